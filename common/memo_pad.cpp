@@ -1,0 +1,7 @@
+#include "common/popups.h"
+
+namespace common {
+
+void openMemoPad(Session&) {}
+
+}  // namespace common

@@ -1,0 +1,10 @@
+#include "modules/budview/budview.h"
+
+namespace modules::budview {
+
+void run(common::Session& s) {
+  s.moduleStart();
+  s.readKey();
+}
+
+}  // namespace modules::budview

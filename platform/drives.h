@@ -1,0 +1,87 @@
+// Drives A to D as folders of the machine folder. A name is always a plain
+// file name inside its drive folder, matched without regard to case; files
+// written from their start replace the old file atomically; record files
+// are updated in place.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos_error.h"
+
+namespace platform {
+
+struct DirectoryEntry {
+  std::string name;  // as stored on the host, e.g. "BUCAT.DAT"
+  std::uint64_t size = 0;
+};
+
+class Drives {
+ public:
+  explicit Drives(std::filesystem::path machineFolder);
+
+  const std::filesystem::path& machineFolder() const { return folder_; }
+  // The folder that plays drive `letter` (A to D, either case).
+  std::filesystem::path driveFolder(char letter) const;
+  // A diskette is in the drive: its folder exists.
+  bool hasDiskette(char letter) const;
+
+  // Opens the file for reading and closes it again (the suite's disk probe).
+  DosError probe(char letter, std::string_view name) const;
+  // Reads the whole file.
+  DosError readFile(char letter, std::string_view name, std::string& out) const;
+  // Replaces the file with `bytes` atomically: the old file stays whole
+  // unless the new one was written completely.
+  DosError writeFile(char letter, std::string_view name,
+                     std::string_view bytes) const;
+  // The host path of an existing file (for running a program file).
+  DosError locate(char letter, std::string_view name,
+                  std::filesystem::path& out) const;
+  // Every file of the drive, sorted by name, and the free space.
+  DosError listDirectory(char letter, std::vector<DirectoryEntry>& out,
+                         std::uint64_t& freeBytes) const;
+  // Write-protected diskette: the folder's write bits are all off.
+  bool writeProtected(char letter) const;
+
+ private:
+  friend class RecordFile;
+  DosError resolve(char letter, std::string_view name, bool forWriting,
+                   std::filesystem::path& out, bool& exists) const;
+  std::filesystem::path folder_;
+};
+
+// A file of fixed-length records numbered from 1, read and written in place.
+class RecordFile {
+ public:
+  RecordFile() = default;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  ~RecordFile();
+
+  // Opens an existing file, or creates it when `create` is set.
+  DosError open(const Drives& drives, char letter, std::string_view name,
+                int recordLength, bool create = false);
+  bool isOpen() const { return fd_ >= 0; }
+  // Number of whole records in the file.
+  int recordCount() const;
+  // Record n (from 1); a record beyond the end fails with 62.
+  DosError read(int n, std::string& out) const;
+  // Writes record n (from 1), padded with blanks or cut to the length.
+  DosError write(int n, std::string_view record);
+  void close();
+
+ private:
+  int fd_ = -1;
+  int length_ = 0;
+  bool writeProtected_ = false;
+};
+
+// Strips trailing blanks; rejects names that could leave the drive folder.
+bool plainFileName(std::string_view name, std::string& out);
+
+}  // namespace platform

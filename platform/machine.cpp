@@ -1,0 +1,65 @@
+#include "platform/machine.h"
+
+#include <ctime>
+#include <cstdio>
+
+namespace platform {
+
+Machine::Machine(std::filesystem::path folder, MachineConfig config, Console& console)
+    : folder_(std::move(folder)),
+      config_(std::move(config)),
+      console_(console),
+      drives_(folder_),
+      printers_(folder_, config_) {}
+
+KeyWord Machine::waitKey() {
+  for (;;) {
+    KeyWord k = console_.waitKey(video_);
+    if (k != keyword::kF6) return k;
+    changeDiskettes(*this);
+  }
+}
+
+std::optional<KeyWord> Machine::pollKey() {
+  for (;;) {
+    std::optional<KeyWord> k = console_.pollKey(video_);
+    if (!k || *k != keyword::kF6) return k;
+    changeDiskettes(*this);
+  }
+}
+
+void Machine::tone(int hertz, double ticks) { console_.tone(hertz, ticks); }
+
+std::string Machine::todayDate() const {
+  if (config_.date) return *config_.date;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return text;
+}
+
+bool Machine::monochrome() const {
+  switch (config_.display) {
+    case MachineConfig::Display::Mono:
+      return true;
+    case MachineConfig::Display::Colour:
+      return false;
+    case MachineConfig::Display::Auto:
+      break;
+  }
+  return console_.colours() < 8;
+}
+
+std::uint8_t Machine::equipmentByte() const {
+  int diskettes = int(drives_.hasDiskette('A')) + int(drives_.hasDiskette('B'));
+  if (diskettes < 1) diskettes = 1;
+  std::uint8_t display = monochrome() ? 0x30 : 0x20;
+  return std::uint8_t(0x01 | display | ((diskettes - 1) << 6));
+}
+
+std::uint8_t Machine::motorStatus() const { return drives_.hasDiskette('B') ? 0x02 : 0x00; }
+
+}  // namespace platform

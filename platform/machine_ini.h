@@ -1,0 +1,32 @@
+// machine.ini: optional settings of the machine folder, one `key = value` a
+// line, `#` starts a comment.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct PrinterTarget {
+  enum class Kind { DefaultFile, File, Pipe, Offline };
+  Kind kind = Kind::DefaultFile;
+  std::string value;  // the path or the command
+};
+
+struct MachineConfig {
+  enum class Display { Auto, Colour, Mono };
+  Display display = Display::Auto;
+  std::array<PrinterTarget, 3> printers{};  // lpt1 to lpt3
+  bool sound = true;
+  std::optional<std::string> date;  // MM-DD-YYYY
+  std::uint8_t model = 0xFF;
+};
+
+// Parses the text of machine.ini. On a fault returns one clear line that
+// names the line and the problem.
+std::optional<std::string> parseMachineIni(const std::string& text,
+                                           MachineConfig& out);
+
+}  // namespace platform

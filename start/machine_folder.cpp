@@ -1,0 +1,81 @@
+#include "start/machine_folder.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "formats/config_file.h"
+
+namespace start {
+
+namespace fs = std::filesystem;
+
+fs::path programDiskSource() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return self.parent_path().parent_path() / "disk";
+}
+
+bool layOutMachineFolder(const fs::path& folder, const fs::path& programDisk, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec)) {
+    error = "cannot make the machine folder " + folder.string();
+    return false;
+  }
+  if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+    error = "cannot enter the machine folder " + folder.string();
+    return false;
+  }
+  fs::path a = folder / "A";
+  if (fs::exists(a, ec)) return true;
+  if (programDisk.empty() || !fs::is_directory(programDisk, ec)) {
+    error = "the program disk " + programDisk.string() + " is missing; build the suite first";
+    return false;
+  }
+  fs::copy(programDisk, a, fs::copy_options::recursive, ec);
+  if (ec) {
+    error = "cannot copy the program disk into " + a.string() + ": " + ec.message();
+    return false;
+  }
+  fs::path b = folder / "B";
+  if (!fs::exists(b, ec)) fs::create_directory(b, ec);
+  fs::path config = folder / "cnfg.lx1";
+  if (!fs::exists(config, ec)) {
+    formats::Configuration c;
+    c.noColorMonitor = 0;
+    c.programDrive = 'A';
+    c.dataDrive = 'B';
+    c.printerDevice = "lpt1:";
+    std::ofstream out(config, std::ios::binary);
+    out << formats::encodeConfiguration(c);
+    if (!out) {
+      error = "cannot write " + config.string();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool readMachineIni(const fs::path& folder, platform::MachineConfig& out, std::string& error) {
+  std::error_code ec;
+  fs::path ini = folder / "machine.ini";
+  if (!fs::exists(ini, ec)) return true;
+  std::ifstream in(ini, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in && !in.eof()) {
+    error = "machine.ini cannot be read";
+    return false;
+  }
+  if (auto fault = platform::parseMachineIni(text.str(), out)) {
+    error = *fault;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace start

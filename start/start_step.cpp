@@ -1,0 +1,45 @@
+#include "start/start_step.h"
+
+#include <cstdio>
+
+#include "formats/config_file.h"
+
+namespace start {
+
+bool initialState(const platform::Machine& machine, common::SharedState& out,
+                  std::string& error) {
+  common::SharedState s;
+  common::fillSuiteTables(s);
+  formats::Configuration c =
+      formats::defaultConfiguration(machine.equipmentByte(), machine.modelByte());
+  std::string bytes;
+  // cnfg.lx1 lies in the machine folder itself, the PC's current directory.
+  std::filesystem::path path = machine.drives().machineFolder() / "cnfg.lx1";
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f) {
+      char buffer[512];
+      std::size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() < 4096)
+        bytes.append(buffer, n);
+      std::fclose(f);
+    }
+    formats::ConfigurationFault fault = formats::decodeConfiguration(bytes, c);
+    if (fault != formats::ConfigurationFault::None) {
+      error = formats::describeFault(fault);
+      return false;
+    }
+  }
+  s.noColorMonitor = std::int16_t(c.noColorMonitor);
+  s.programDrive = std::string(1, c.programDrive);
+  s.dataDrive = std::string(1, c.dataDrive);
+  s.printerDevice = c.printerDevice;
+  s.todayDate = machine.todayDate();
+  s.lastMenu = 1;
+  s.lastItem = 0;
+  out = s;
+  return true;
+}
+
+}  // namespace start

@@ -1,0 +1,132 @@
+// The module shell: colours, the line operations, the error trap, the key
+// reader and the start of another module.
+#include <gtest/gtest.h>
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+using testing_support::Outcome;
+using testing_support::TestMachine;
+
+TEST(ModuleShell, FirstListedErrorOfAQuietModuleIsSilentTheSecondShowsTheBox) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.printAt(13, 30, "UNDER THE BOX");
+  t.enter();
+  EXPECT_FALSE(s.check(platform::kDiskNotReady));
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(s.errorsShown, 1);
+  EXPECT_TRUE(t.tones().empty());
+  s.errorFlag = 0;
+  EXPECT_FALSE(s.check(platform::kDiskNotReady));
+  EXPECT_EQ(s.errorFlag, 1);
+  ASSERT_EQ(t.tones().size(), 1u);
+  EXPECT_EQ(t.tones()[0].hertz, 440);
+  // The box is gone again after the key and the text under it is back.
+  EXPECT_EQ(t.text(13, 30, 13), "UNDER THE BOX");
+}
+
+TEST(ModuleShell, UnlistedErrorNeverShowsABox) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.errorsShown = 1;
+  EXPECT_FALSE(s.check(platform::kFileNotFound));
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_TRUE(t.tones().empty());
+}
+
+TEST(ModuleShell, ErrorBoxCellsAndAttribute) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.errorsShown = 1;
+  // The script runs out at the box's key wait, so the box stays to be seen.
+  EXPECT_THROW(s.check(platform::kDiskNotReady), testing_support::KeysExhausted);
+  EXPECT_EQ(t.text(12, 25, 31), "┌" + [] { std::string l; for (int i = 0; i < 29; ++i) l += "─"; return l; }() + "┐");
+  EXPECT_EQ(t.ch(13, 25), 0xB3);
+  EXPECT_EQ(t.attr(13, 30), 0x70);
+  EXPECT_EQ(t.text(13, 26, 29), "DISK NOT READY - CHECK DRIVE ");
+}
+
+TEST(ModuleShell, AlertAndKeyLineColoursTurnReverseWithoutColourMonitor) {
+  TestMachine t;
+  t.state.noColorMonitor = 1;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.setAlertColors();
+  EXPECT_EQ(s.attribute(), 0x70);
+  s.setKeyLineColors();
+  EXPECT_EQ(s.attribute(), 0x70);
+  common::showKeyLine(s, "<Esc> MENU");
+  EXPECT_EQ(t.attr(25, 1), 0x70);
+  EXPECT_EQ(t.attr(25, 3), 0x70);
+}
+
+TEST(ModuleShell, SavedRectangleRestoresCellsAndAttributes) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.setAlertColors();
+  s.printAt(5, 10, "ABC");
+  std::string saved;
+  s.copyScreenRect(0, saved, 4, 9, 6, 3);
+  s.clearWorkArea(4);
+  s.copyScreenRect(1, saved, 4, 9, 6, 3);
+  EXPECT_EQ(t.text(5, 10, 3), "ABC");
+  EXPECT_EQ(t.attr(5, 10), 0x4F);
+}
+
+TEST(ModuleShell, KeysComeAsTheModulesExpectThem) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  t.f(1).up().type("a").enter().f(10);
+  EXPECT_TRUE(common::key::isFunction(s.readKey(), 1));
+  EXPECT_TRUE(common::key::isUp(s.readKey()));
+  EXPECT_EQ(s.readKey(), "a");
+  EXPECT_EQ(s.readKey(), "\r");
+  EXPECT_TRUE(common::key::isFunction(s.readKey(), 10));
+}
+
+TEST(ModuleShell, StartingAModuleHandsOverTheState) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.state.lastMenu = 3;
+  s.state.budget.budget(2, 5, 7) = 123.45f;
+  try {
+    s.startModule("budview");
+    FAIL() << "the start returned";
+  } catch (const testing_support::ModuleStarted& m) {
+    EXPECT_EQ(m.name, "budview");
+    EXPECT_EQ(m.state, s.state);
+  }
+  EXPECT_EQ(t.text(2, 3, 19), "PLEASE STAND BY....");
+}
+
+TEST(ModuleShell, MissingModuleFailsTheStartAndSetsTheFlag) {
+  TestMachine t;
+  t.removeModule("budview");
+  common::Session s = t.session();
+  s.moduleStart();
+  s.startModule("budview");
+  EXPECT_EQ(s.errorFlag, 1);
+}
+
+TEST(ModuleShell, RetryShowsTheProgramDiskPromptAndEscAbandons) {
+  TestMachine t;
+  t.removeModule("budview");
+  common::Session s = t.session();
+  s.moduleStart();
+  t.esc();
+  EXPECT_FALSE(s.startWithRetry("budview", "PROGRAM DISK 1", common::keyline::kMenu, [] { return true; }));
+  EXPECT_EQ(t.text(2, 3, 56), "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY");
+  EXPECT_EQ(t.text(25, 3, 10), "<Esc> MENU");
+}
+
+}  // namespace
