@@ -1,0 +1,22 @@
+#include "common/printer_output.h"
+
+namespace common {
+
+bool PrinterOutput::open() {
+  close();
+  return s_.check(s_.machine.printers().open(s_.state.printerDevice, channel_));
+}
+
+bool PrinterOutput::printLine(std::string_view text) {
+  if (!channel_) return s_.check(platform::kBadFileMode);
+  std::string line(text);
+  line += "\r\n";
+  return s_.check(channel_->write(line));
+}
+
+void PrinterOutput::close() {
+  if (channel_) channel_->close();
+  channel_.reset();
+}
+
+}  // namespace common

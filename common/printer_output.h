@@ -1,0 +1,30 @@
+// Printing through the printer port of the shared state: every line ends
+// with CR LF; every failure passes through the error trap.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/session.h"
+#include "platform/printer.h"
+
+namespace common {
+
+class PrinterOutput {
+ public:
+  explicit PrinterOutput(Session& s) : s_(s) {}
+  ~PrinterOutput() { close(); }
+  // Opens printerDevice; false (errorFlag set) when it failed.
+  bool open();
+  // One line and CR LF; false (errorFlag set) when it failed.
+  bool printLine(std::string_view text);
+  bool isOpen() const { return channel_ != nullptr; }
+  void close();
+
+ private:
+  Session& s_;
+  std::unique_ptr<platform::PrinterChannel> channel_;
+};
+
+}  // namespace common

@@ -1,0 +1,84 @@
+// The record files of the transaction data disk. A record is kept as its
+// bytes; the accessors name the fields by their 1-based byte positions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace formats {
+
+constexpr int kAccountRecordLength = 146;      // GENERAL.INF, 15 records
+constexpr int kAccountSlots = 15;
+constexpr int kAutoRecordLength = 128;         // AUTOTR.DAT, 24 records
+constexpr int kAutoRecords = 24;
+constexpr int kTransactionRecordLength = 128;  // TRANSACT.DAT
+constexpr int kCountRecordLength = 6;          // TRECORD.CNT, ARECORD.CNT
+constexpr int kSearchRecordLength = 2;         // LSTSEARC.DAT, ALSSEARC.DAT
+constexpr int kSearchRecords = 3000;
+constexpr int kDistributionGroups = 6;
+
+inline const std::string kTransferredMark = "* Transferred to a 2nd disk  *";
+
+// Bytes `from` to `to` (1-based, inclusive) of a record.
+inline std::string_view field(std::string_view record, int from, int to) {
+  if (from < 1 || to < from || std::size_t(from) > record.size()) return {};
+  std::size_t length = std::min<std::size_t>(std::size_t(to - from + 1), record.size() - std::size_t(from - 1));
+  return record.substr(std::size_t(from - 1), length);
+}
+// Puts `text` into bytes `from` to `to`, padded with blanks or cut.
+void setField(std::string& record, int from, int to, std::string_view text);
+
+// The whole number that a field of digits holds: leading and trailing
+// blanks allowed, an optional minus sign, nothing else. Nothing when the
+// field holds anything else (a damaged record).
+std::optional<long> fieldNumber(std::string_view text);
+
+struct AccountRecord {
+  std::string bytes = std::string(kAccountRecordLength, ' ');
+  std::string_view id() const { return field(bytes, 1, 2); }
+  bool empty() const { return id() == "  "; }
+  std::string_view number() const { return field(bytes, 3, 22); }
+  std::string_view description() const { return field(bytes, 23, 38); }
+  // The balance field: slots 1 to 5 at bytes 137-146, 6 to 15 at 92-101.
+  std::string_view balanceField(int slot) const {
+    return slot <= 5 ? field(bytes, 137, 146) : field(bytes, 92, 101);
+  }
+};
+
+struct DistributionGroup {
+  std::string_view amount;  // 7 bytes of cents, right-aligned
+  std::string_view code;    // 4 bytes: category and subcategory, 2 digits each
+};
+
+struct TransactionRecord {
+  std::string bytes = std::string(kTransactionRecordLength, ' ');
+  char cleared() const { return bytes[0]; }
+  std::string_view accountId() const { return field(bytes, 2, 3); }
+  std::string_view reference() const { return field(bytes, 4, 8); }
+  std::string_view date() const { return field(bytes, 9, 14); }
+  std::string_view month() const { return field(bytes, 9, 10); }
+  std::string_view day() const { return field(bytes, 11, 12); }
+  std::string_view year() const { return field(bytes, 13, 14); }
+  std::string_view description() const { return field(bytes, 15, 44); }
+  std::string_view amount() const { return field(bytes, 45, 51); }
+  std::string_view balance() const { return field(bytes, 52, 60); }
+  // Group i of 1 to 6 at bytes 61, 72, 83, 94, 105, 116.
+  DistributionGroup group(int i) const {
+    int p = 61 + (i - 1) * 11;
+    return {field(bytes, p, p + 6), field(bytes, p + 7, p + 10)};
+  }
+  char flag() const { return bytes[127]; }
+};
+
+// An empty distribution group: four blanks and seven zeros.
+inline const std::string kEmptyGroup = "    0000000";
+
+// TRECORD.CNT and ARECORD.CNT: three 2-byte little-endian integers.
+std::string encodeCount(std::int16_t first, std::int16_t second, std::int16_t third);
+// The first integer of the record; nothing when the record is short.
+std::optional<std::int16_t> decodeCount(std::string_view record);
+
+}  // namespace formats

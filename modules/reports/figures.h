@@ -1,0 +1,28 @@
+// The number forms of the tables and charts, written once for every screen
+// and printout of the budget modules.
+#pragma once
+
+#include <string>
+
+namespace reports {
+
+// The displayed whole number: the integer part of value + 0.5 (so 2.5 shows
+// 3 and -2.5 shows -2; a negative value between two whole numbers rounds
+// towards minus infinity after the 0.5 is added), a blank before a number
+// of 0 or more, a minus sign before a negative one, right-aligned in
+// `width`. A figure that needs more than `width` characters is shown as
+// `width` asterisks, so no column ever grows.
+std::string formatAmount(double value, int width);
+// The whole number formatAmount shows for `value` (the whole-dollar rule).
+double wholeDollars(double value);
+// `text` followed by blanks up to `width` (never cut).
+std::string padRight(const std::string& text, int width);
+// " January " to " December "; month 1 to 12.
+const std::string& monthName(int month);
+// " March ", or " January Through March ".
+std::string rangeText(int startMonth, int endMonth);
+// Leading and trailing blanks removed.
+std::string trimmed(const std::string& text);
+std::string trimmedRight(const std::string& text);
+
+}  // namespace reports
