@@ -84,6 +84,24 @@ int writeAll(int fd, std::string_view bytes, off_t offset, bool positioned) {
 
 }  // namespace
 
+DosError replaceFile(const fs::path& path, std::string_view bytes) {
+  std::string tmpl = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+  if (fd < 0) return writeError(errno);
+  int err = writeAll(fd, bytes, 0, false);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0) {
+    ::fchmodat(AT_FDCWD, tmpl.c_str(), 0644, 0);
+    if (::rename(tmpl.c_str(), path.c_str()) != 0) err = errno;
+  }
+  if (err != 0) {
+    ::unlink(tmpl.c_str());
+    return writeError(err);
+  }
+  return kOk;
+}
+
 bool plainFileName(std::string_view name, std::string& out) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   if (name.empty() || name == "." || name == "..") return false;
@@ -198,21 +216,7 @@ DosError Drives::writeFile(char letter, std::string_view name, std::string_view 
   if (writeProtected(letter)) return kPermissionDenied;
   std::error_code ec;
   if (exists && fs::is_directory(path, ec)) return kPermissionDenied;
-  std::string tmpl = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (fd < 0) return writeError(errno);
-  int err = writeAll(fd, bytes, 0, false);
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0) {
-    ::fchmodat(AT_FDCWD, tmpl.c_str(), 0644, 0);
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) err = errno;
-  }
-  if (err != 0) {
-    ::unlink(tmpl.c_str());
-    return writeError(err);
-  }
-  return kOk;
+  return replaceFile(path, bytes);
 }
 
 DosError Drives::locate(char letter, std::string_view name, fs::path& out) const {

@@ -81,6 +81,11 @@ class RecordFile {
   bool writeProtected_ = false;
 };
 
+// Replaces the host file `path` with `bytes` atomically: written beside it
+// and renamed over it, so a failure, a kill or a full disk leaves the old
+// file whole. Also used for files of the machine folder itself (cnfg.lx1).
+DosError replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Strips trailing blanks; rejects names that could leave the drive folder.
 bool plainFileName(std::string_view name, std::string& out);
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "formats/config_file.h"
+#include "platform/drives.h"
 
 namespace start {
 
@@ -50,9 +51,7 @@ bool layOutMachineFolder(const fs::path& folder, const fs::path& programDisk, st
     c.programDrive = 'A';
     c.dataDrive = 'B';
     c.printerDevice = "lpt1:";
-    std::ofstream out(config, std::ios::binary);
-    out << formats::encodeConfiguration(c);
-    if (!out) {
+    if (platform::replaceFile(config, formats::encodeConfiguration(c)) != platform::kOk) {
       error = "cannot write " + config.string();
       return false;
     }
