@@ -54,6 +54,7 @@ DosError writeError(int err) {
   switch (err) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return kDiskFull;
     case EACCES:
     case EPERM:
