@@ -1,19 +1,140 @@
-// Placeholder until the menu bar is built.
 #include "common/menu.h"
 
+#include <algorithm>
+
+#include "common/keys.h"
+#include "common/prompts.h"
+
 namespace common {
+
+namespace {
+
+const Menu& menuAt(const MenuTable& table, int menu) {
+  return table.menus[std::size_t(menu - 1)];
+}
+
+bool inRange(int menu) { return menu >= 1 && menu <= 4; }
+
+void drawTitle(Session& s, const MenuTable& table, int menu, bool highlighted) {
+  if (!inRange(menu)) return;
+  if (highlighted)
+    s.setReverseColors();
+  else
+    s.setNormalColors();
+  const Menu& m = menuAt(table, menu);
+  s.printAt(2, m.titleColumn, m.title);
+  s.setNormalColors();
+}
+
+void drawItem(Session& s, const Menu& m, int item, bool highlighted) {
+  if (highlighted)
+    s.setNormalColors();
+  else
+    s.setReverseColors();
+  s.printAt(3 + item, m.pullDownColumn + 1, m.items[std::size_t(item - 1)]);
+  s.setNormalColors();
+}
+
+std::string menuBarKeys() {
+  return std::string("<\x1b \x1a> SELECT MENU  <Enter> PULL-DOWN MENU");
+}
+
+void showModuleBar(Session& s, const MenuTable& table, int current) {
+  drawTitleLine(s, table.moduleTitle);
+  drawMenuBar(s, table, current);
+  showKeyLine(s, menuBarKeys());
+}
+
+// The pull-down of menu `menu`; runs the chosen action. False when Esc
+// closed it.
+bool pullDown(Session& s, const MenuTable& table, int menu,
+              const std::function<void(int)>& dispatch) {
+  const Menu& m = menuAt(table, menu);
+  const int count = int(m.items.size());
+  if (count == 0) return false;
+  drawMenuBar(s, table, menu);
+  std::string saveBuffer;
+  s.copyScreenRect(0, saveBuffer, 3, m.pullDownColumn, m.pullDownWidth + 2, count + 2);
+  showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT  <Enter> ENTER SELECTION");
+
+  s.setReverseColors();
+  const std::string edge(std::size_t(std::max(m.pullDownWidth, 0)), ' ');
+  s.printAt(3, m.pullDownColumn, edge);
+  for (int j = 1; j <= count; ++j)
+    s.printAt(3 + j, m.pullDownColumn, " " + m.items[std::size_t(j - 1)] + " ");
+  s.printAt(count + 4, m.pullDownColumn, edge);
+  int item = 1;
+  drawItem(s, m, item, true);
+
+  std::string k;
+  for (;;) {
+    k = s.readKey();
+    if (key::isEnter(k) || key::isEsc(k)) break;
+    if (!key::isUp(k) && !key::isDown(k)) continue;
+    drawItem(s, m, item, false);
+    item = std::clamp(item + (key::isUp(k) ? -1 : 1), 1, count);
+    drawItem(s, m, item, true);
+  }
+
+  s.setNormalColors();
+  s.copyScreenRect(1, saveBuffer, 3, m.pullDownColumn, m.pullDownWidth + 2, count + 2);
+  if (key::isEsc(k)) return false;
+
+  const int action = table.itemBase(menu) + item;
+  drawTitleLine(s, itemScreenTitle(m.items[std::size_t(item - 1)]));
+  s.state.lastMenu = std::int16_t(menu);
+  s.state.lastItem = std::int16_t(item);
+  dispatch(action);
+  s.clearPromptLine();
+  return true;
+}
+
+}  // namespace
 
 int MenuTable::itemBase(int menu) const {
   int base = 0;
   for (int m = 1; m < menu; ++m) base += int(menus[std::size_t(m - 1)].items.size());
   return base;
 }
-void drawTitleLine(Session&, const std::string&) {}
-void drawMenuBar(Session&, const MenuTable&, int) {}
-void menuBarLoop(Session& s, const MenuTable&, const std::function<void(int)>&,
-                 const std::function<void()>&) {
-  for (;;) s.readKey();
+
+void drawTitleLine(Session& s, const std::string& screenTitle) {
+  const int rule = s.state.noColorMonitor == 0 ? 14 : s.normalColor;
+  s.color(rule, 0);
+  s.printAt(1, 2, std::string(78, '\xC4'));
+  s.color(0, rule);
+  s.applyMono();
+  s.printAt(1, 80 - int(screenTitle.size()), screenTitle);
+  s.setNormalColors();
 }
-std::string itemScreenTitle(const std::string& itemText) { return itemText; }
+
+void drawMenuBar(Session& s, const MenuTable& table, int currentMenu) {
+  for (int m = 1; m <= 4; ++m) drawTitle(s, table, m, m == currentMenu);
+}
+
+void menuBarLoop(Session& s, const MenuTable& table, const std::function<void(int)>& dispatch,
+                 const std::function<void()>& afterAction) {
+  int current = s.state.lastMenu;
+  for (;;) {
+    showModuleBar(s, table, current);
+    for (;;) {
+      const std::string k = s.readKey();
+      if (key::isRight(k) || key::isLeft(k)) {
+        drawTitle(s, table, current, false);
+        current += key::isRight(k) ? 1 : -1;
+      }
+      current = std::clamp(current, 1, 4);
+      drawTitle(s, table, current, true);
+      if (!key::isEnter(k)) continue;
+      if (pullDown(s, table, current, dispatch) && afterAction) afterAction();
+      break;
+    }
+  }
+}
+
+std::string itemScreenTitle(const std::string& itemText) {
+  const std::size_t run = itemText.find("  ");
+  if (run == std::string::npos) return itemText;
+  return itemText.substr(0, run + 1);
+}
 
 }  // namespace common
