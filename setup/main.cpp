@@ -1,0 +1,76 @@
+// setup [FOLDER]: the configuration program, run from the shell. It writes
+// cnfg.lx1 into FOLDER (default: the current folder).
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "common/module_process.h"
+#include "platform/machine.h"
+#include "platform/terminal.h"
+#include "setup/setup_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "setup: %s\n", message.c_str());
+  return 2;
+}
+
+// machine.ini is optional; a fault in it stops the program before it
+// touches the terminal.
+bool readSettings(const fs::path& folder, platform::MachineConfig& config, std::string& error) {
+  std::error_code ec;
+  if (!fs::exists(folder / "machine.ini", ec)) return true;
+  std::ifstream in(folder / "machine.ini", std::ios::binary);
+  std::ostringstream text;
+  if (!(text << in.rdbuf())) {
+    error = "machine.ini cannot be read";
+    return false;
+  }
+  if (auto fault = platform::parseMachineIni(text.str(), config)) {
+    error = "machine.ini: " + *fault;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string folderArg = ".";
+  if (argc > 2) return fail("takes at most one FOLDER: setup [FOLDER]");
+  if (argc == 2) {
+    folderArg = argv[1];
+    if (folderArg.empty() || folderArg[0] == '-')
+      return fail("unknown argument '" + folderArg + "': setup [FOLDER]");
+  }
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+    return fail("standard input and output must be a terminal");
+
+  std::error_code ec;
+  fs::path folder = fs::absolute(folderArg, ec);
+  if (!ec) fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec) || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+    return fail("cannot make or enter the folder " + folderArg);
+
+  platform::MachineConfig config;
+  std::string error;
+  if (!readSettings(folder, config, error)) return fail(error);
+
+  platform::TerminalSession fresh;
+  std::unique_ptr<platform::TerminalConsole> console =
+      platform::TerminalConsole::open(config, fresh, error);
+  if (!console) return fail(error);
+  platform::Machine machine(folder, config, *console);
+  common::ProcessLauncher launcher(*console, config);
+  common::SharedState state;
+  common::Session s(machine, state, launcher, setup::kTraits);
+  setup::run(s);
+}

@@ -1,0 +1,213 @@
+#include "setup/setup_program.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/config_file.h"
+#include "platform/drives.h"
+
+namespace setup {
+
+namespace {
+
+using common::Session;
+using formats::Configuration;
+namespace key = common::key;
+
+constexpr std::uint8_t kFrameAttribute = 0x0E;
+const std::string kCommandKeys =
+    "<Esc> RETURN TO DOS  <F1> MODIFY  <F2> STORE CONFIGURATION INFORMATION";
+const std::string kStoreError =
+    "ERROR WHILE STORING CONFIGURATION INFO - PRESS ANY KEY TO CONTINUE";
+
+// Where each value stands on the panel: the blank before it.
+struct Place {
+  int row;
+  int column;
+};
+constexpr Place kProgramDrivePlace{13, 65};
+constexpr Place kDataDrivePlace{15, 65};
+constexpr Place kColourPlace{17, 63};
+constexpr Place kPrinterPlace{19, 61};
+
+// cnfg.lx1 lies in the current folder, with no drive letter before it.
+std::filesystem::path configurationPath(Session& s) {
+  return s.machine.drives().machineFolder() / "cnfg.lx1";
+}
+
+// No key of this program is hot: the type-ahead goes, then one key.
+std::string readCommandKey(Session& s) {
+  s.flushKeys();
+  return s.keyText(s.readKeyWord());
+}
+
+void drawFrame(Session& s) {
+  const std::string line(78, '\xC4');
+  s.writeAttrText("\xDA" + line + "\xBF", 1, 1, kFrameAttribute);
+  s.writeAttrText("\xB3", 2, 1, kFrameAttribute);
+  s.writeAttrText("\xB3", 2, 80, kFrameAttribute);
+  s.writeAttrText("\xC0" + line + "\xD9", 3, 1, kFrameAttribute);
+}
+
+// Row 25 here is a reverse bar from column 2, not the modules' key bar.
+void paintBottomBar(Session& s) {
+  s.setReverseColors();
+  s.printAt(25, 2, s.blankLine);
+  s.setNormalColors();
+}
+
+void showCommandKeys(Session& s, std::string_view text) {
+  paintBottomBar(s);
+  s.setReverseColors();
+  s.printAt(25, 3, text);
+  s.setNormalColors();
+}
+
+void showBanner(Session& s) {
+  s.setNormalColors();
+  s.printAt(8, 21, "HOUSEHOLD BUDGET");
+  s.printAt(10, 20, "BUDGET AND ACTUAL AMOUNTS, TABLES AND CHARTS");
+  s.printAt(23, 3, "This copy belongs to its user.");
+}
+
+// A file that cannot be read, or that holds a field out of range, gives
+// the defaults; nothing is said about it.
+Configuration readConfiguration(Session& s) {
+  Configuration c = formats::defaultConfiguration(s.machine.equipmentByte(), s.machine.modelByte());
+  std::ifstream in(configurationPath(s), std::ios::binary);
+  if (!in) return c;
+  // The real file is 15 bytes; anything far larger is not a configuration.
+  std::string bytes(1024, '\0');
+  in.read(bytes.data(), std::streamsize(bytes.size()));
+  bytes.resize(std::size_t(in.gcount()));
+  Configuration read;
+  if (formats::decodeConfiguration(bytes, read) == formats::ConfigurationFault::None) c = read;
+  return c;
+}
+
+bool storeConfiguration(Session& s, const Configuration& c) {
+  return platform::replaceFile(configurationPath(s), formats::encodeConfiguration(c)) ==
+         platform::kOk;
+}
+
+std::string colourText(const Configuration& c) { return c.noColorMonitor == 0 ? "Yes" : "No "; }
+
+void showValue(Session& s, Place place, std::string_view value) {
+  s.locate(place.row, place.column);
+  s.print(" ");
+  s.print(value);
+  s.print(" ");
+}
+
+void showPanel(Session& s, const Configuration& c) {
+  s.clearWorkArea(4);
+  s.setReverseColors();
+  const std::string panelRow(60, ' ');
+  for (int row = 10; row <= 20; ++row) s.printAt(row, 10, panelRow);
+  s.printAt(11, 12, "PROGRAM CONFIGURATION:");
+  s.printAt(13, 12, "WHICH DISK DRIVE WILL HOLD THE PROGRAM DISKS? ......");
+  s.printAt(15, 12, "WHICH DISK DRIVE WILL HOLD THE DATA DISKS? .........");
+  s.printAt(17, 12, "ARE YOU USING A COLOR MONITOR? ...................");
+  s.printAt(19, 12, "WHICH PRINTER PORT IS TO BE USED? ..............");
+  s.setNormalColors();
+  showValue(s, kProgramDrivePlace, std::string(1, c.programDrive));
+  showValue(s, kDataDrivePlace, std::string(1, c.dataDrive));
+  showValue(s, kColourPlace, colourText(c));
+  showValue(s, kPrinterPlace, c.printerDevice);
+}
+
+// Asks `question` while the value blinks at its place, until one of
+// `answers`, Enter or Esc is typed; returns that key.
+std::string ask(Session& s, std::string_view question, Place place, std::string_view value,
+                const char* answers) {
+  common::showPrompt(s, question);
+  s.color(31, 0);
+  showValue(s, place, value);
+  s.setNormalColors();
+  for (;;) {
+    std::string k = readCommandKey(s);
+    if (key::isEnter(k) || key::isEsc(k) || key::isOneOf(k, answers)) return k;
+  }
+}
+
+// False when Esc ended the question.
+bool askDrive(Session& s, std::string_view question, Place place, char& drive) {
+  std::string k = ask(s, question, place, std::string(1, drive), "ABCDabcd");
+  if (key::isOneOf(k, "ABCDabcd")) drive = char(std::toupper(static_cast<unsigned char>(k[0])));
+  showValue(s, place, std::string(1, drive));
+  return !key::isEsc(k);
+}
+
+bool askColour(Session& s, Configuration& c) {
+  std::string k = ask(s, "ARE YOU USING A COLORED MONITOR?(Y/N)", kColourPlace, colourText(c), "YyNn");
+  std::string shown = colourText(c);
+  if (key::isOneOf(k, "Yy")) {
+    c.noColorMonitor = 0;
+    shown = "Yes";
+  } else if (key::isOneOf(k, "Nn")) {
+    c.noColorMonitor = 1;
+    shown = "No";
+  }
+  showValue(s, kColourPlace, shown);
+  return !key::isEsc(k);
+}
+
+void askPrinter(Session& s, Configuration& c) {
+  std::string k = ask(s, "WHICH PRINTER PORT IS TO BE USED?(1=lpt1:,2=lpt2:,3=lpt3:)",
+                      kPrinterPlace, c.printerDevice, "123");
+  if (key::isOneOf(k, "123")) c.printerDevice = std::string("lpt") + k[0] + ":";
+  showValue(s, kPrinterPlace, c.printerDevice);
+}
+
+void modify(Session& s, Configuration& c) {
+  showCommandKeys(s, common::keyline::kEscape);
+  if (!askDrive(s, "WHICH DISK DRIVE WILL HOLD THE PROGRAM DISKS?(A/B/C/D)", kProgramDrivePlace,
+                c.programDrive))
+    return;
+  if (!askDrive(s, "WHICH DISK DRIVE WILL HOLD THE DATA DISKS?(A/B/C/D)", kDataDrivePlace,
+                c.dataDrive))
+    return;
+  if (!askColour(s, c)) return;
+  askPrinter(s, c);
+}
+
+void reportStoreError(Session& s) {
+  showCommandKeys(s, common::keyline::kEscape);
+  common::showPrompt(s, kStoreError);
+  s.tone(440, 10);
+  readCommandKey(s);
+}
+
+}  // namespace
+
+void run(Session& s) {
+  s.setNormalColors();
+  s.video().clear(0x07);
+  s.hideCursor();
+  drawFrame(s);
+  paintBottomBar(s);
+  showBanner(s);
+  s.pause(1000);
+  Configuration c = readConfiguration(s);
+  showPanel(s, c);
+  s.assignSoftKeys();
+  for (;;) {
+    common::showPrompt(s, common::kUseCommandKeys);
+    showCommandKeys(s, kCommandKeys);
+    std::string k = readCommandKey(s);
+    if (key::isEsc(k)) s.launcher.exitToSystem(s);
+    if (key::isFunction(k, 2)) {
+      if (storeConfiguration(s, c)) s.launcher.exitToSystem(s);
+      reportStoreError(s);
+    } else if (key::isFunction(k, 1)) {
+      modify(s, c);
+    }
+  }
+}
+
+}  // namespace setup
