@@ -1,8 +1,101 @@
-// Placeholder until the directory view is built.
 #include "common/directory_view.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/keys.h"
+#include "common/prompts.h"
 
 namespace common {
 
-void viewDirectory(Session&) {}
+namespace {
+
+constexpr int kFirstRow = 6;
+constexpr int kLastRow = 24;
+constexpr int kEntryWidth = 16;
+constexpr int kEntriesPerLine = 80 / kEntryWidth;
+
+std::string upper(std::string text) {
+  for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// "BUCAT   .DAT" as the diskette's directory shows it; a name that is not of
+// that form is shown as it stands, cut to its place on the line.
+std::string listedName(const std::string& hostName) {
+  const std::string name = upper(hostName);
+  const std::size_t dot = name.rfind('.');
+  const std::string base = name.substr(0, dot);
+  const std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
+  if (!base.empty() && base.size() <= 8 && ext.size() <= 3 && base.find('.') == std::string::npos) {
+    std::string shown = base;
+    shown.resize(8, ' ');
+    return shown + "." + ext;
+  }
+  return name.substr(0, kEntryWidth - 1);
+}
+
+char askForDrive(Session& s) {
+  for (;;) {
+    showKeyLine(s, keyline::kMenu);
+    showPrompt(s, "WHICH DISK DRIVE?(A/B/C/D)");
+    const std::string k = s.readKey();
+    if (key::isEsc(k)) return 0;
+    if (key::isOneOf(k, "abcdABCD")) return char(std::toupper(static_cast<unsigned char>(k[0])));
+  }
+}
+
+// The second drive's motor is off and neither drive in use is B: the
+// diskette there is not looked at.
+bool skipDrive(Session& s, char drive) {
+  return drive == 'B' && s.programDrive() != 'B' && s.dataDrive() != 'B' &&
+         (s.machine.motorStatus() & 0x02) == 0;
+}
+
+void listFiles(Session& s, char drive) {
+  std::vector<platform::DirectoryEntry> entries;
+  std::uint64_t freeBytes = 0;
+  if (!s.check(s.machine.drives().listDirectory(drive, entries, freeBytes))) {
+    // The box (if any) has told the user; nothing is left pending.
+    s.errorFlag = 0;
+    return;
+  }
+  // The free-space line needs the last row; names beyond the rows are not shown.
+  const int nameRows = kLastRow - kFirstRow;
+  const std::size_t shown =
+      std::min(entries.size(), std::size_t(nameRows) * std::size_t(kEntriesPerLine));
+  int row = kFirstRow;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const int slot = int(i % kEntriesPerLine);
+    row = kFirstRow + int(i / kEntriesPerLine);
+    s.printAt(row, 1 + slot * kEntryWidth, listedName(entries[i].name));
+  }
+  if (shown > 0) ++row;
+  s.printAt(row, 1, std::to_string(freeBytes) + " Bytes free");
+}
+
+}  // namespace
+
+void viewDirectory(Session& s) {
+  const char drive = askForDrive(s);
+  if (drive == 0) {
+    s.clearPromptLine();
+    return;
+  }
+  s.clearWorkArea(4);
+  s.paintKeyBar();
+  s.locate(kFirstRow, 1);
+  if (!skipDrive(s, drive)) listFiles(s, drive);
+  s.printAt(4, 20, std::string("DIRECTORY OF DISK CURRENTLY IN DRIVE ") + drive);
+  showPrompt(s, kUseCommandKeys);
+  s.printAt(5, 1, s.blankLine);
+  showKeyLine(s, keyline::kMenu);
+  s.readKey();
+  s.clearWorkArea(4);
+  s.hideCursor();
+}
 
 }  // namespace common

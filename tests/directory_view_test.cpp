@@ -1,0 +1,107 @@
+// View Directory: the drive question, the listing and its end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/directory_view.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+using testing_support::KeysExhausted;
+using testing_support::TestMachine;
+
+// Runs the view until the keys run out (the screen stays at that wait).
+void viewUntilKeysRunOut(common::Session& s) {
+  EXPECT_THROW(common::viewDirectory(s), KeysExhausted);
+}
+
+TEST(DirectoryView, LowerCaseDriveIsListedAsUpperCaseWithNamesAndFreeSpace) {
+  TestMachine t;
+  t.writeFile('B', "BUCAT.DAT", "x");
+  t.writeFile('B', "memo.dat", "y");
+  t.writeFile('B', "YEAR", "z");
+  common::Session s = t.session();
+  s.moduleStart();
+  t.type("b");
+  viewUntilKeysRunOut(s);
+  EXPECT_EQ(t.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE B");
+  EXPECT_EQ(t.text(6, 1, 44), "BUCAT   .DAT    MEMO    .DAT    YEAR    .   ");
+  EXPECT_NE(t.row(7).find(" Bytes free"), std::string::npos);
+  EXPECT_EQ(t.text(2, 3, 32), "USE THE COMMAND KEYS SHOWN BELOW");
+  EXPECT_EQ(t.text(25, 3, 10), "<Esc> MENU");
+}
+
+TEST(DirectoryView, OtherKeysAskAgainAndEscAtTheQuestionLeavesTheScreen) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.printAt(10, 5, "STAYS");
+  t.type("x1").esc();
+  common::viewDirectory(s);
+  EXPECT_EQ(t.text(10, 5, 5), "STAYS");
+  EXPECT_EQ(t.row(2), std::string(80, ' '));
+
+  t.type("x");
+  viewUntilKeysRunOut(s);
+  EXPECT_EQ(t.text(2, 3, 26), "WHICH DISK DRIVE?(A/B/C/D)");
+  EXPECT_EQ(t.text(25, 3, 10), "<Esc> MENU");
+}
+
+TEST(DirectoryView, AnyKeyEvenEscEndsTheViewAndClearsTheWorkArea) {
+  for (auto end : {platform::keyword::kEsc, platform::keyword::printable('q')}) {
+    TestMachine t;
+    t.writeFile('B', "BUCAT.DAT", "x");
+    common::Session s = t.session();
+    s.moduleStart();
+    t.type("B").press(end);
+    common::viewDirectory(s);
+    for (int r = 4; r <= 24; ++r) EXPECT_EQ(t.row(r), std::string(80, ' ')) << r;
+    EXPECT_FALSE(t.video().cursor.visible);
+  }
+}
+
+TEST(DirectoryView, SecondDriveNotRunningAndNotInUseShowsOnlyTheHeading) {
+  TestMachine t;
+  std::filesystem::remove_all(t.drive('B'));
+  t.state.dataDrive = "A";
+  common::Session s = t.session();
+  s.moduleStart();
+  s.errorsShown = 1;
+  t.type("B");
+  viewUntilKeysRunOut(s);
+  EXPECT_EQ(t.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE B");
+  for (int r = 6; r <= 24; ++r) EXPECT_EQ(t.row(r), std::string(80, ' ')) << r;
+  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_TRUE(t.tones().empty());  // nothing was tried, so no error box
+}
+
+TEST(DirectoryView, MissingDisketteShowsTheErrorBoxThenTheHeading) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.errorsShown = 1;
+  t.type("c").enter();  // the key for the error box
+  viewUntilKeysRunOut(s);
+  ASSERT_EQ(t.tones().size(), 1u);
+  EXPECT_EQ(t.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE C");
+  EXPECT_EQ(t.row(6), std::string(80, ' '));
+  EXPECT_EQ(t.row(13), std::string(80, ' '));  // the box is gone
+  // Dealt with here: a later disk step does not see a stale failure.
+  EXPECT_EQ(s.errorFlag, 0);
+}
+
+TEST(DirectoryView, AFullDisketteStaysWithinRows6To24) {
+  TestMachine t;
+  for (int i = 0; i < 120; ++i) t.writeFile('B', "F" + std::to_string(1000 + i) + ".DAT", "");
+  common::Session s = t.session();
+  s.moduleStart();
+  t.type("b");
+  viewUntilKeysRunOut(s);
+  EXPECT_EQ(t.text(6, 1, 12), "F1000   .DAT");
+  EXPECT_EQ(t.text(23, 65, 12), "F1089   .DAT");
+  EXPECT_NE(t.row(24).find(" Bytes free"), std::string::npos);
+  EXPECT_EQ(t.text(25, 3, 10), "<Esc> MENU");
+}
+
+}  // namespace
