@@ -1,5 +1,6 @@
 #include "modules/reports/figures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -24,6 +25,15 @@ std::string padRight(const std::string& text, int width) {
   std::string out = text;
   if (int(out.size()) < width) out.resize(std::size_t(width), ' ');
   return out;
+}
+
+std::string fitted(const std::string& text, int width) {
+  return padRight(text.substr(0, std::size_t(width)), width);
+}
+
+int floorToInt(double value) {
+  if (std::isnan(value)) return 0;
+  return int(std::clamp(std::floor(value), -1e9, 1e9));
 }
 
 const std::string& monthName(int month) {

@@ -21,6 +21,13 @@ std::string padRight(const std::string& text, int width);
 const std::string& monthName(int month);
 // " March ", or " January Through March ".
 std::string rangeText(int startMonth, int endMonth);
+// `text` cut or padded with blanks to exactly `width` characters, for the
+// fixed fields of lists, highlights and chart rows.
+std::string fitted(const std::string& text, int width);
+// floor(value) as an int, held inside +-1e9 (and 0 for a value that is not
+// a number), so that screen rows and bar lengths computed from stored
+// amounts can always be used as ints.
+int floorToInt(double value);
 // Leading and trailing blanks removed.
 std::string trimmed(const std::string& text);
 std::string trimmedRight(const std::string& text);

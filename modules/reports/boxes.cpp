@@ -1,0 +1,32 @@
+#include "modules/reports/boxes.h"
+
+namespace reports {
+
+void drawBox(common::Session& s, int top, int left, int innerWidth, int innerRows) {
+  const std::string line(std::size_t(innerWidth), kHorizontal);
+  s.printAt(top, left, kTopLeft + line + kTopRight);
+  const std::string inside = kVertical + std::string(std::size_t(innerWidth), ' ') + kVertical;
+  for (int r = 1; r <= innerRows; ++r) s.printAt(top + r, left, inside);
+  s.printAt(top + innerRows + 1, left, kBottomLeft + line + kBottomRight);
+}
+
+SavedCells::SavedCells(common::Session& s, int row, int column, int width, int height)
+    : s_(s), row_(row), column_(column), width_(width), height_(height) {
+  s_.copyScreenRect(0, cells_, row_, column_, width_, height_);
+}
+
+void SavedCells::restore() { s_.copyScreenRect(1, cells_, row_, column_, width_, height_); }
+
+void showHighlighted(common::Session& s, int row, int column, const std::string& text) {
+  s.setAlertColors();
+  s.printAt(row, column, text);
+  s.setNormalColors();
+}
+
+void showHighlightedEndingAt(common::Session& s, int row, int lastColumn, const std::string& text) {
+  showHighlighted(s, row, lastColumn + 1 - int(text.size()), text);
+}
+
+int chartColour(const common::Session& s, int i) { return s.mono() ? 15 : i % 5 + 1; }
+
+}  // namespace reports

@@ -1,0 +1,48 @@
+// Screen pieces of the tables and charts: single-line boxes, the cells put
+// aside under a box, highlighted labels and the colours of chart positions.
+#pragma once
+
+#include <string>
+
+#include "common/session.h"
+
+namespace reports {
+
+inline constexpr char kTopLeft = '\xDA';
+inline constexpr char kTopRight = '\xBF';
+inline constexpr char kBottomLeft = '\xC0';
+inline constexpr char kBottomRight = '\xD9';
+inline constexpr char kHorizontal = '\xC4';
+inline constexpr char kVertical = '\xB3';
+inline constexpr char kFullBlock = '\xDB';
+inline constexpr char kDarkShade = '\xB2';
+inline constexpr char kMediumShade = '\xB1';
+inline constexpr char kRightHalf = '\xDE';
+inline constexpr char kLeftHalf = '\xDD';
+
+// A box from (top, left) with `innerWidth` blank cells between its vertical
+// lines and `innerRows` rows between its borders, in the current colours.
+void drawBox(common::Session& s, int top, int left, int innerWidth, int innerRows);
+
+// The cells of a screen rectangle, taken when made and put back by restore.
+class SavedCells {
+ public:
+  SavedCells(common::Session& s, int row, int column, int width, int height);
+  void restore();
+
+ private:
+  common::Session& s_;
+  int row_, column_, width_, height_;
+  std::string cells_;
+};
+
+// `text` at (row, column) in the alert colours, then the normal colours.
+void showHighlighted(common::Session& s, int row, int column, const std::string& text);
+// `text` in the alert colours so that it ends in `lastColumn`.
+void showHighlightedEndingAt(common::Session& s, int row, int lastColumn, const std::string& text);
+
+// Foreground colour of chart position (or month) i: 2, 3, 4, 5, 1, 2, ...;
+// bright white throughout when the mono rule is in force.
+int chartColour(const common::Session& s, int i);
+
+}  // namespace reports

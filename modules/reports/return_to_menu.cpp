@@ -1,0 +1,12 @@
+#include "modules/reports/return_to_menu.h"
+
+#include "common/prompts.h"
+
+namespace reports {
+
+void returnToBudgetMenu(common::Session& s) {
+  s.startWithRetry("budmenu", "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
+  s.clearPromptLine();
+}
+
+}  // namespace reports
