@@ -1,12 +1,96 @@
-// Placeholder until the number forms are built.
 #include "common/basic_number.h"
 
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace common {
 
-std::string basicNumber(float value) { return " " + std::to_string(value); }
-std::string basicNumberDouble(double value) { return " " + std::to_string(value); }
-double basicValue(const std::string& text) { return std::atof(text.c_str()); }
+namespace {
+
+// `value` with `digits` significant digits: the form is plain when it needs
+// no more digits than that (so 1E-07 is ".0000001" in single precision and
+// 1E-08 is "1E-08"), else a mantissa and the exponent after `letter`.
+std::string printForm(double value, int digits, char letter) {
+  if (std::isnan(value)) value = 0;
+  const char* sign = std::signbit(value) && value != 0 ? "-" : " ";
+  if (value == 0) return " 0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
+  // buffer: d.ddddde[+-]xx
+  std::string mantissa;
+  const char* p = buffer;
+  for (; *p && *p != 'e'; ++p)
+    if (std::isdigit(static_cast<unsigned char>(*p))) mantissa += *p;
+  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  const int count = int(mantissa.size());
+
+  std::string out = sign;
+  if (exponent >= 0 && exponent < digits) {
+    const std::size_t whole = std::size_t(exponent + 1);
+    if (std::size_t(count) <= whole) return out + mantissa + std::string(whole - count, '0');
+    return out + mantissa.substr(0, whole) + "." + mantissa.substr(whole);
+  }
+  if (exponent < 0 && -exponent - 1 + count <= digits)
+    return out + "." + std::string(std::size_t(-exponent - 1), '0') + mantissa;
+
+  out += mantissa.substr(0, 1);
+  if (count > 1) out += "." + mantissa.substr(1);
+  char tail[16];
+  std::snprintf(tail, sizeof tail, "%c%c%02d", letter, exponent < 0 ? '-' : '+', std::abs(exponent));
+  return out + tail;
+}
+
+}  // namespace
+
+std::string basicNumber(float value) {
+  // The print form has no infinity: the largest single-precision value stands in.
+  if (std::isinf(value))
+    value = std::copysign(std::numeric_limits<float>::max(), value);
+  return printForm(double(value), 7, 'E');
+}
+
+std::string basicNumberDouble(double value) {
+  if (std::isinf(value))
+    value = std::copysign(std::numeric_limits<double>::max(), value);
+  return printForm(value, 16, 'D');
+}
+
+double basicValue(const std::string& text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  std::string number;
+  if (i < n && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool digits = false;
+  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    number += text[i++];
+    digits = true;
+  }
+  if (i < n && text[i] == '.') {
+    number += text[i++];
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      number += text[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  if (i < n && std::strchr("EeDd", text[i]) != nullptr) {
+    std::string exponent = "e";
+    std::size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    bool expDigits = false;
+    while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
+      exponent += text[j++];
+      expDigits = true;
+    }
+    if (expDigits) number += exponent;
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
 
 }  // namespace common
