@@ -1,0 +1,111 @@
+#include "modules/budedit/amount_editor.h"
+
+#include <string>
+
+#include "common/basic_number.h"
+#include "common/field_editor.h"
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/budget_disk.h"
+#include "modules/budedit/category_table.h"
+#include "modules/budedit/month_choice.h"
+#include "modules/budedit/subcategory_window.h"
+#include "modules/reports/figures.h"
+
+namespace modules::budedit {
+
+namespace {
+
+namespace key = common::key;
+
+const std::string kEditorName = " Modify Budget Amounts ";
+
+std::string tableKeyLine(const common::Session& s) {
+  return "<Esc> ESCAPE  <" + s.upDownArrows + "> SELECT CATEGORY  <F2> MODIFY CATEGORY";
+}
+
+std::string windowKeyLine(const common::Session& s) {
+  return "<Esc> ESCAPE  <" + s.upDownArrows + "> SELECT  <F3> COPY FROM LAST MONTH";
+}
+
+// The amount as its cell shows it, for the field to start from.
+std::string fieldStart(double shown) { return reports::trimmed(reports::formatAmount(shown, 8)); }
+
+// The subcategory window of one category: amounts typed, copied from the
+// month before, refused above the limits, and the table kept up to date.
+void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
+  common::Session& s = editor.s;
+  common::BudgetData& data = s.budget();
+  const int month = figures.month();
+  SubcategoryWindow window(s, data, category, month);
+  common::showKeyLine(s, windowKeyLine(s));
+  const common::FieldOptions options{.numeric = true, .upDownEnd = true, .f3Ends = true};
+  int sub = 1;
+  for (;;) {
+    common::showPrompt(
+        s, "ENTER BUDGET AMOUNTS (" + reports::trimmed(data.title(category, sub + 1)) + ")");
+    std::string k = common::editField(s, SubcategoryWindow::row(sub), 70, 8,
+                                      fieldStart(window.shownAmount(sub)), options);
+    s.hideCursor();
+    if (key::isEsc(k)) {
+      window.close();
+      return;
+    }
+    bool copied = key::isFunction(k, 3);
+    double value = copied ? data.budget(category, month == 1 ? 12 : month - 1, sub)
+                          : common::basicValue(s.field.text);
+    double old = window.shownAmount(sub);
+    if (value > kAmountLimit || window.total() - old + value > kAmountLimit) continue;
+    if (value != old) {
+      data.budget(category, month, sub) = float(value);
+      window.setAmount(sub, value);
+      window.drawAmount(sub, true);
+      window.drawTotal();
+      figures.setCategoryBudget(category, window.total());
+      drawBudgetCell(s, figures, category, true);
+      drawBudgetTotals(s, figures);
+    } else {
+      window.drawAmount(sub, false);
+    }
+    editor.changed = true;
+    sub = stepWrapped(sub, common::kSubcategories, key::isUp(k));
+  }
+}
+
+// The table of one month, until Esc.
+void editMonth(Editor& editor, int month) {
+  common::Session& s = editor.s;
+  CategoryFigures figures(s.budget(), month);
+  s.clearWorkArea(4);
+  drawTitleRow(s, kEditorName, month);
+  drawCategoryTable(s, s.budget(), figures);
+  common::showKeyLine(s, tableKeyLine(s));
+  int category = 1;
+  drawBudgetCell(s, figures, category, true);
+  for (;;) {
+    std::string k = s.readKey();
+    if (key::isEsc(k)) return;
+    if (key::isUp(k) || key::isDown(k)) {
+      drawBudgetCell(s, figures, category, false);
+      category = stepWrapped(category, common::kCategories, key::isUp(k));
+      drawBudgetCell(s, figures, category, true);
+    } else if (key::isEnter(k) || key::isFunction(k, 2)) {
+      editSubcategories(editor, figures, category);
+      drawTitleRow(s, kEditorName, month);
+      drawFigures(s, figures);
+      common::showPrompt(s, common::kUseCommandKeys);
+      common::showKeyLine(s, tableKeyLine(s));
+      category = stepWrapped(category, common::kCategories, false);
+      drawBudgetCell(s, figures, category, true);
+    }
+  }
+}
+
+}  // namespace
+
+void runAmountEditor(Editor& editor) {
+  while (int month = chooseMonth(editor.s)) editMonth(editor, month);
+  if (editor.changed) formats::saveBudgetAmounts(editor.s);
+}
+
+}  // namespace modules::budedit

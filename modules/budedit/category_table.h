@@ -1,0 +1,67 @@
+// The category table of both editors: one row per category with its budget
+// and actual amounts for one month, the shares of Total Expenses and the
+// differences, then the Total Expenses and Net Income rows.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "common/session.h"
+#include "common/shared_state.h"
+
+namespace modules::budedit {
+
+// Rows 1 to 14 are the categories, 15 Total Expenses, 16 Net Income.
+constexpr int kTotalRow = 15;
+constexpr int kNetRow = 16;
+
+// The table's figures. Every category sum is replaced by the whole number
+// it shows, so the totals and shares add up to what the user reads.
+class CategoryFigures {
+ public:
+  CategoryFigures(const common::BudgetData& data, int month);
+
+  int month() const { return month_; }
+  double rowBudget(int row) const;
+  double rowActual(int row) const;
+  // A category's budget after an accepted edit in its window.
+  void setCategoryBudget(int category, double windowTotal) {
+    catBudget_[category - 1] = windowTotal;
+  }
+
+  // Shares of Total Expenses (categories 2 to 14), and for the Total
+  // Expenses row the sum of the shown shares.
+  double budgetShare(int row) const;
+  double actualShare(int row) const;
+  // Positive is the favourable side: less spent, or more earned.
+  double difference(int row) const;
+  // The actual as a percentage of the budget.
+  double differencePercent(int row) const;
+
+ private:
+  int month_;
+  std::array<double, common::kCategories> catBudget_{};
+  std::array<double, common::kCategories> catActual_{};
+};
+
+// Screen row of a category (1 to 14) or of the two total rows.
+constexpr int tableRow(int row) { return row <= common::kCategories ? 6 + row : row + 7; }
+
+// Row 4: the clear row with the editor's name at column 3, and with a month
+// (1 to 12) " Month:" and its name ending in column 78.
+void drawTitleRow(common::Session& s, const std::string& editorName, int month = 0);
+// Rows 5 to 23: headings, titles and every figure.
+void drawCategoryTable(common::Session& s, const common::BudgetData& data,
+                       const CategoryFigures& figures);
+// A category title as its row shows it: 20 characters at column 4.
+void drawCategoryTitle(common::Session& s, const common::BudgetData& data, int category);
+// Every figure of rows 1 to 16, in the normal colours.
+void drawFigures(common::Session& s, const CategoryFigures& figures);
+// The selection bar of the amount editor: the category's Budget cell.
+void drawBudgetCell(common::Session& s, const CategoryFigures& figures, int category,
+                    bool highlighted);
+// What a change of one category's budget alters at once: the Total Expenses
+// and Net Income budgets and differences, and the budget shares.
+void drawBudgetTotals(common::Session& s, const CategoryFigures& figures);
+
+}  // namespace modules::budedit

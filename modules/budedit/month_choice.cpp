@@ -1,0 +1,53 @@
+#include "modules/budedit/month_choice.h"
+
+#include <string>
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "modules/budedit/editor.h"
+#include "modules/reports/figures.h"
+
+namespace modules::budedit {
+
+namespace {
+
+constexpr int kTop = 6;
+constexpr int kLeft = 16;
+constexpr int kWidth = 13;
+constexpr int kHeight = 14;
+
+void drawMonth(common::Session& s, int month, bool highlighted) {
+  if (highlighted)
+    s.setAlertColors();
+  else
+    s.setNormalColors();
+  s.printAt(kTop + month, kLeft + 1, reports::padRight(reports::monthName(month), 11));
+  s.setNormalColors();
+}
+
+}  // namespace
+
+int chooseMonth(common::Session& s) {
+  std::string under;
+  s.copyScreenRect(0, under, kTop, kLeft, kWidth, kHeight);
+  drawBox(s, kTop, kLeft, kWidth, kHeight);
+  for (int m = 1; m <= 12; ++m) drawMonth(s, m, false);
+  common::showPrompt(s, common::kUseCommandKeys);
+  common::showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT MONTH  <Enter> ENTER MONTH");
+  s.hideCursor();
+  int month = 1;
+  drawMonth(s, month, true);
+  for (;;) {
+    std::string k = s.readKey();
+    if (common::key::isEnter(k) || common::key::isEsc(k)) {
+      s.copyScreenRect(1, under, kTop, kLeft, kWidth, kHeight);
+      return common::key::isEnter(k) ? month : 0;
+    }
+    if (!common::key::isUp(k) && !common::key::isDown(k)) continue;
+    drawMonth(s, month, false);
+    month = stepWrapped(month, 12, common::key::isUp(k));
+    drawMonth(s, month, true);
+  }
+}
+
+}  // namespace modules::budedit

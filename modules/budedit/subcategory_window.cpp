@@ -1,0 +1,70 @@
+#include "modules/budedit/subcategory_window.h"
+
+#include "modules/budedit/editor.h"
+#include "modules/reports/figures.h"
+
+namespace modules::budedit {
+
+namespace {
+
+constexpr int kTop = 4;
+constexpr int kLeft = 50;
+constexpr int kWidth = 30;
+constexpr int kHeight = 18;
+constexpr int kTitleWidth = 26;
+
+std::string centred(const std::string& title) {
+  std::string text = reports::trimmed(title).substr(0, kTitleWidth);
+  return std::string((kTitleWidth - text.size()) / 2, ' ') + text;
+}
+
+}  // namespace
+
+SubcategoryWindow::SubcategoryWindow(common::Session& s, const common::BudgetData& data,
+                                     int category, int month)
+    : s_(s), data_(data), category_(category) {
+  s.copyScreenRect(0, under_, kTop, kLeft, kWidth, kHeight);
+  drawBox(s, kTop, kLeft, kWidth, kHeight);
+  s.printAt(5, 52, centred(data.title(category, 1)));
+  s.printAt(6, 52, "  Subcategory      Amount");
+  s.printAt(7, 52, "----------------  --------");
+  s.printAt(18, 52, "----------------  --------");
+  s.printAt(19, 52, "Total");
+  for (int sub = 1; sub <= common::kSubcategories; ++sub) {
+    subBudget_[sub - 1] = reports::wholeDollars(data.budget(category, month, sub));
+    total_ += subBudget_[sub - 1];
+    drawTitle(sub);
+    drawAmount(sub, false);
+  }
+  drawTotal();
+}
+
+void SubcategoryWindow::close() { s_.copyScreenRect(1, under_, kTop, kLeft, kWidth, kHeight); }
+
+void SubcategoryWindow::setAmount(int subcategory, double amount) {
+  double& shown = subBudget_[subcategory - 1];
+  total_ += reports::wholeDollars(amount) - shown;
+  shown = reports::wholeDollars(amount);
+}
+
+void SubcategoryWindow::drawAmount(int subcategory, bool highlighted) {
+  if (highlighted)
+    s_.setAlertColors();
+  else
+    s_.setNormalColors();
+  s_.printAt(row(subcategory), 70, reports::formatAmount(shownAmount(subcategory), 8));
+  s_.setNormalColors();
+}
+
+void SubcategoryWindow::drawTotal() {
+  s_.setNormalColors();
+  s_.printAt(19, 70, reports::formatAmount(total_, 8));
+}
+
+void SubcategoryWindow::drawTitle(int subcategory) {
+  s_.setNormalColors();
+  std::string title = reports::padRight(data_.title(category_, subcategory + 1), 16);
+  s_.printAt(row(subcategory), 52, title.substr(0, 16));
+}
+
+}  // namespace modules::budedit

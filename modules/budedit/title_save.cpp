@@ -1,0 +1,58 @@
+#include "modules/budedit/title_save.h"
+
+#include <string>
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/budget_disk.h"
+#include "formats/budget_files.h"
+
+namespace modules::budedit {
+
+namespace {
+
+namespace key = common::key;
+
+// Y (true) or N and Esc (false); other keys ask again.
+bool wantsTransactionDiskUpdate(common::Session& s) {
+  common::showKeyLine(s, common::keyline::kMenu);
+  for (;;) {
+    common::showPrompt(
+        s, "DO YOU WANT TO UPDATE BUDGET INDEX INFO ON YOUR TRANSACTION DATA DISK? (Y/N)");
+    std::string k = s.readKey();
+    if (key::isOneOf(k, "Yy")) return true;
+    if (key::isOneOf(k, "Nn") || key::isEsc(k)) return false;
+  }
+}
+
+// trcat.dat is found only on a transaction data disk; until it is there,
+// and after any failed write, the user is asked for that disk.
+void writeTransactionTitles(common::Session& s) {
+  const char drive = s.dataDrive();
+  s.errorFlag = 0;
+  for (;;) {
+    if (s.errorFlag == 1) {
+      s.errorFlag = 0;
+      common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", drive);
+    }
+    if (!s.check(s.machine.drives().probe(drive, "trcat.dat"))) continue;
+    s.clearPromptLine();
+    s.printAt(2, 27, "SAVING BUDGET/ACTUAL DATA");
+    if (s.check(
+            s.machine.drives().writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget()))))
+      return;
+  }
+}
+
+}  // namespace
+
+void saveTitles(Editor& editor) {
+  if (!editor.changed) return;
+  common::Session& s = editor.s;
+  formats::saveTitles(s);
+  if (!wantsTransactionDiskUpdate(s)) return;
+  writeTransactionTitles(s);
+  editor.changed = false;
+}
+
+}  // namespace modules::budedit

@@ -1,0 +1,13 @@
+// Saving the titles when the title editor ends: bucat.dat on the budget data
+// disk, then, if the user wants, trcat.dat on the transaction data disk,
+// which indexes its transactions by the same categories.
+#pragma once
+
+#include "modules/budedit/editor.h"
+
+namespace modules::budedit {
+
+// Nothing is written and nothing asked unless a title was changed.
+void saveTitles(Editor& editor);
+
+}  // namespace modules::budedit

@@ -1,0 +1,365 @@
+// The budget amount editor, keys in and the table's cells, the data set and
+// buval.dat out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/test_machine.h"
+
+namespace {
+
+using testing_support::Outcome;
+using testing_support::TestMachine;
+
+constexpr std::uint8_t kAlert = 0x4F;
+constexpr std::uint8_t kNormal = 0x07;
+
+std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
+std::string padded(const std::string& text, int width) {
+  return text + blanks(width - int(text.size()));
+}
+
+// The cells from (r, c) read `expected`.
+::testing::AssertionResult shows(const TestMachine& t, int r, int c, const std::string& expected) {
+  int n = 0;
+  for (unsigned char ch : expected) n += (ch & 0xC0) != 0x80;
+  std::string cells = t.text(r, c, n);
+  if (cells == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "row " << r << ", column " << c << " shows \"" << cells << "\"";
+}
+
+class AmountEditor : public ::testing::Test {
+ protected:
+  AmountEditor() {
+    t.state.lastItem = 1;
+    t.state.budgetLoaded = 1;
+    const char* categories[] = {"Income",   "Housing",   "Food",     "Transport", "Health",
+                                "Clothing", "Leisure",   "Gifts",    "Savings",   "Insurance",
+                                "Taxes",    "Education", "Children", "Other"};
+    for (int c = 1; c <= 14; ++c) {
+      data().title(c, 1) = categories[c - 1];
+      for (int sub = 1; sub <= 10; ++sub) data().title(c, sub + 1) = "Sub " + std::to_string(sub);
+    }
+    t.writeFile('B', "acval.dat", "0\r\n");  // the budget data disk is in its drive
+  }
+  common::BudgetData& data() { return t.state.budget; }
+  Outcome run() { return t.run("budedit"); }
+  // Keys from the month choice into the window of `category` for `month`.
+  TestMachine& openWindow(int category, int month = 1) {
+    t.down(month - 1).enter().down(category - 1).enter();
+    return t;
+  }
+
+  TestMachine t;
+};
+
+TEST_F(AmountEditor, AllZeroTableLayout) {
+  t.enter();
+  EXPECT_EQ(run().kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.text(4, 1, 80),
+            "   Modify Budget Amounts " + std::string(37, ' ') + " Month: January   ");
+  EXPECT_EQ(t.attr(4, 3), kAlert);
+  EXPECT_EQ(t.attr(4, 40), kNormal);
+  EXPECT_EQ(t.attr(4, 78), kAlert);
+  EXPECT_TRUE(
+      shows(t, 5, 4, "      Category        Budget   %  Bgt   Actual   %  Act   $  Dif   %  Dif"));
+  const std::string rule =
+      "-------------------- -------- -------- -------- -------- -------- --------";
+  EXPECT_EQ(t.text(6, 4, 74), rule);
+  EXPECT_EQ(t.text(21, 4, 74), rule);
+  const std::string zero8 = "       0";
+  const std::string zero9 = "        0";
+  const std::string stars = "********";
+  EXPECT_EQ(t.row(7), "   " + padded("Income", 21) + zero8 + " " + stars + " " + zero8 + " " +
+                          stars + zero9 + " " + zero8 + "   ");
+  EXPECT_EQ(t.row(8), "   " + padded("Housing", 21) + zero8 + " " + zero8 + " " + zero8 + " " +
+                          zero8 + zero9 + " " + zero8 + "   ");
+  EXPECT_EQ(t.row(22), "   " + padded("Total Expenses", 20) + zero9 + " " + zero8 + zero9 + " " +
+                           zero8 + zero9 + "      N/A   ");
+  EXPECT_EQ(t.row(23), "   " + padded("Net Income", 20) + zero9 + blanks(9) + zero9 + blanks(9) +
+                           zero9 + blanks(12));
+  // The selection bar is category 1's Budget cell.
+  EXPECT_EQ(t.attr(7, 25), kAlert);
+  EXPECT_EQ(t.attr(7, 32), kAlert);
+  EXPECT_EQ(t.attr(7, 34), kNormal);
+  EXPECT_EQ(t.attr(8, 25), kNormal);
+  EXPECT_TRUE(shows(t, 2, 3, "USE THE COMMAND KEYS SHOWN BELOW"));
+  EXPECT_TRUE(shows(t, 25, 3, "<Esc> ESCAPE  <↑ ↓> SELECT CATEGORY  <F2> MODIFY CATEGORY"));
+}
+
+// Budget 100 and actual 80: a positive difference is the favourable one.
+TEST_F(AmountEditor, DifferencesFavourLessSpentAndMoreEarned) {
+  struct Case {
+    int category;
+    const char* difference;
+    const char* netDifference;
+  };
+  for (const Case& c : {Case{2, "       20", "       20"}, Case{1, "      -20", "      -20"}}) {
+    data() = {};
+    data().budget(c.category, 1, 3) = 100;
+    data().actual(c.category, 1, 3) = 80;
+    t.enter();
+    run();
+    int row = 6 + c.category;
+    EXPECT_EQ(t.text(row, 60, 9), c.difference) << c.category;
+    EXPECT_EQ(t.text(row, 70, 8), "      80") << c.category;
+    EXPECT_EQ(t.text(23, 60, 9), c.netDifference) << c.category;
+  }
+  // The expense case: its shares of Total Expenses are whole.
+  data() = {};
+  data().budget(2, 1, 3) = 100;
+  data().actual(2, 1, 3) = 80;
+  t.enter();
+  run();
+  EXPECT_EQ(t.text(8, 34, 8), "     100");
+  EXPECT_EQ(t.text(8, 52, 8), "     100");
+  EXPECT_EQ(t.text(22, 24, 9), "      100");
+  EXPECT_EQ(t.text(22, 42, 9), "       80");
+  EXPECT_EQ(t.text(23, 24, 9), "     -100");
+  EXPECT_EQ(t.text(23, 42, 9), "      -80");
+}
+
+TEST_F(AmountEditor, TotalOfSharesAddsTheRoundedShares) {
+  for (int c : {3, 7, 12}) data().budget(c, 1, 1) = 1;
+  t.enter();
+  run();
+  for (int c : {3, 7, 12}) EXPECT_EQ(t.text(6 + c, 34, 8), "      33") << c;
+  EXPECT_EQ(t.text(22, 34, 8), "      99");
+  EXPECT_EQ(t.text(22, 24, 9), "        3");
+}
+
+TEST_F(AmountEditor, FiguresThatDoNotFitShowStarsAndKeepTheLayout) {
+  data().budget(5, 1, 1) = 0.01f;  // shows 0, so % Dif divides by zero: 0
+  data().actual(5, 1, 1) = 400000;
+  data().budget(6, 1, 1) = 1;  // % Dif of 40 million
+  data().actual(6, 1, 1) = 400000;
+  for (int sub = 1; sub <= 10; ++sub) data().budget(4, 1, sub) = -2e7f;  // a total of -200 million
+  t.enter();
+  run();
+  EXPECT_EQ(t.text(11, 70, 8), "       0");
+  EXPECT_EQ(t.text(12, 70, 8), "********");
+  EXPECT_EQ(t.text(10, 25, 8), "********");
+  EXPECT_EQ(t.text(22, 24, 9), "*********");
+  EXPECT_EQ(t.text(12, 78, 3), "   ");
+  EXPECT_EQ(t.text(10, 33, 1), " ");
+}
+
+TEST_F(AmountEditor, WindowShowsRoundedAmountsAndSumsThem) {
+  data().title(2, 1) = "  Housing ";
+  data().budget(2, 1, 1) = 12.5f;
+  data().budget(2, 1, 2) = 12.5f;
+  openWindow(2);
+  run();
+  EXPECT_EQ(t.text(8, 25, 8), "      25");  // the category sum as stored, rounded
+  EXPECT_EQ(t.text(4, 50, 30), "┌────────────────────────────┐");
+  EXPECT_EQ(t.text(5, 50, 30), "│" + blanks(10) + padded("Housing", 18) + "│");  // centred in 26
+  EXPECT_EQ(t.text(6, 52, 26), "  Subcategory      Amount ");
+  EXPECT_EQ(t.text(7, 52, 26), "----------------  --------");
+  EXPECT_EQ(t.text(9, 52, 26), padded("Sub 2", 24) + "13");
+  EXPECT_EQ(t.text(18, 52, 26), "----------------  --------");
+  EXPECT_EQ(t.text(19, 52, 26), padded("Total", 24) + "26");
+  EXPECT_EQ(t.text(21, 50, 30), "└────────────────────────────┘");
+  // The field opens on subcategory 1 with the amount as shown.
+  EXPECT_EQ(t.text(8, 70, 8), "13      ");
+  EXPECT_EQ(t.attr(8, 70), kAlert);
+  EXPECT_TRUE(shows(t, 2, 3, "ENTER BUDGET AMOUNTS (Sub 1) "));
+  EXPECT_TRUE(shows(t, 25, 3, "<Esc> ESCAPE  <↑ ↓> SELECT  <F3> COPY FROM LAST MONTH"));
+}
+
+TEST_F(AmountEditor, AcceptedAmountUpdatesTheTableAtOnceFromShownFigures) {
+  data().budget(2, 1, 1) = 12.5f;
+  data().budget(2, 1, 2) = 12.5f;
+  data().actual(3, 1, 1) = 10;
+  data().budget(3, 1, 1) = 30;
+  openWindow(2).down(2).type("1").enter();
+  run();
+  EXPECT_EQ(data().budget(2, 1, 3), 1.0f);
+  EXPECT_EQ(data().budget(2, 1, 1), 12.5f);  // passed over unchanged
+  EXPECT_EQ(t.text(10, 70, 8), "       1");
+  EXPECT_EQ(t.attr(10, 70), kAlert);
+  EXPECT_EQ(t.text(19, 70, 8), "      27");
+  // The category now counts its window total, 13 + 13 + 1.
+  EXPECT_EQ(t.text(8, 25, 8), "      27");
+  EXPECT_EQ(t.attr(8, 25), kAlert);
+  EXPECT_EQ(t.text(22, 24, 9), "       57");
+  EXPECT_EQ(t.text(23, 24, 9), "      -57");
+  EXPECT_EQ(t.text(22, 60, 9), "       47");
+  EXPECT_EQ(t.text(23, 60, 9), "       47");
+  EXPECT_EQ(t.text(8, 34, 8), "      47");
+  EXPECT_EQ(t.text(9, 34, 8), "      53");
+  EXPECT_EQ(t.text(22, 34, 8), "     100");
+  // The field has moved on to subcategory 4.
+  EXPECT_TRUE(shows(t, 2, 3, "ENTER BUDGET AMOUNTS (Sub 4)"));
+  EXPECT_EQ(t.attr(11, 70), kAlert);
+}
+
+TEST_F(AmountEditor, ClosingTheWindowRestoresTheTableAndMovesTheBar) {
+  data().budget(3, 1, 1) = 30;
+  data().actual(3, 1, 1) = 15;
+  openWindow(2).type("70").enter().esc();
+  run();
+  EXPECT_EQ(t.text(4, 63, 16), " Month: January ");
+  EXPECT_EQ(t.text(6, 4, 74),
+            "-------------------- -------- -------- -------- -------- -------- --------");
+  EXPECT_EQ(t.text(8, 25, 8), "      70");
+  EXPECT_EQ(t.attr(8, 25), kNormal);
+  EXPECT_EQ(t.attr(9, 25), kAlert);
+  // Every share and difference counts the new amount.
+  EXPECT_EQ(t.text(8, 52, 8), "       0");
+  EXPECT_EQ(t.text(8, 60, 9), "       70");
+  EXPECT_EQ(t.text(9, 34, 8), "      30");
+  EXPECT_EQ(t.text(9, 52, 8), "     100");
+  EXPECT_EQ(t.text(9, 70, 8), "      50");
+  EXPECT_TRUE(shows(t, 2, 3, "USE THE COMMAND KEYS SHOWN BELOW"));
+  EXPECT_TRUE(shows(t, 25, 3, "<Esc> ESCAPE  <↑ ↓> SELECT CATEGORY  <F2> MODIFY CATEGORY"));
+}
+
+TEST_F(AmountEditor, CopyFromLastMonthTakesDecemberInJanuaryAndMovesOn) {
+  data().budget(3, 12, 4) = 75.5f;
+  data().budget(3, 1, 4) = 20;
+  openWindow(3).down(3).type("9").f(3);
+  run();
+  EXPECT_EQ(data().budget(3, 1, 4), 75.5f);
+  EXPECT_EQ(t.text(11, 70, 8), "      76");
+  EXPECT_EQ(t.text(19, 70, 8), "      76");
+  EXPECT_EQ(t.text(9, 25, 8), "      76");
+  EXPECT_TRUE(shows(t, 2, 3, "ENTER BUDGET AMOUNTS (Sub 5)"));
+}
+
+TEST_F(AmountEditor, CopyFromLastMonthInMarchTakesFebruary) {
+  data().budget(2, 2, 1) = 44;
+  data().budget(2, 12, 1) = 99;
+  openWindow(2, 3).f(3);
+  run();
+  EXPECT_EQ(data().budget(2, 3, 1), 44.0f);
+}
+
+// A value over the limits is dropped silently and the field opens again on
+// the same subcategory with the old amount.
+TEST_F(AmountEditor, AmountsOverTheLimitsAreRefused) {
+  struct Case {
+    const char* what;
+    float others;  // in subcategories 1 to 9
+    const char* typed;
+    float stored;  // in subcategory 10 afterwards
+  };
+  const Case cases[] = {
+      {"a single amount over 500000", 0, "600000", 0},
+      {"a single amount of 500000", 0, "500000", 500000},
+      {"a window total over 500000", 50000, "60000", 0},
+      {"a window total of 500000", 50000, "50000", 50000},
+      {"a negative amount", 0, "-600000", -600000},
+  };
+  for (const Case& c : cases) {
+    TestMachine m;
+    m.state.lastItem = 1;
+    m.state.budgetLoaded = 1;
+    for (int sub = 1; sub <= 9; ++sub) m.state.budget.budget(5, 1, sub) = c.others;
+    m.state.budget.title(5, 11) = "Tenth";
+    m.enter().down(4).enter().up().press(platform::keyword::kHome).type(c.typed).enter();
+    m.run("budedit");
+    EXPECT_EQ(m.state.budget.budget(5, 1, 10), c.stored) << c.what;
+    bool refused = c.stored == 0;
+    std::string prompt = refused ? "ENTER BUDGET AMOUNTS (Tenth)" : "ENTER BUDGET AMOUNTS ()";
+    EXPECT_EQ(m.text(2, 3, int(prompt.size()) + 1), prompt + " ") << c.what;
+    if (refused) {
+      EXPECT_EQ(m.text(17, 70, 8), "0       ") << c.what;
+    }
+  }
+}
+
+TEST_F(AmountEditor, KeysTheFieldRefusesChangeNothing) {
+  openWindow(2).type("4x2.5").enter().type("ab").enter();
+  run();
+  EXPECT_EQ(data().budget(2, 1, 1), 425.0f);
+  EXPECT_EQ(data().budget(2, 1, 2), 0.0f);
+}
+
+TEST_F(AmountEditor, BarsWrapAroundBothEnds) {
+  // Up from category 1 is category 14; after its window the bar is on 1.
+  t.enter().up().enter().esc();
+  run();
+  EXPECT_EQ(t.attr(7, 25), kAlert);
+  EXPECT_EQ(t.attr(20, 25), kNormal);
+  // Up from subcategory 1 is subcategory 10; Enter on 10 goes to 1.
+  data().title(1, 11) = "Last";
+  data().title(1, 2) = "First";
+  t.enter().enter().up();
+  run();
+  EXPECT_TRUE(shows(t, 2, 3, "ENTER BUDGET AMOUNTS (Last) "));
+  t.enter().enter().up().enter();
+  run();
+  EXPECT_TRUE(shows(t, 2, 3, "ENTER BUDGET AMOUNTS (First) "));
+}
+
+TEST_F(AmountEditor, MonthChoiceWrapsAndStartsOnJanuaryEachTime) {
+  run();
+  EXPECT_EQ(t.text(6, 16, 13), "┌───────────┐");
+  EXPECT_EQ(t.text(7, 16, 13), "│ January   │");
+  EXPECT_EQ(t.text(18, 16, 13), "│ December  │");
+  EXPECT_EQ(t.text(19, 16, 13), "└───────────┘");
+  EXPECT_EQ(t.attr(7, 17), kAlert);
+  EXPECT_EQ(t.attr(8, 17), kNormal);
+  EXPECT_TRUE(shows(t, 25, 3, "<Esc> MENU  <↑ ↓> SELECT MONTH  <Enter> ENTER MONTH"));
+  EXPECT_TRUE(shows(t, 2, 3, "USE THE COMMAND KEYS SHOWN BELOW"));
+
+  TestMachine m;
+  m.state.lastItem = 1;
+  m.up().type("x").enter();
+  m.run("budedit");
+  EXPECT_EQ(m.text(4, 62, 17), " Month: December ");
+}
+
+TEST_F(AmountEditor, EscBackToTheMonthsForgetsTheMonth) {
+  t.up().enter().esc();
+  run();
+  EXPECT_EQ(t.attr(7, 17), kAlert);
+  EXPECT_EQ(t.attr(18, 17), kNormal);
+  // The table stays under the box.
+  EXPECT_EQ(t.text(4, 62, 17), " Month: December ");
+}
+
+TEST_F(AmountEditor, LeavingWithoutChangesWritesNothing) {
+  openWindow(2).esc().esc().esc();
+  Outcome out = run();
+  EXPECT_EQ(out.kind, Outcome::Kind::StartedModule);
+  EXPECT_EQ(out.module, "budmenu");
+  EXPECT_FALSE(t.exists('B', "buval.dat"));
+}
+
+TEST_F(AmountEditor, AnyAcceptedAmountIsSavedOnLeaving) {
+  struct Case {
+    const char* what;
+    const char* typed;
+    const char* firstLine;
+  };
+  for (const Case& c :
+       {Case{"a new amount", "250", "250\r\n"}, Case{"Enter over the amount shown", "", "0\r\n"}}) {
+    TestMachine m;
+    m.state.lastItem = 1;
+    m.state.budgetLoaded = 1;
+    m.writeFile('B', "acval.dat", "0\r\n");
+    m.enter().enter().type(c.typed).enter().esc().esc().esc();
+    Outcome out = m.run("budedit");
+    EXPECT_EQ(out.module, "budmenu") << c.what;
+    ASSERT_TRUE(m.exists('B', "buval.dat")) << c.what;
+    std::string saved = m.readFile('B', "buval.dat");
+    EXPECT_EQ(saved.substr(0, saved.find('\n') + 1), c.firstLine) << c.what;
+  }
+}
+
+TEST_F(AmountEditor, BudgetMenuThatCannotStartBringsTheProgramDiskPrompt) {
+  t.removeModule("budmenu");
+  t.esc();
+  run();
+  EXPECT_TRUE(shows(t, 2, 3, "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY"));
+  EXPECT_TRUE(shows(t, 25, 3, "<Esc> ESCAPE"));
+  // Any key but Esc tries again; Esc runs the editor once more.
+  t.esc().enter().esc();
+  run();
+  EXPECT_TRUE(shows(t, 2, 3, "USE THE COMMAND KEYS SHOWN BELOW"));
+  EXPECT_EQ(t.attr(7, 17), kAlert);
+}
+
+}  // namespace
