@@ -1,7 +1,55 @@
 #include "common/popups.h"
 
+#include "common/printer_output.h"
+#include "common/prompts.h"
+
 namespace common {
 
-void printerReady(Session&) {}
+namespace {
+
+bool answeredYes(Session& s) {
+  const SavedRows rows = saveRows(s);
+  s.setNormalColors();
+  showKeyLine(s, keyline::kEscape);
+  showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
+  const char answer = char(platform::keyword::character(s.readKeyWord()));
+  // Put back before printing, so the page shows the screen without the question.
+  restoreRows(s, rows);
+  return answer == 'y' || answer == 'Y';
+}
+
+// Row `row` as the printer gets it: control and graphics characters as "*".
+std::string printedRow(Session& s, int row) {
+  std::string line(80, ' ');
+  for (int c = 1; c <= 80; ++c) {
+    const std::uint8_t ch = s.video().character(row, c);
+    line[std::size_t(c - 1)] = (ch < 32 || ch > 128) ? '*' : char(ch);
+  }
+  return line;
+}
+
+// Rows 3 to 24 and the closing line of stars; false when the printer failed
+// before the stars (a failure on the stars line only shows its box).
+bool printScreen(Session& s) {
+  PrinterOutput printer(s);
+  if (!printer.open()) return false;
+  for (int row = 3; row <= 24; ++row)
+    if (!printer.printLine(printedRow(s, row))) return false;
+  printer.printLine(std::string(80, '*'));
+  return true;
+}
+
+}  // namespace
+
+void printerReady(Session& s) {
+  const int shownBefore = s.errorsShown;
+  s.errorsShown = 1;
+  while (answeredYes(s)) {
+    const bool printed = printScreen(s);
+    s.errorFlag = 0;
+    if (printed) break;
+  }
+  s.errorsShown = shownBefore;
+}
 
 }  // namespace common
