@@ -192,6 +192,8 @@ void run(Session& s) {
   drawFrame(s);
   paintBottomBar(s);
   showBanner(s);
+  // The banner stays up a moment before the settings replace it.
+  s.machine.show();
   s.pause(1000);
   Configuration c = readConfiguration(s);
   showPanel(s, c);
