@@ -1,0 +1,136 @@
+#include "platform/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+using platform::KeyDecoder;
+using platform::KeyWord;
+namespace kw = platform::keyword;
+using std::chrono::milliseconds;
+
+struct Chunk {
+  std::string bytes;
+  int atMs = 0;
+};
+
+struct Case {
+  const char* what;
+  std::vector<Chunk> input;
+  int readAtMs;  // when the keys are asked for
+  std::vector<KeyWord> keys;
+};
+
+std::vector<KeyWord> decode(KeyDecoder& d, const std::vector<Chunk>& input, int readAtMs) {
+  const auto t0 = KeyDecoder::Clock::time_point{} + std::chrono::hours(1);
+  for (const Chunk& c : input) d.feed(c.bytes, t0 + milliseconds(c.atMs));
+  std::vector<KeyWord> out;
+  while (std::optional<KeyWord> k = d.next(t0 + milliseconds(readAtMs))) out.push_back(*k);
+  return out;
+}
+
+std::string show(const std::vector<KeyWord>& keys) {
+  std::ostringstream s;
+  for (KeyWord k : keys) s << std::hex << std::setw(4) << std::setfill('0') << k << ' ';
+  return s.str();
+}
+
+KeyWord ch(unsigned char c) { return kw::printable(c); }
+
+TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
+  const Case cases[] = {
+      {"Enter as CR or LF", {{"\r\n"}}, 0, {kw::kEnter, kw::kEnter}},
+      {"Backspace as DEL or BS, Tab", {{"\x7f\x08\t"}}, 0, {kw::kBackspace, kw::kBackspace, kw::kTab}},
+      {"Shift+Tab", {{"\x1b[Z"}}, 0, {kw::kShiftTab}},
+      {"plain text", {{"Ab 1"}}, 0, {ch('A'), ch('b'), ch(' '), ch('1')}},
+      {"cursor keys, normal and application mode",
+       {{"\x1b[A\x1bOB\x1b[C\x1bOD"}}, 0, {kw::kUp, kw::kDown, kw::kRight, kw::kLeft}},
+      {"Home End Ins Del, VT220 style", {{"\x1b[1~\x1b[4~\x1b[2~\x1b[3~"}}, 0,
+       {kw::kHome, kw::kEnd, kw::kIns, kw::kDel}},
+      {"Home End, xterm and rxvt", {{"\x1b[H\x1bOF\x1b[7~\x1b[8~"}}, 0,
+       {kw::kHome, kw::kEnd, kw::kHome, kw::kEnd}},
+      {"F1 F4 F5 F10, xterm", {{"\x1bOP\x1bOS\x1b[15~\x1b[21~"}}, 0,
+       {kw::kF1, kw::functionKey(4), kw::functionKey(5), kw::kF10}},
+      {"F1 F5, Linux console; F2 rxvt", {{"\x1b[[A\x1b[[E\x1b[12~"}}, 0,
+       {kw::kF1, kw::functionKey(5), kw::functionKey(2)}},
+      {"keypad Enter and digits in application mode", {{"\x1bOM\x1bOq\x1bOn"}}, 0,
+       {kw::kEnter, ch('1'), ch('.')}},
+      {"Alt+1, Alt+9, Alt+0 give F1, F9, F10", {{"\x1b" "1\x1b" "9\x1b" "0"}}, 0,
+       {kw::kF1, kw::kF9, kw::kF10}},
+
+      {"a lone Esc waits for its timeout", {{"\x1b"}}, 10, {}},
+      {"a lone Esc is Esc after the timeout", {{"\x1b"}}, 30, {kw::kEsc}},
+      {"Esc then a letter typed after it", {{"\x1bq"}}, 0, {kw::kEsc, ch('q')}},
+      {"Esc pressed twice", {{"\x1b\x1b"}}, 30, {kw::kEsc, kw::kEsc}},
+      {"a sequence arriving in pieces", {{"\x1b", 0}, {"[", 5}, {"1", 10}, {"5~", 15}}, 16,
+       {kw::functionKey(5)}},
+      {"Esc, and much later a bracket and a letter", {{"\x1b", 0}, {"[A", 40}}, 41,
+       {kw::kEsc, ch('['), ch('A')}},
+      {"Esc bracket timing out", {{"\x1b[", 0}}, 200, {kw::kEsc, ch('[')}},
+
+      {"UTF-8 e acute", {{"\xc3\xa9"}}, 0, {ch(0x82)}},
+      {"box characters", {{"\xe2\x94\x80\xe2\x94\x82\xe2\x96\x88"}}, 0, {ch(0xC4), ch(0xB3), ch(0xDB)}},
+      {"a UTF-8 character split across reads", {{"\xe2", 0}, {"\x94", 1}, {"\x80", 2}}, 2, {ch(0xC4)}},
+      {"codes 224 to 233 are ignored, 234 is not",
+       {{"\xce\xb1\xce\x98\xce\xa9"}}, 0, {ch(0xEA)}},  // alpha, Theta, Omega
+      {"a character code page 437 lacks is ignored", {{"\xe2\x82\xac" "a"}}, 0, {ch('a')}},
+      {"invalid UTF-8 is dropped", {{"\xff\x80\xc3(" "b"}}, 0, {ch('('), ch('b')}},
+      {"half a character never arrives", {{"\xc3", 0}}, 200, {}},
+
+      {"other control characters are ignored", {{std::string("\x01\x03\x1f\0x", 5)}}, 0, {ch('x')}},
+      {"unknown CSI sequences are dropped whole", {{"\x1b[1;5A\x1b[99;3x" "a"}}, 0, {ch('a')}},
+      {"unknown SS3 sequence dropped whole", {{"\x1bOz" "b"}}, 0, {ch('b')}},
+      {"a sequence broken by a control byte", {{"\x1b[1\r"}}, 0, {kw::kEnter}},
+      {"a sequence cut off never delivers stray text", {{"\x1b[15", 0}}, 200, {}},
+      {"an endless sequence is dropped", {{"\x1b[" + std::string(40, '1') + "~z"}}, 0, {ch('z')}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder d;
+    std::vector<KeyWord> got = decode(d, c.input, c.readAtMs);
+    EXPECT_EQ(show(got), show(c.keys)) << c.what;
+  }
+}
+
+TEST(KeyDecoder, EscIsReportedAtItsDeadlineNotLater) {
+  KeyDecoder d;
+  const auto t0 = KeyDecoder::Clock::now();
+  d.feed(0x1b, t0);
+  ASSERT_TRUE(d.deadline());
+  EXPECT_LE(*d.deadline() - t0, milliseconds(30));
+  EXPECT_FALSE(d.next(*d.deadline() - milliseconds(1)));
+  EXPECT_EQ(d.next(*d.deadline()), kw::kEsc);
+  EXPECT_FALSE(d.deadline());
+}
+
+TEST(KeyDecoder, ClearDropsKeysAndHalfSequences) {
+  KeyDecoder d;
+  const auto t0 = KeyDecoder::Clock::now();
+  d.feed("ab\x1b[1", t0);
+  d.clear();
+  d.feed("5~", t0);
+  EXPECT_EQ(show(decode(d, {}, 0)), show({ch('5'), ch('~')}));
+}
+
+TEST(KeyDecoder, TheTerminalsOwnStringsWin) {
+  // A terminal whose Ins sends what rxvt's Home does.
+  KeyDecoder d({{"\x1b[7~", kw::kIns}, {"\x1b[5z", kw::kF6}});
+  EXPECT_EQ(show(decode(d, {{"\x1b[7~\x1b[5z\x1b[A"}}, 0)), show({kw::kIns, kw::kF6, kw::kUp}));
+}
+
+TEST(KeyDecoder, DecodesEveryKeyTheTerminalDatabaseLists) {
+  for (const char* term : {"xterm-256color", "xterm", "screen", "tmux-256color", "linux", "rxvt-unicode"}) {
+    platform::TerminalCapabilities caps;
+    std::string error;
+    if (!platform::loadCapabilities(term, -1, caps, error)) continue;  // not installed here
+    EXPECT_GE(caps.keys.size(), 10u) << term;
+    for (const platform::KeySequence& k : caps.keys) {
+      KeyDecoder d(caps.keys);
+      EXPECT_EQ(show(decode(d, {{k.bytes}}, 0)), show({k.key})) << term;
+    }
+  }
+}
+
+}  // namespace
