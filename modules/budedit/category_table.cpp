@@ -1,10 +1,15 @@
 #include "modules/budedit/category_table.h"
 
+#include "modules/budedit/editor.h"
+#include "modules/reports/amount_sums.h"
+#include "modules/reports/boxes.h"
 #include "modules/reports/figures.h"
 
 namespace modules::budedit {
 
 using reports::formatAmount;
+using reports::kNetIncomeRow;
+using reports::kTotalRow;
 using reports::wholeDollars;
 
 namespace {
@@ -13,130 +18,114 @@ constexpr int kFirstExpense = 2;
 
 const std::string kHeading =
     "      Category        Budget   %  Bgt   Actual   %  Act   $  Dif   %  Dif";
-const std::string kRule =
-    "-------------------- -------- -------- -------- -------- -------- --------";
 
-double percentOf(double part, double whole) { return whole == 0 ? 0 : part * 100 / whole; }
+// Income and Net Income count what came in beyond the budget as gain.
+bool favoursActual(int row) { return row == 1 || row == kNetIncomeRow; }
 
 }  // namespace
 
 CategoryFigures::CategoryFigures(const common::BudgetData& data, int month) : month_(month) {
   for (int c = 1; c <= common::kCategories; ++c) {
-    double budget = 0;
-    double actual = 0;
-    for (int sub = 1; sub <= common::kSubcategories; ++sub) {
-      budget += data.budget(c, month, sub);
-      actual += data.actual(c, month, sub);
-    }
-    catBudget_[c - 1] = wholeDollars(budget);
-    catActual_[c - 1] = wholeDollars(actual);
+    reports::AmountBlock block{c, c, month, month};
+    t_.budget[std::size_t(c)] =
+        wholeDollars(reports::amountSum(data, reports::AmountKind::Budget, block));
+    t_.actual[std::size_t(c)] =
+        wholeDollars(reports::amountSum(data, reports::AmountKind::Actual, block));
+  }
+  total();
+}
+
+void CategoryFigures::total() {
+  for (auto* column : {&t_.budget, &t_.actual}) {
+    double sum = 0;
+    for (int c = kFirstExpense; c <= common::kCategories; ++c) sum += (*column)[std::size_t(c)];
+    (*column)[kTotalRow] = sum;
+    (*column)[kNetIncomeRow] = (*column)[1] - sum;
   }
 }
 
-double CategoryFigures::rowBudget(int row) const {
-  if (row <= common::kCategories) return catBudget_[row - 1];
-  double total = 0;
-  for (int c = kFirstExpense; c <= common::kCategories; ++c) total += catBudget_[c - 1];
-  return row == kTotalRow ? total : catBudget_[0] - total;
+void CategoryFigures::setCategoryBudget(int category, double windowTotal) {
+  t_.budget[std::size_t(category)] = windowTotal;
+  total();
 }
 
-double CategoryFigures::rowActual(int row) const {
-  if (row <= common::kCategories) return catActual_[row - 1];
-  double total = 0;
-  for (int c = kFirstExpense; c <= common::kCategories; ++c) total += catActual_[c - 1];
-  return row == kTotalRow ? total : catActual_[0] - total;
-}
+reports::RowFigures CategoryFigures::row(int r) const { return t_.row(r, favoursActual(r)); }
 
-double CategoryFigures::budgetShare(int row) const {
-  if (row != kTotalRow) return percentOf(rowBudget(row), rowBudget(kTotalRow));
+double CategoryFigures::difference(int r) const { return t_.difference(r, favoursActual(r)); }
+
+double CategoryFigures::budgetShares() const {
   double sum = 0;
-  for (int c = kFirstExpense; c <= common::kCategories; ++c) sum += wholeDollars(budgetShare(c));
+  for (int c = kFirstExpense; c <= common::kCategories; ++c)
+    sum += wholeDollars(row(c).percentOfBudget);
   return sum;
 }
 
-double CategoryFigures::actualShare(int row) const {
-  if (row != kTotalRow) return percentOf(rowActual(row), rowActual(kTotalRow));
+double CategoryFigures::actualShares() const {
   double sum = 0;
-  for (int c = kFirstExpense; c <= common::kCategories; ++c) sum += wholeDollars(actualShare(c));
+  for (int c = kFirstExpense; c <= common::kCategories; ++c)
+    sum += wholeDollars(row(c).percentOfActual);
   return sum;
-}
-
-double CategoryFigures::difference(int row) const {
-  bool income = row == 1 || row == kNetRow;
-  return income ? rowActual(row) - rowBudget(row) : rowBudget(row) - rowActual(row);
-}
-
-double CategoryFigures::differencePercent(int row) const {
-  return percentOf(rowActual(row), rowBudget(row));
 }
 
 void drawTitleRow(common::Session& s, const std::string& editorName, int month) {
   s.setNormalColors();
   s.clearLine4();
-  s.setAlertColors();
-  s.printAt(4, 3, editorName);
-  if (month >= 1) {
-    std::string text = " Month:" + reports::monthName(month);
-    s.printAt(4, 79 - int(text.size()), text);
-  }
-  s.setNormalColors();
+  reports::showHighlighted(s, 4, 3, editorName);
+  if (month >= 1) reports::showHighlightedEndingAt(s, 4, 78, " Month:" + reports::monthName(month));
 }
 
 void drawCategoryTitle(common::Session& s, const common::BudgetData& data, int category) {
   s.setNormalColors();
-  s.printAt(tableRow(category), 4, reports::padRight(data.title(category, 1), 20).substr(0, 20));
+  s.printAt(tableRow(category), 4, reports::fitted(data.title(category, 1), 20));
 }
 
 void drawCategoryTable(common::Session& s, const common::BudgetData& data,
                        const CategoryFigures& figures) {
   s.setNormalColors();
   s.printAt(5, 4, kHeading);
-  s.printAt(6, 4, kRule);
-  s.printAt(21, 4, kRule);
+  s.printAt(6, 4, reports::kRuleLine);
+  s.printAt(21, 4, reports::kRuleLine);
   for (int c = 1; c <= common::kCategories; ++c) drawCategoryTitle(s, data, c);
   s.printAt(tableRow(kTotalRow), 4, "Total Expenses");
-  s.printAt(tableRow(kNetRow), 4, "Net Income");
+  s.printAt(tableRow(kNetIncomeRow), 4, "Net Income");
   drawFigures(s, figures);
 }
 
 void drawBudgetCell(common::Session& s, const CategoryFigures& figures, int category,
                     bool highlighted) {
-  if (highlighted)
-    s.setAlertColors();
-  else
-    s.setNormalColors();
-  s.printAt(tableRow(category), 25, formatAmount(figures.rowBudget(category), 8));
-  s.setNormalColors();
+  showCell(s, tableRow(category), 25, formatAmount(figures.budget(category), 8), highlighted);
 }
 
 void drawBudgetTotals(common::Session& s, const CategoryFigures& figures) {
   s.setNormalColors();
   for (int c = kFirstExpense; c <= common::kCategories; ++c)
-    s.printAt(tableRow(c), 34, formatAmount(figures.budgetShare(c), 8));
-  for (int row : {kTotalRow, kNetRow}) {
-    s.printAt(tableRow(row), 24, formatAmount(figures.rowBudget(row), 9));
-    s.printAt(tableRow(row), 60, formatAmount(figures.difference(row), 9));
+    reports::showPercentOfBudget(s, tableRow(c), formatAmount(figures.row(c).percentOfBudget, 8));
+  reports::showPercentOfBudget(s, tableRow(kTotalRow), formatAmount(figures.budgetShares(), 8));
+  for (int r : {kTotalRow, kNetIncomeRow}) {
+    figures.table().showTotalAmounts(s, r, tableRow(r));
+    reports::showDifference(s, tableRow(r), figures.difference(r));
   }
-  s.printAt(tableRow(kTotalRow), 34, formatAmount(figures.budgetShare(kTotalRow), 8));
 }
 
 void drawFigures(common::Session& s, const CategoryFigures& figures) {
   s.setNormalColors();
   for (int c = 1; c <= common::kCategories; ++c) {
     int r = tableRow(c);
-    bool income = c == 1;
-    s.printAt(r, 25, formatAmount(figures.rowBudget(c), 8));
-    s.printAt(r, 34, income ? std::string(8, '*') : formatAmount(figures.budgetShare(c), 8));
-    s.printAt(r, 43, formatAmount(figures.rowActual(c), 8));
-    s.printAt(r, 52, income ? std::string(8, '*') : formatAmount(figures.actualShare(c), 8));
-    s.printAt(r, 60, formatAmount(figures.difference(c), 9));
-    s.printAt(r, 70, formatAmount(figures.differencePercent(c), 8));
+    s.printAt(r, 25, formatAmount(figures.budget(c), 8));
+    s.printAt(r, 43, formatAmount(figures.actual(c), 8));
+    reports::RowFigures f = figures.row(c);
+    if (c >= kFirstExpense) {
+      reports::showRowFigures(s, r, f);
+      continue;
+    }
+    // The income category is no share of the expenses.
+    reports::showPercentOfBudget(s, r, reports::kPlaceholder);
+    reports::showPercentOfActual(s, r, reports::kPlaceholder);
+    reports::showDifference(s, r, f.difference);
+    reports::showLastColumn(s, r, formatAmount(f.lastPercent, 8));
   }
-  int total = tableRow(kTotalRow);
-  s.printAt(total, 42, formatAmount(figures.rowActual(kTotalRow), 9));
-  s.printAt(total, 52, formatAmount(figures.actualShare(kTotalRow), 8));
-  s.printAt(total, 70, "     N/A");
-  s.printAt(tableRow(kNetRow), 42, formatAmount(figures.rowActual(kNetRow), 9));
+  reports::showTotalFigures(s, figures.table(), tableRow(kTotalRow), figures.budgetShares(),
+                            figures.actualShares(), false);
   drawBudgetTotals(s, figures);
 }
 

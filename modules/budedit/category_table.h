@@ -3,45 +3,40 @@
 // differences, then the Total Expenses and Net Income rows.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "common/session.h"
 #include "common/shared_state.h"
+#include "modules/reports/row_figures.h"
 
 namespace modules::budedit {
 
-// Rows 1 to 14 are the categories, 15 Total Expenses, 16 Net Income.
-constexpr int kTotalRow = 15;
-constexpr int kNetRow = 16;
-
-// The table's figures. Every category sum is replaced by the whole number
-// it shows, so the totals and shares add up to what the user reads.
+// The table's figures; rows 1 to 14 are the categories, then Total
+// Expenses and Net Income. Every category sum is replaced by the whole
+// number it shows, so the totals and shares add up to what the user reads.
 class CategoryFigures {
  public:
   CategoryFigures(const common::BudgetData& data, int month);
 
   int month() const { return month_; }
-  double rowBudget(int row) const;
-  double rowActual(int row) const;
+  double budget(int row) const { return t_.budget[std::size_t(row)]; }
+  double actual(int row) const { return t_.actual[std::size_t(row)]; }
   // A category's budget after an accepted edit in its window.
-  void setCategoryBudget(int category, double windowTotal) {
-    catBudget_[category - 1] = windowTotal;
-  }
+  void setCategoryBudget(int category, double windowTotal);
 
-  // Shares of Total Expenses (categories 2 to 14), and for the Total
-  // Expenses row the sum of the shown shares.
-  double budgetShare(int row) const;
-  double actualShare(int row) const;
-  // Positive is the favourable side: less spent, or more earned.
+  // Shares, differences (positive is the favourable side: less spent, or
+  // more earned) and the actual as a percentage of the budget.
+  reports::RowFigures row(int row) const;
   double difference(int row) const;
-  // The actual as a percentage of the budget.
-  double differencePercent(int row) const;
+  // The Total Expenses row's shares: the sums of the shares shown.
+  double budgetShares() const;
+  double actualShares() const;
+  const reports::TableFigures& table() const { return t_; }
 
  private:
+  void total();
   int month_;
-  std::array<double, common::kCategories> catBudget_{};
-  std::array<double, common::kCategories> catActual_{};
+  reports::TableFigures t_;
 };
 
 // Screen row of a category (1 to 14) or of the two total rows.

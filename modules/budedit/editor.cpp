@@ -1,16 +1,16 @@
 #include "modules/budedit/editor.h"
 
-#include <string>
+#include "modules/reports/boxes.h"
 
 namespace modules::budedit {
 
-void drawBox(common::Session& s, int top, int left, int width, int height) {
+void showCell(common::Session& s, int row, int column, const std::string& text, bool highlighted) {
+  if (highlighted) {
+    reports::showHighlighted(s, row, column, text);
+    return;
+  }
   s.setNormalColors();
-  const std::string line(std::size_t(width - 2), '\xC4');
-  s.printAt(top, left, "\xDA" + line + "\xBF");
-  for (int r = top + 1; r < top + height - 1; ++r)
-    s.printAt(r, left, "\xB3" + std::string(std::size_t(width - 2), ' ') + "\xB3");
-  s.printAt(top + height - 1, left, "\xC0" + line + "\xD9");
+  s.printAt(row, column, text);
 }
 
 }  // namespace modules::budedit

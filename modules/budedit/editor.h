@@ -2,6 +2,8 @@
 // flag, which decides whether anything is written when an editor ends.
 #pragma once
 
+#include <string>
+
 #include "common/session.h"
 
 namespace modules::budedit {
@@ -17,7 +19,7 @@ constexpr int stepWrapped(int position, int count, bool up) {
   return position == count ? 1 : position + 1;
 }
 
-// A single-line box in the normal colours, blank inside.
-void drawBox(common::Session& s, int top, int left, int width, int height);
+// A cell of a list or table, under the bar (alert colours) or not.
+void showCell(common::Session& s, int row, int column, const std::string& text, bool highlighted);
 
 }  // namespace modules::budedit

@@ -5,6 +5,7 @@
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "modules/budedit/editor.h"
+#include "modules/reports/boxes.h"
 #include "modules/reports/figures.h"
 
 namespace modules::budedit {
@@ -17,20 +18,15 @@ constexpr int kWidth = 13;
 constexpr int kHeight = 14;
 
 void drawMonth(common::Session& s, int month, bool highlighted) {
-  if (highlighted)
-    s.setAlertColors();
-  else
-    s.setNormalColors();
-  s.printAt(kTop + month, kLeft + 1, reports::padRight(reports::monthName(month), 11));
-  s.setNormalColors();
+  showCell(s, kTop + month, kLeft + 1, reports::fitted(reports::monthName(month), 11), highlighted);
 }
 
 }  // namespace
 
 int chooseMonth(common::Session& s) {
-  std::string under;
-  s.copyScreenRect(0, under, kTop, kLeft, kWidth, kHeight);
-  drawBox(s, kTop, kLeft, kWidth, kHeight);
+  reports::SavedCells under(s, kTop, kLeft, kWidth, kHeight);
+  s.setNormalColors();
+  reports::drawBox(s, kTop, kLeft, kWidth - 2, kHeight - 2);
   for (int m = 1; m <= 12; ++m) drawMonth(s, m, false);
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT MONTH  <Enter> ENTER MONTH");
@@ -40,7 +36,7 @@ int chooseMonth(common::Session& s) {
   for (;;) {
     std::string k = s.readKey();
     if (common::key::isEnter(k) || common::key::isEsc(k)) {
-      s.copyScreenRect(1, under, kTop, kLeft, kWidth, kHeight);
+      under.restore();
       return common::key::isEnter(k) ? month : 0;
     }
     if (!common::key::isUp(k) && !common::key::isDown(k)) continue;

@@ -22,9 +22,9 @@ std::string centred(const std::string& title) {
 
 SubcategoryWindow::SubcategoryWindow(common::Session& s, const common::BudgetData& data,
                                      int category, int month)
-    : s_(s), data_(data), category_(category) {
-  s.copyScreenRect(0, under_, kTop, kLeft, kWidth, kHeight);
-  drawBox(s, kTop, kLeft, kWidth, kHeight);
+    : s_(s), data_(data), category_(category), under_(s, kTop, kLeft, kWidth, kHeight) {
+  s.setNormalColors();
+  reports::drawBox(s, kTop, kLeft, kWidth - 2, kHeight - 2);
   s.printAt(5, 52, centred(data.title(category, 1)));
   s.printAt(6, 52, "  Subcategory      Amount");
   s.printAt(7, 52, "----------------  --------");
@@ -39,7 +39,7 @@ SubcategoryWindow::SubcategoryWindow(common::Session& s, const common::BudgetDat
   drawTotal();
 }
 
-void SubcategoryWindow::close() { s_.copyScreenRect(1, under_, kTop, kLeft, kWidth, kHeight); }
+void SubcategoryWindow::close() { under_.restore(); }
 
 void SubcategoryWindow::setAmount(int subcategory, double amount) {
   double& shown = subBudget_[subcategory - 1];
@@ -48,12 +48,8 @@ void SubcategoryWindow::setAmount(int subcategory, double amount) {
 }
 
 void SubcategoryWindow::drawAmount(int subcategory, bool highlighted) {
-  if (highlighted)
-    s_.setAlertColors();
-  else
-    s_.setNormalColors();
-  s_.printAt(row(subcategory), 70, reports::formatAmount(shownAmount(subcategory), 8));
-  s_.setNormalColors();
+  showCell(s_, row(subcategory), 70, reports::formatAmount(shownAmount(subcategory), 8),
+           highlighted);
 }
 
 void SubcategoryWindow::drawTotal() {
@@ -63,8 +59,7 @@ void SubcategoryWindow::drawTotal() {
 
 void SubcategoryWindow::drawTitle(int subcategory) {
   s_.setNormalColors();
-  std::string title = reports::padRight(data_.title(category_, subcategory + 1), 16);
-  s_.printAt(row(subcategory), 52, title.substr(0, 16));
+  s_.printAt(row(subcategory), 52, reports::fitted(data_.title(category_, subcategory + 1), 16));
 }
 
 }  // namespace modules::budedit

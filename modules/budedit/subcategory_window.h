@@ -4,10 +4,10 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "common/session.h"
 #include "common/shared_state.h"
+#include "modules/reports/boxes.h"
 
 namespace modules::budedit {
 
@@ -37,7 +37,7 @@ class SubcategoryWindow {
   int category_;
   std::array<double, common::kSubcategories> subBudget_{};
   double total_ = 0;
-  std::string under_;
+  reports::SavedCells under_;
 };
 
 }  // namespace modules::budedit

@@ -25,8 +25,10 @@ bool wantsTransactionDiskUpdate(common::Session& s) {
   }
 }
 
-// trcat.dat is found only on a transaction data disk; until it is there,
-// and after any failed write, the user is asked for that disk.
+}  // namespace
+
+// trcat.dat is found only on a transaction data disk. A failed write asks
+// for the disk too, so a write-protected one cannot keep the loop spinning.
 void writeTransactionTitles(common::Session& s) {
   const char drive = s.dataDrive();
   s.errorFlag = 0;
@@ -43,8 +45,6 @@ void writeTransactionTitles(common::Session& s) {
       return;
   }
 }
-
-}  // namespace
 
 void saveTitles(Editor& editor) {
   if (!editor.changed) return;

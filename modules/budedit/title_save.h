@@ -10,4 +10,8 @@ namespace modules::budedit {
 // Nothing is written and nothing asked unless a title was changed.
 void saveTitles(Editor& editor);
 
+// trcat.dat on the data drive: until the file is found there, and after any
+// failed write, the user is asked for the transaction data disk.
+void writeTransactionTitles(common::Session& s);
+
 }  // namespace modules::budedit
