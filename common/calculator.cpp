@@ -1,7 +1,323 @@
+// The F7 calculator: four functions and a power, evaluated left to right in
+// single precision, with a memory that travels in the shared state.
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "common/basic_number.h"
+#include "common/keys.h"
 #include "common/popups.h"
 
 namespace common {
 
-void openCalculator(Session&) {}
+namespace {
+
+constexpr int kTop = 5;
+constexpr int kLeft = 15;
+constexpr int kWidth = 17;
+constexpr int kHeight = 15;
+constexpr int kDisplayWidth = 13;
+
+const std::string kError = "* E R R O R *";
+
+// Key numbers of the keypad.
+constexpr int kClearEntry = 11;
+constexpr int kClearAll = 12;
+constexpr int kMemoryStore = 14;
+constexpr int kMemoryRecall = 15;
+constexpr int kPower = 16;
+constexpr int kEquals = 21;
+constexpr int kPoint = 22;
+constexpr int kChangeSign = 23;
+
+int operatorKey(char op) {
+  switch (op) {
+    case '^': return 16;
+    case '/': return 17;
+    case '*': return 18;
+    case '+': return 19;
+    default: return 20;  // '-'
+  }
+}
+
+std::string rightAligned(const std::string& text) {
+  const std::string cut = text.substr(0, kDisplayWidth);
+  return std::string(std::size_t(kDisplayWidth) - cut.size(), ' ') + cut;
+}
+
+// Characters from the first digit or point to the end of the 13.
+int digitCountOf(const std::string& text) {
+  for (std::size_t i = 0; i < text.size() && i < std::size_t(kDisplayWidth); ++i)
+    if (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')
+      return kDisplayWidth - int(i);
+  return 0;
+}
+
+float valueOf(const std::string& text) {
+  const double v = basicValue(text);
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    return std::copysign(std::numeric_limits<float>::max(), float(v));
+  return float(v);
+}
+
+class Calculator {
+ public:
+  explicit Calculator(Session& s) : s_(s) {}
+
+  void run() {
+    std::string saved;
+    s_.copyScreenRect(0, saved, kTop, kLeft, kWidth, kHeight);
+    drawFrame();
+    start();
+    for (;;) {
+      const std::string k = s_.readKeyFlushed();
+      if (key::isEsc(k)) break;
+      if (key::isEnter(k)) {
+        equals();
+        continue;
+      }
+      if (k.size() != 1 || k[0] == 0 || !std::strchr(":;CcEemMrR^/*+-.=1234567890", k[0]))
+        continue;
+      press(k[0]);
+    }
+    s_.state.calcResult = display_;
+    s_.copyScreenRect(1, saved, kTop, kLeft, kWidth, kHeight);
+    s_.setNormalColors();
+  }
+
+ private:
+  void drawFrame() {
+    s_.color(14, 0);
+    const std::string line(kWidth - 2, '\xC4');
+    s_.printAt(kTop, kLeft, "\xDA" + line + "\xBF");
+    for (int r = kTop + 1; r < kTop + kHeight - 1; ++r)
+      s_.printAt(r, kLeft, "\xB3" + std::string(kWidth - 2, ' ') + "\xB3");
+    s_.printAt(kTop + kHeight - 1, kLeft, "\xC0" + line + "\xD9");
+    s_.setNormalColors();
+  }
+
+  // The display and the keypad as at opening (also after clear all).
+  void start() {
+    s_.setAlertColors();
+    s_.printAt(kTop + 1, kLeft + 1, std::string(13, ' ') + "0 ");
+    for (int n = 1; n <= 23; ++n) drawKey(n, false);
+    if (basicValue(s_.state.calcMemory) != 0) drawKey(kMemoryStore, true);
+    s_.setNormalColors();
+    pending_ = '=';
+    digitCount_ = 0;
+    hasPoint_ = false;
+    display_ = std::string(kDisplayWidth, ' ');
+  }
+
+  void drawKey(int number, bool lit) {
+    const CalcKey& k = s_.state.key(number);
+    if (lit)
+      s_.color(1, 15);
+    else
+      s_.setKeyLineColors();
+    s_.printAt(kTop + k.rowOffset, kLeft + k.columnOffset, k.label);
+    s_.setNormalColors();
+  }
+
+  void flash(int number) {
+    drawKey(number, true);
+    s_.tone(525, 0.1);
+    drawKey(number, false);
+  }
+
+  void latch(int number) {
+    drawKey(number, true);
+    s_.tone(325, 0.5);
+  }
+
+  void unlatch() {
+    for (int n = kPower; n <= kEquals; ++n) drawKey(n, false);
+  }
+
+  void showDisplay() {
+    s_.setAlertColors();
+    const std::string& d = display_;
+    s_.printAt(kTop + 1, kLeft + 2, d.size() > 13 ? d.substr(d.size() - 13) : d);
+    s_.setNormalColors();
+  }
+
+  void press(char c) {
+    if (c >= '0' && c <= '9') return digit(c, c - '0' + 1);
+    switch (c) {
+      case '.': return point();
+      case 'M': case 'm': return memoryStore();
+      case 'R': case 'r': return memoryRecall();
+      case 'C': case 'c': return clearAll();
+      case ':': case ';': return changeSign();
+      case 'E': case 'e': return clearEntry();
+      case '=': return equals();
+      default: return operate(c);
+    }
+  }
+
+  bool canGrow() const {
+    return digitCount_ < kDisplayWidth && display_.find('E') == std::string::npos;
+  }
+
+  void shiftIn(char c) {
+    const std::string tail = display_.size() > 12 ? display_.substr(display_.size() - 12) : display_;
+    display_ = tail + c;
+    ++digitCount_;
+  }
+
+  void digit(char c, int number) {
+    if (startNew_) {
+      flash(number);
+      digitCount_ = 1;
+      hasPoint_ = false;
+      display_ = std::string(12, ' ') + c;
+      startNew_ = false;
+    } else {
+      if (!canGrow() || (!display_.empty() && display_[0] == '-')) return;
+      flash(number);
+      shiftIn(c);
+    }
+    showDisplay();
+  }
+
+  void point() {
+    if (startNew_) {
+      flash(kPoint);
+      digitCount_ = 1;
+      display_ = std::string(12, ' ') + ".";
+      hasPoint_ = true;
+      startNew_ = false;
+    } else {
+      if (hasPoint_ || !canGrow()) return;
+      flash(kPoint);
+      shiftIn('.');
+      hasPoint_ = true;
+    }
+    showDisplay();
+  }
+
+  void memoryStore() {
+    latch(kMemoryStore);
+    SharedState& st = s_.state;
+    st.calcMemory = display_;
+    st.calcMemoryDigits = std::int16_t(digitCount_);
+    st.calcMemoryHasPoint = std::int16_t(hasPoint_ ? 1 : 0);
+    if (basicValue(st.calcMemory) == 0) st.calcMemory = std::string(12, ' ') + "0";
+  }
+
+  void memoryRecall() {
+    flash(kMemoryRecall);
+    display_ = s_.state.calcMemory;
+    digitCount_ = s_.state.calcMemoryDigits;
+    hasPoint_ = s_.state.calcMemoryHasPoint != 0;
+    showDisplay();
+  }
+
+  void clearAll() {
+    flash(kClearAll);
+    s_.state.calcMemory = std::string(12, ' ') + "0";
+    s_.state.calcMemoryDigits = 0;
+    s_.state.calcMemoryHasPoint = 0;
+    start();
+  }
+
+  void changeSign() {
+    flash(kChangeSign);
+    display_ = rightAligned(basicNumber(-valueOf(display_)));
+    digitCount_ = digitCountOf(display_);
+    showDisplay();
+  }
+
+  void clearEntry() {
+    flash(kClearEntry);
+    display_ = std::string(12, ' ');
+    s_.setAlertColors();
+    s_.printAt(kTop + 1, kLeft + 2, std::string(12, ' ') + "0 ");
+    s_.setNormalColors();
+    digitCount_ = 0;
+    hasPoint_ = false;
+  }
+
+  void operate(char op) {
+    if (pending_ == '=') {
+      latch(operatorKey(op));
+      pending_ = op;
+      first_ = valueOf(display_);
+      startNew_ = true;
+      digitCount_ = 0;
+      hasPoint_ = false;
+      return;
+    }
+    unlatch();
+    latch(operatorKey(op));
+    takeResult();
+    pending_ = op;
+  }
+
+  void equals() {
+    if (pending_ == '=') return;
+    unlatch();
+    latch(kEquals);
+    takeResult();
+    pending_ = '=';
+    unlatch();
+  }
+
+  // The pending operation on the first operand and the display.
+  void takeResult() {
+    second_ = valueOf(display_);
+    display_ = compute();
+    showDisplay();
+    first_ = value_;
+    startNew_ = true;
+    digitCount_ = digitCountOf(display_);
+    hasPoint_ = display_.find('.') != std::string::npos;
+  }
+
+  std::string compute() {
+    value_ = 0;
+    if (pending_ == '+' && double(first_) + double(second_) >= 1e30) return kError;
+    platform::DosError failure = platform::kOk;
+    float result = 0;
+    switch (pending_) {
+      case '+': result = first_ + second_; break;
+      case '-': result = first_ - second_; break;
+      case '*': result = first_ * second_; break;
+      case '/':
+        if (second_ == 0) failure = platform::kDivisionByZero;
+        else result = first_ / second_;
+        break;
+      default:  // '^'
+        if (first_ == 0 && second_ < 0) failure = platform::kDivisionByZero;
+        else result = std::pow(first_, second_);
+        break;
+    }
+    // A root of a negative number is an illegal function call (5), which the
+    // error table does not list.
+    if (failure == platform::kOk && std::isnan(result)) failure = platform::DosError(5);
+    if (failure == platform::kOk && std::isinf(result)) failure = platform::kOverflow;
+    if (!s_.check(failure)) {
+      s_.errorFlag = 0;
+      return kError;
+    }
+    value_ = result;
+    return rightAligned(basicNumber(result));
+  }
+
+  Session& s_;
+  std::string display_;
+  char pending_ = '=';
+  float first_ = 0;
+  float second_ = 0;
+  float value_ = 0;
+  int digitCount_ = 0;
+  bool hasPoint_ = false;
+  bool startNew_ = false;
+};
+
+}  // namespace
+
+void openCalculator(Session& s) { Calculator(s).run(); }
 
 }  // namespace common
