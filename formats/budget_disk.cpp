@@ -1,15 +1,158 @@
-// Placeholder until the budget disk procedures are built.
 #include "formats/budget_disk.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/budget_files.h"
 
 namespace formats {
 
-bool loadBudgetData(common::Session&) { return true; }
-void saveTitlesAndBudget(common::Session&) {}
-void saveBudgetAmounts(common::Session&) {}
-void saveTitles(common::Session&) {}
-bool saveActualAmounts(common::Session&, const std::array<float, common::kAmounts>&,
-                       const std::string&) {
-  return true;
+namespace {
+
+constexpr const char* kTitlesFile = "bucat.dat";
+constexpr const char* kBudgetFile = "buval.dat";
+constexpr const char* kActualFile = "acval.dat";
+constexpr const char* kYearFile = "year.dat";
+constexpr std::string_view kSaving = "SAVING BUDGET/ACTUAL DATA";
+
+// A file whose items do not read: cut short, or garbage where an amount
+// belongs. The error box then says what is wrong with the disk.
+constexpr platform::DosError kDamagedFile = platform::DosError(72);
+
+platform::DosError itemError(ItemStatus status) {
+  switch (status) {
+    case ItemStatus::Ok:
+      return platform::kOk;
+    case ItemStatus::PastEnd:
+      return platform::kInputPastEnd;
+    default:
+      return kDamagedFile;
+  }
+}
+
+// The disk-present probe: acval.dat is on every budget data disk.
+bool budgetDiskPresent(common::Session& s) {
+  return s.check(s.machine.drives().probe(s.dataDrive(), kActualFile));
+}
+
+void showActivityLine(common::Session& s, std::string_view text) {
+  s.setNormalColors();
+  s.clearPromptLine();
+  s.printAt(2, 27, text);
+}
+
+// How a procedure asks for the disk after a failure.
+struct DiskPromptStyle {
+  std::string_view keyLine;  // empty: the key line is cleared
+  bool escapable = false;    // Esc at the prompt gives up
+};
+
+// Step 1 of the retry loop. False when the user gave up.
+bool askForBudgetDisk(common::Session& s, const DiskPromptStyle& style) {
+  s.errorFlag = 0;
+  if (style.keyLine.empty())
+    s.paintKeyBar();
+  else
+    common::showKeyLine(s, style.keyLine);
+  std::string k = common::budgetDiskPrompt(s);
+  return !(style.escapable && common::key::isEsc(k));
+}
+
+struct FileImage {
+  const char* name;
+  std::string bytes;
+};
+
+struct SaveStyle {
+  DiskPromptStyle prompt;
+  bool activityLine = false;
+  bool clearKeyLine = false;  // before the activity line
+};
+
+// Every save: probe, then each file replaced whole; any failure asks for
+// the disk and starts again from the first file. False only when an
+// escapable prompt was escaped.
+bool writeBudgetFiles(common::Session& s, const std::vector<FileImage>& files,
+                      const SaveStyle& style) {
+  s.errorFlag = 0;
+  for (;;) {
+    if (s.errorFlag == 1 && !askForBudgetDisk(s, style.prompt)) return false;
+    if (!budgetDiskPresent(s)) continue;
+    if (style.clearKeyLine) s.paintKeyBar();
+    if (style.activityLine) showActivityLine(s, kSaving);
+    bool written = true;
+    for (const FileImage& f : files)
+      if (!s.check(s.machine.drives().writeFile(s.dataDrive(), f.name, f.bytes))) {
+        written = false;
+        break;
+      }
+    if (written) return true;
+  }
+}
+
+// Reads one file of the data disk and decodes it; false (errorFlag set)
+// when either fails.
+template <typename Decode>
+bool readBudgetFile(common::Session& s, const char* name, Decode decode) {
+  std::string bytes;
+  if (!s.check(s.machine.drives().readFile(s.dataDrive(), name, bytes))) return false;
+  return s.check(itemError(decode(bytes)));
+}
+
+// The four files into `data`, in their order; stops at the first failure.
+bool readAllBudgetFiles(common::Session& s, common::BudgetData& data) {
+  return readBudgetFile(s, kTitlesFile,
+                        [&](std::string_view b) { return decodeTitles(b, data); }) &&
+         readBudgetFile(s, kBudgetFile,
+                        [&](std::string_view b) { return decodeAmounts(b, data.budgetAmounts); }) &&
+         readBudgetFile(s, kActualFile,
+                        [&](std::string_view b) { return decodeAmounts(b, data.actualAmounts); }) &&
+         readBudgetFile(s, kYearFile, [&](std::string_view b) { return decodeYear(b, data.year); });
+}
+
+}  // namespace
+
+bool loadBudgetData(common::Session& s) {
+  if (s.state.budgetLoaded == 1) return true;
+  s.errorFlag = 0;
+  const DiskPromptStyle prompt{common::keyline::kMenu, true};
+  for (;;) {
+    if (s.errorFlag == 1 && !askForBudgetDisk(s, prompt)) return false;
+    s.clearWorkArea(4);
+    showActivityLine(s, "LOADING");
+    s.print(" BUDGET/ACTUAL DATA");
+    if (!budgetDiskPresent(s)) continue;
+    // Decoded into a copy: a damaged file leaves the data set as it was.
+    common::BudgetData loaded = s.budget();
+    if (!readAllBudgetFiles(s, loaded)) continue;
+    s.budget() = std::move(loaded);
+    s.state.budgetLoaded = 1;
+    return true;
+  }
+}
+
+void saveTitlesAndBudget(common::Session& s) {
+  const common::BudgetData& data = s.budget();
+  writeBudgetFiles(s,
+                   {{kTitlesFile, encodeTitles(data)}, {kBudgetFile, encodeAmounts(data.budgetAmounts)}},
+                   {{}, true, false});
+}
+
+void saveBudgetAmounts(common::Session& s) {
+  writeBudgetFiles(s, {{kBudgetFile, encodeAmounts(s.budget().budgetAmounts)}}, {{}, false, false});
+}
+
+void saveTitles(common::Session& s) {
+  writeBudgetFiles(s, {{kTitlesFile, encodeTitles(s.budget())}}, {{}, true, false});
+}
+
+bool saveActualAmounts(common::Session& s, const std::array<float, common::kAmounts>& actual,
+                       const std::string& year) {
+  return writeBudgetFiles(s, {{kActualFile, encodeAmounts(actual)}, {kYearFile, encodeYear(year)}},
+                          {{common::keyline::kMenu, true}, true, true});
 }
 
 }  // namespace formats

@@ -1,6 +1,7 @@
 #include "formats/text_items.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 
@@ -48,13 +49,13 @@ ItemStatus ItemReader::readText(std::string& out) {
   return ItemStatus::Ok;
 }
 
-ItemStatus ItemReader::readNumber(double& out) {
-  out = 0;
+ItemStatus ItemReader::numberToken(std::string& token) {
+  token.clear();
   if (atEnd()) return ItemStatus::PastEnd;
   skipBlanks();
   std::size_t start = pos_;
   while (pos_ < in_.size() && in_[pos_] != ',' && !lineEnd(in_[pos_])) ++pos_;
-  std::string token(in_.substr(start, pos_ - start));
+  token.assign(in_.substr(start, pos_ - start));
   endItem();
   while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.pop_back();
   if (token.empty() || token.size() > 64) return ItemStatus::NotANumber;
@@ -69,11 +70,31 @@ ItemStatus ItemReader::readNumber(double& out) {
     if (c == 'd' || c == 'D') c = 'E';
     if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return ItemStatus::NotANumber;
   }
-  if (!digits) return ItemStatus::NotANumber;
+  return digits ? ItemStatus::Ok : ItemStatus::NotANumber;
+}
+
+ItemStatus ItemReader::readNumber(double& out) {
+  out = 0;
+  std::string token;
+  if (ItemStatus st = numberToken(token); st != ItemStatus::Ok) return st;
   errno = 0;
   char* end = nullptr;
   double v = std::strtod(token.c_str(), &end);
   if (end != token.c_str() + token.size() || errno == ERANGE) return ItemStatus::NotANumber;
+  out = v;
+  return ItemStatus::Ok;
+}
+
+ItemStatus ItemReader::readNumber(float& out) {
+  out = 0;
+  std::string token;
+  if (ItemStatus st = numberToken(token); st != ItemStatus::Ok) return st;
+  // from_chars takes no plus sign.
+  std::string_view text = token;
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+  float v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return ItemStatus::NotANumber;
   out = v;
   return ItemStatus::Ok;
 }

@@ -19,6 +19,9 @@ class ItemReader {
   // A number item: optional sign, digits, fraction and exponent (E or D),
   // blanks around it ignored. Anything else is NotANumber.
   ItemStatus readNumber(double& out);
+  // The same item read straight into a float, correctly rounded (going
+  // through a double can round twice and miss the nearest float).
+  ItemStatus readNumber(float& out);
   // The whole next line as it stands (the memo pad reads lines whole).
   ItemStatus readLine(std::string& out);
   bool atEnd() const { return pos_ >= in_.size(); }
@@ -27,6 +30,8 @@ class ItemReader {
   void skipBlanks();
   // Moves past the comma or the line end that ends the current item.
   void endItem();
+  // The next number item's text, checked and with D turned into E.
+  ItemStatus numberToken(std::string& token);
   std::string_view in_;
   std::size_t pos_ = 0;
 };

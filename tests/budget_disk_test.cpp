@@ -1,0 +1,242 @@
+// Loading and saving the budget data set: the probe, the retry loop with its
+// prompts and activity lines, and what damage and failures leave behind.
+#include "formats/budget_disk.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "formats/budget_files.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using common::BudgetData;
+using testing_support::TestMachine;
+
+const std::string kPrompt = "INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS THE ENTER KEY";
+
+// A console that changes the disks while the user looks at a prompt: each
+// key wait first runs the next step of `atKeyWait`.
+struct DiskChangingConsole : testing_support::ScriptedConsole {
+  std::deque<std::function<void()>> atKeyWait;
+  platform::KeyWord waitKey(const platform::VideoMemory& v) override {
+    if (!atKeyWait.empty()) {
+      std::function<void()> step = std::move(atKeyWait.front());
+      atKeyWait.pop_front();
+      if (step) step();
+    }
+    return ScriptedConsole::waitKey(v);
+  }
+};
+
+struct BudgetDisk : ::testing::Test {
+  TestMachine t;
+  DiskChangingConsole console;
+  platform::Machine machine{t.folder, t.config, console};
+  common::Session s{machine, t.state, t.launcher(), {"budmenu", true, false}};
+  BudgetData sample = sampleData();
+
+  static BudgetData sampleData() {
+    BudgetData d;
+    for (int c = 1; c <= 14; ++c)
+      for (int slot = 1; slot <= 11; ++slot) d.title(c, slot) = "T" + std::to_string(c * 100 + slot);
+    d.title(1, 2) = "Salary, net";
+    d.budget(1, 1, 1) = 123456.78f;
+    d.budget(14, 12, 10) = -0.01f;
+    d.actual(3, 5, 2) = 499999.99f;
+    d.year = "2026";
+    return d;
+  }
+  void putFiles(const BudgetData& d) {
+    t.writeFile('B', "BUCAT.DAT", formats::encodeTitles(d));
+    t.writeFile('B', "BUVAL.DAT", formats::encodeAmounts(d.budgetAmounts));
+    t.writeFile('B', "ACVAL.DAT", formats::encodeAmounts(d.actualAmounts));
+    t.writeFile('B', "YEAR.DAT", formats::encodeYear(d.year));
+  }
+  std::string screenRow(int r) const {
+    std::string out;
+    for (int c = 1; c <= 80; ++c) out += char(machine.video().character(r, c));
+    return out;
+  }
+  void keys(int enters) {
+    for (int i = 0; i < enters; ++i) console.keys.push_back(platform::keyword::kEnter);
+  }
+};
+
+TEST_F(BudgetDisk, LoadReadsAllFourFilesUnderTheActivityLine) {
+  putFiles(sample);
+  ASSERT_TRUE(formats::loadBudgetData(s));
+  EXPECT_EQ(s.budget(), sample);
+  EXPECT_EQ(t.state.budgetLoaded, 1);
+  EXPECT_EQ(screenRow(2).substr(26, 26), "LOADING BUDGET/ACTUAL DATA");
+  EXPECT_EQ(console.tones.size(), 0u);
+}
+
+TEST_F(BudgetDisk, FilesOfANewDiskLoadLikeLaterOnes) {
+  std::string titles, zeros;
+  for (int i = 0; i < 154; ++i) titles += "\"Title " + std::to_string(i) + "\"\r\n";
+  for (int i = 0; i < 1680; ++i) zeros += " 0 \r\n";
+  t.writeFile('B', "BUCAT.DAT", titles);
+  t.writeFile('B', "BUVAL.DAT", zeros);
+  t.writeFile('B', "ACVAL.DAT", zeros + " 0 \r\n 0 \r\n");  // longer than needed
+  t.writeFile('B', "YEAR.DAT", "\"2026\"\r\n");
+  s.budget().budget(2, 2, 2) = 5;
+  ASSERT_TRUE(formats::loadBudgetData(s));
+  EXPECT_EQ(s.budget().budget(2, 2, 2), 0.0f);
+  EXPECT_EQ(s.budget().title(14, 11), "Title 153");
+  EXPECT_EQ(s.budget().year, "2026");
+}
+
+TEST_F(BudgetDisk, LoadedFlagSkipsTheDisk) {
+  t.state.budgetLoaded = 1;
+  s.budget() = sample;
+  ASSERT_TRUE(formats::loadBudgetData(s));  // B holds no files at all
+  EXPECT_EQ(s.budget(), sample);
+  EXPECT_EQ(screenRow(2).find("LOADING"), std::string::npos);
+}
+
+TEST_F(BudgetDisk, EscAtTheLoadPromptGivesUpWithNothingChanged) {
+  console.keys.push_back(platform::keyword::kEsc);
+  s.budget() = sample;
+  EXPECT_FALSE(formats::loadBudgetData(s));
+  EXPECT_EQ(screenRow(2).substr(2, kPrompt.size()), kPrompt);
+  EXPECT_EQ(screenRow(25).substr(2, 10), "<Esc> MENU");
+  EXPECT_EQ(s.budget(), sample);
+  EXPECT_EQ(t.state.budgetLoaded, 0);
+}
+
+TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
+  putFiles(sample);
+  std::string buval = formats::encodeAmounts(sample.budgetAmounts);
+  struct Case {
+    std::string bytes;
+    const char* message;
+  };
+  const Case damages[] = {
+      {buval.substr(0, buval.size() / 2), "FILE IS SHORTER THAN EXPECTED"},
+      {"12\r\nabc\r\n" + buval, "DISK MEDIA ERROR"},
+      {std::string("\x00\xff\x1a\r\n", 5) + buval, "DISK MEDIA ERROR"},
+  };
+  for (const Case& c : damages) {
+    t.writeFile('B', "BUVAL.DAT", c.bytes);
+    t.state.budgetLoaded = 0;
+    s.errorsShown = 0;
+    BudgetData before;
+    before.title(1, 1) = "in memory";
+    s.budget() = before;
+    // The quiet state hides the first box; the retry's box names the fault.
+    std::string box;
+    console.atKeyWait = {nullptr, [&] { box = screenRow(13); }, nullptr};
+    keys(2);
+    console.keys.push_back(platform::keyword::kEsc);
+    EXPECT_FALSE(formats::loadBudgetData(s));
+    EXPECT_NE(box.find(c.message), std::string::npos) << box;
+    EXPECT_EQ(s.budget(), before);
+    EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), c.bytes);
+    EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
+  }
+}
+
+TEST_F(BudgetDisk, LoadRetriesFromTheFirstFileAfterTheDiskIsFixed) {
+  putFiles(sample);
+  fs::remove(t.drive('B') / "YEAR.DAT");
+  console.atKeyWait.push_back([&] { t.writeFile('B', "YEAR.DAT", "\"1999\"\r\n"); });
+  keys(1);
+  ASSERT_TRUE(formats::loadBudgetData(s));
+  EXPECT_EQ(s.budget().year, "1999");
+  EXPECT_EQ(s.budget().budgetAmounts, sample.budgetAmounts);
+}
+
+TEST_F(BudgetDisk, SaveTitlesAndBudgetWritesBothFilesWhole) {
+  putFiles(BudgetData{});
+  std::string acval = t.readFile('B', "ACVAL.DAT");
+  s.budget() = sample;
+  formats::saveTitlesAndBudget(s);
+  EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
+  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
+  EXPECT_EQ(t.readFile('B', "ACVAL.DAT"), acval);
+  EXPECT_EQ(screenRow(2), std::string(26, ' ') + "SAVING BUDGET/ACTUAL DATA" + std::string(29, ' '));
+}
+
+TEST_F(BudgetDisk, DiskPulledBetweenProbeAndWriteRewritesEveryFileOfTheSave) {
+  putFiles(BudgetData{});
+  // BUVAL.DAT as a folder: the probe of acval.dat and bucat.dat's write
+  // succeed, the write of buval.dat fails.
+  fs::remove(t.drive('B') / "BUVAL.DAT");
+  fs::create_directory(t.drive('B') / "BUVAL.DAT");
+  s.budget() = sample;
+  console.atKeyWait.push_back([&] {
+    EXPECT_EQ(screenRow(2).substr(2, kPrompt.size()), kPrompt);
+    EXPECT_EQ(screenRow(25), std::string(80, ' '));  // saves clear the key line
+    fs::remove(t.drive('B') / "BUVAL.DAT");
+    fs::remove(t.drive('B') / "BUCAT.DAT");
+  });
+  keys(1);
+  formats::saveTitlesAndBudget(s);
+  EXPECT_TRUE(console.atKeyWait.empty());
+  EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
+  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
+}
+
+TEST_F(BudgetDisk, WriteProtectedDiskKeepsTheOldFilesUntilTheSaveCanFinish) {
+  putFiles(BudgetData{});
+  std::string oldBuval = t.readFile('B', "BUVAL.DAT");
+  fs::permissions(t.drive('B'), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  s.budget() = sample;
+  // The first failure is silent (quiet state), the second shows its box.
+  console.atKeyWait = {[&] { EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), oldBuval); },
+                       [&] { EXPECT_NE(screenRow(13).find("WRITE PROTECTED"), std::string::npos); },
+                       [&] { fs::permissions(t.drive('B'), fs::perms::owner_write, fs::perm_options::add); }};
+  console.keys.push_back(platform::keyword::kEsc);  // no way out of a save's prompt
+  keys(2);
+  formats::saveBudgetAmounts(s);
+  EXPECT_TRUE(console.atKeyWait.empty());
+  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
+  EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(BudgetData{}));
+}
+
+TEST_F(BudgetDisk, SaveWithoutTheDiskAsksBeforeWritingAnything) {
+  s.budget() = sample;
+  console.atKeyWait.push_back([&] {
+    EXPECT_FALSE(t.exists('B', "BUCAT.DAT"));
+    putFiles(BudgetData{});
+  });
+  keys(1);
+  formats::saveTitles(s);
+  EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
+  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(BudgetData{}.budgetAmounts));
+}
+
+TEST_F(BudgetDisk, QuietSaveShowsNoActivityLine) {
+  putFiles(BudgetData{});
+  s.printAt(2, 3, "BEFORE");
+  s.budget() = sample;
+  formats::saveBudgetAmounts(s);
+  EXPECT_EQ(screenRow(2).substr(2, 6), "BEFORE");
+  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
+}
+
+TEST_F(BudgetDisk, ActualAmountsAndYearSaveOrEscapeWithNothingWritten) {
+  std::array<float, common::kAmounts> actual{};
+  actual[1679] = 12.34f;
+  console.keys.push_back(platform::keyword::kEsc);
+  EXPECT_FALSE(formats::saveActualAmounts(s, actual, "1998"));
+  EXPECT_EQ(screenRow(25).substr(2, 10), "<Esc> MENU");
+  EXPECT_FALSE(t.exists('B', "YEAR.DAT"));
+
+  putFiles(sample);
+  s.printAt(25, 3, "KEYS");
+  ASSERT_TRUE(formats::saveActualAmounts(s, actual, "1998"));
+  EXPECT_EQ(t.readFile('B', "ACVAL.DAT"), formats::encodeAmounts(actual));
+  EXPECT_EQ(t.readFile('B', "YEAR.DAT"), "\"1998\"\r\n");
+  EXPECT_EQ(screenRow(2).substr(26, 25), "SAVING BUDGET/ACTUAL DATA");
+  EXPECT_EQ(screenRow(25), std::string(80, ' '));
+  EXPECT_EQ(s.budget(), BudgetData{});  // the caller puts them in
+}
+
+}  // namespace
