@@ -4,30 +4,14 @@
 
 #include <string>
 
+#include "tests/budedit_screen_test.h"
 #include "tests/support/test_machine.h"
 
 namespace {
 
+using namespace budedit_test;
 using testing_support::Outcome;
 using testing_support::TestMachine;
-
-constexpr std::uint8_t kAlert = 0x4F;
-constexpr std::uint8_t kNormal = 0x07;
-
-std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
-std::string padded(const std::string& text, int width) {
-  return text + blanks(width - int(text.size()));
-}
-
-// The cells from (r, c) read `expected`.
-::testing::AssertionResult shows(const TestMachine& t, int r, int c, const std::string& expected) {
-  int n = 0;
-  for (unsigned char ch : expected) n += (ch & 0xC0) != 0x80;
-  std::string cells = t.text(r, c, n);
-  if (cells == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "row " << r << ", column " << c << " shows \"" << cells << "\"";
-}
 
 class AmountEditor : public ::testing::Test {
  protected:
@@ -112,12 +96,12 @@ TEST_F(AmountEditor, DifferencesFavourLessSpentAndMoreEarned) {
   data().actual(2, 1, 3) = 80;
   t.enter();
   run();
-  EXPECT_EQ(t.text(8, 34, 8), "     100");
-  EXPECT_EQ(t.text(8, 52, 8), "     100");
-  EXPECT_EQ(t.text(22, 24, 9), "      100");
-  EXPECT_EQ(t.text(22, 42, 9), "       80");
-  EXPECT_EQ(t.text(23, 24, 9), "     -100");
-  EXPECT_EQ(t.text(23, 42, 9), "      -80");
+  EXPECT_TRUE(shows(t, {{8, 34, "     100"},
+                        {8, 52, "     100"},
+                        {22, 24, "      100"},
+                        {22, 42, "       80"},
+                        {23, 24, "     -100"},
+                        {23, 42, "      -80"}}));
 }
 
 TEST_F(AmountEditor, TotalOfSharesAddsTheRoundedShares) {
@@ -137,12 +121,12 @@ TEST_F(AmountEditor, FiguresThatDoNotFitShowStarsAndKeepTheLayout) {
   for (int sub = 1; sub <= 10; ++sub) data().budget(4, 1, sub) = -2e7f;  // a total of -200 million
   t.enter();
   run();
-  EXPECT_EQ(t.text(11, 70, 8), "       0");
-  EXPECT_EQ(t.text(12, 70, 8), "********");
-  EXPECT_EQ(t.text(10, 25, 8), "********");
-  EXPECT_EQ(t.text(22, 24, 9), "*********");
-  EXPECT_EQ(t.text(12, 78, 3), "   ");
-  EXPECT_EQ(t.text(10, 33, 1), " ");
+  EXPECT_TRUE(shows(t, {{11, 70, "       0"},
+                        {12, 70, "********"},
+                        {10, 25, "********"},
+                        {22, 24, "*********"},
+                        {12, 78, "   "},
+                        {10, 33, " "}}));
 }
 
 TEST_F(AmountEditor, WindowShowsRoundedAmountsAndSumsThem) {
@@ -151,15 +135,17 @@ TEST_F(AmountEditor, WindowShowsRoundedAmountsAndSumsThem) {
   data().budget(2, 1, 2) = 12.5f;
   openWindow(2);
   run();
-  EXPECT_EQ(t.text(8, 25, 8), "      25");  // the category sum as stored, rounded
-  EXPECT_EQ(t.text(4, 50, 30), "┌────────────────────────────┐");
-  EXPECT_EQ(t.text(5, 50, 30), "│" + blanks(10) + padded("Housing", 18) + "│");  // centred in 26
-  EXPECT_EQ(t.text(6, 52, 26), "  Subcategory      Amount ");
-  EXPECT_EQ(t.text(7, 52, 26), "----------------  --------");
-  EXPECT_EQ(t.text(9, 52, 26), padded("Sub 2", 24) + "13");
-  EXPECT_EQ(t.text(18, 52, 26), "----------------  --------");
-  EXPECT_EQ(t.text(19, 52, 26), padded("Total", 24) + "26");
-  EXPECT_EQ(t.text(21, 50, 30), "└────────────────────────────┘");
+  // The table has the category's sum as stored, rounded; the window's title
+  // is centred in 26 columns.
+  EXPECT_TRUE(shows(t, {{8, 25, "      25"},
+                        {4, 50, "┌────────────────────────────┐"},
+                        {5, 50, "│" + blanks(10) + padded("Housing", 18) + "│"},
+                        {6, 52, "  Subcategory      Amount "},
+                        {7, 52, "----------------  --------"},
+                        {9, 52, padded("Sub 2", 24) + "13"},
+                        {18, 52, "----------------  --------"},
+                        {19, 52, padded("Total", 24) + "26"},
+                        {21, 50, "└────────────────────────────┘"}}));
   // The field opens on subcategory 1 with the amount as shown.
   EXPECT_EQ(t.text(8, 70, 8), "13      ");
   EXPECT_EQ(t.attr(8, 70), kAlert);
@@ -182,13 +168,13 @@ TEST_F(AmountEditor, AcceptedAmountUpdatesTheTableAtOnceFromShownFigures) {
   // The category now counts its window total, 13 + 13 + 1.
   EXPECT_EQ(t.text(8, 25, 8), "      27");
   EXPECT_EQ(t.attr(8, 25), kAlert);
-  EXPECT_EQ(t.text(22, 24, 9), "       57");
-  EXPECT_EQ(t.text(23, 24, 9), "      -57");
-  EXPECT_EQ(t.text(22, 60, 9), "       47");
-  EXPECT_EQ(t.text(23, 60, 9), "       47");
-  EXPECT_EQ(t.text(8, 34, 8), "      47");
-  EXPECT_EQ(t.text(9, 34, 8), "      53");
-  EXPECT_EQ(t.text(22, 34, 8), "     100");
+  EXPECT_TRUE(shows(t, {{22, 24, "       57"},
+                        {23, 24, "      -57"},
+                        {22, 60, "       47"},
+                        {23, 60, "       47"},
+                        {8, 34, "      47"},
+                        {9, 34, "      53"},
+                        {22, 34, "     100"}}));
   // The field has moved on to subcategory 4.
   EXPECT_TRUE(shows(t, 2, 3, "ENTER BUDGET AMOUNTS (Sub 4)"));
   EXPECT_EQ(t.attr(11, 70), kAlert);
@@ -206,11 +192,11 @@ TEST_F(AmountEditor, ClosingTheWindowRestoresTheTableAndMovesTheBar) {
   EXPECT_EQ(t.attr(8, 25), kNormal);
   EXPECT_EQ(t.attr(9, 25), kAlert);
   // Every share and difference counts the new amount.
-  EXPECT_EQ(t.text(8, 52, 8), "       0");
-  EXPECT_EQ(t.text(8, 60, 9), "       70");
-  EXPECT_EQ(t.text(9, 34, 8), "      30");
-  EXPECT_EQ(t.text(9, 52, 8), "     100");
-  EXPECT_EQ(t.text(9, 70, 8), "      50");
+  EXPECT_TRUE(shows(t, {{8, 52, "       0"},
+                        {8, 60, "       70"},
+                        {9, 34, "      30"},
+                        {9, 52, "     100"},
+                        {9, 70, "      50"}}));
   EXPECT_TRUE(shows(t, 2, 3, "USE THE COMMAND KEYS SHOWN BELOW"));
   EXPECT_TRUE(shows(t, 25, 3, "<Esc> ESCAPE  <↑ ↓> SELECT CATEGORY  <F2> MODIFY CATEGORY"));
 }
@@ -221,9 +207,7 @@ TEST_F(AmountEditor, CopyFromLastMonthTakesDecemberInJanuaryAndMovesOn) {
   openWindow(3).down(3).type("9").f(3);
   run();
   EXPECT_EQ(data().budget(3, 1, 4), 75.5f);
-  EXPECT_EQ(t.text(11, 70, 8), "      76");
-  EXPECT_EQ(t.text(19, 70, 8), "      76");
-  EXPECT_EQ(t.text(9, 25, 8), "      76");
+  EXPECT_TRUE(shows(t, {{11, 70, "      76"}, {19, 70, "      76"}, {9, 25, "      76"}}));
   EXPECT_TRUE(shows(t, 2, 3, "ENTER BUDGET AMOUNTS (Sub 5)"));
 }
 
@@ -295,10 +279,10 @@ TEST_F(AmountEditor, BarsWrapAroundBothEnds) {
 
 TEST_F(AmountEditor, MonthChoiceWrapsAndStartsOnJanuaryEachTime) {
   run();
-  EXPECT_EQ(t.text(6, 16, 13), "┌───────────┐");
-  EXPECT_EQ(t.text(7, 16, 13), "│ January   │");
-  EXPECT_EQ(t.text(18, 16, 13), "│ December  │");
-  EXPECT_EQ(t.text(19, 16, 13), "└───────────┘");
+  EXPECT_TRUE(shows(t, {{6, 16, "┌───────────┐"},
+                        {7, 16, "│ January   │"},
+                        {18, 16, "│ December  │"},
+                        {19, 16, "└───────────┘"}}));
   EXPECT_EQ(t.attr(7, 17), kAlert);
   EXPECT_EQ(t.attr(8, 17), kNormal);
   EXPECT_TRUE(shows(t, 25, 3, "<Esc> MENU  <↑ ↓> SELECT MONTH  <Enter> ENTER MONTH"));

@@ -7,33 +7,18 @@
 
 #include "formats/budget_files.h"
 #include "modules/budedit/title_save.h"
+#include "tests/budedit_screen_test.h"
 #include "tests/support/test_machine.h"
 
 namespace {
 
+using namespace budedit_test;
 using testing_support::Outcome;
 using testing_support::TestMachine;
 namespace kw = platform::keyword;
 
-constexpr std::uint8_t kAlert = 0x4F;
-constexpr std::uint8_t kNormal = 0x07;
-
 const std::string kQuestion =
     "DO YOU WANT TO UPDATE BUDGET INDEX INFO ON YOUR TRANSACTION DATA DISK? (Y/N)";
-
-std::string padded(const std::string& text, int width) {
-  return text + std::string(std::size_t(width) - text.size(), ' ');
-}
-
-// The cells from (r, c) read `expected`.
-::testing::AssertionResult shows(const TestMachine& t, int r, int c, const std::string& expected) {
-  int n = 0;
-  for (unsigned char ch : expected) n += (ch & 0xC0) != 0x80;
-  std::string cells = t.text(r, c, n);
-  if (cells == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "row " << r << ", column " << c << " shows \"" << cells << "\"";
-}
 
 class TitleEditor : public ::testing::Test {
  protected:
