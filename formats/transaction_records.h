@@ -82,3 +82,40 @@ std::string encodeCount(std::int16_t first, std::int16_t second, std::int16_t th
 std::optional<std::int16_t> decodeCount(std::string_view record);
 
 }  // namespace formats
+
+namespace formats {
+
+// ---- Records of a new transaction disk
+
+// A zero amount and a balance below 1 cent, as the records hold them.
+inline const std::string kZeroAmount = "    000";
+inline const std::string kNoBalance = "      000";
+inline const std::string kTransferredBalance = "Transferred Balance";
+constexpr int kNewDiskRecords = 100;  // the most a second disk starts with
+
+// The account's stored balance in cents as 9 characters: the 7 digits and
+// the 2 cent digits of its balance field, the separator left out.
+std::string balanceDigits(const AccountRecord& account, int slot);
+
+// A balance in cents for bytes 52-60: its decimal text right-aligned in 12
+// characters, of which the last 9 are kept; below 1 it is kNoBalance.
+std::string balanceText(double cents);
+
+// The record that opens an account on a second disk: cleared, reference
+// "b", dated `monthDayYear` (6 digits), amount zero, six empty groups and
+// the flag "T".
+std::string transferredBalanceRecord(std::string_view id, std::string_view monthDayYear,
+                                     std::string_view balance);
+
+// Balance records ("b") and deposits ("d") raised the balance; all others
+// lowered it.
+inline bool raisedBalance(const TransactionRecord& record) {
+  char first = record.reference().empty() ? ' ' : record.reference()[0];
+  return first == 'b' || first == 'd';
+}
+
+// The old disk's copy of a record moved to a second disk: the description
+// becomes kTransferredMark and the flag "A".
+std::string markedTransferred(std::string_view record);
+
+}  // namespace formats

@@ -1,0 +1,75 @@
+#include "modules/diskinit/carry_over.h"
+
+#include <optional>
+
+#include "formats/transaction_records.h"
+
+namespace modules::diskinit {
+
+using formats::TransactionRecord;
+
+namespace {
+
+// What the record did to its account's balance, in cents; nothing when its
+// amount cannot be read.
+std::optional<double> effect(const TransactionRecord& record) {
+  std::optional<long> cents = formats::fieldNumber(record.amount());
+  if (!cents) return std::nullopt;
+  return formats::raisedBalance(record) ? double(*cents) : -double(*cents);
+}
+
+}  // namespace
+
+CarryOver::CarryOver(const std::vector<std::string>& accounts, std::string_view monthDayYear) {
+  for (int slot = 1; slot <= int(accounts.size()) && slot <= formats::kAccountSlots; ++slot) {
+    formats::AccountRecord account{accounts[std::size_t(slot - 1)]};
+    account.bytes.resize(formats::kAccountRecordLength, ' ');
+    if (account.empty()) continue;
+    std::string balance = formats::balanceDigits(account, slot);
+    // A balance that is not a number starts at nothing.
+    double cents = double(formats::fieldNumber(balance).value_or(0));
+    if (cents < 1) balance = formats::kNoBalance;
+    if (slot <= 5) {
+      ids_.emplace_back(account.id());
+      balances_.push_back(cents);
+    }
+    records_.push_back(formats::transferredBalanceRecord(account.id(), monthDayYear, balance));
+  }
+}
+
+int CarryOver::accountPosition(std::string_view id) const {
+  for (std::size_t j = 0; j < ids_.size(); ++j)
+    if (ids_[j] == id) return int(j) + 1;
+  return 0;
+}
+
+void CarryOver::offer(int number, const std::string& bytes) {
+  TransactionRecord record{bytes};
+  record.bytes.resize(formats::kTransactionRecordLength, ' ');
+  if (record.cleared() == 'R') return;
+  int j = accountPosition(record.accountId());
+  if (j == 0 || int(records_.size()) >= formats::kNewDiskRecords) return;
+  // A record whose amount cannot be read stays on the old disk, unmarked,
+  // like the records beyond the hundredth.
+  std::optional<double> change = effect(record);
+  if (!change) return;
+  balances_[std::size_t(j - 1)] -= *change;
+  records_.push_back(record.bytes);
+  carried_.push_back({number, record.bytes});
+}
+
+std::vector<std::string> CarryOver::newRecords() const {
+  std::vector<std::string> records = records_;
+  std::vector<double> balances = balances_;
+  for (std::size_t j = 0; j < ids_.size(); ++j)
+    formats::setField(records[j], 52, 60, formats::balanceText(balances[j]));
+  for (std::size_t i = records.size() - carried_.size(); i < records.size(); ++i) {
+    TransactionRecord record{records[i]};
+    double& balance = balances[std::size_t(accountPosition(record.accountId()) - 1)];
+    balance += effect(record).value_or(0);
+    formats::setField(records[i], 52, 60, formats::balanceText(balance));
+  }
+  return records;
+}
+
+}  // namespace modules::diskinit

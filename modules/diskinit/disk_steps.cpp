@@ -1,0 +1,115 @@
+#include "modules/diskinit/disk_steps.h"
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/budget_files.h"
+
+namespace modules::diskinit {
+
+using common::Session;
+namespace key = common::key;
+
+bool askYes(Session& s, std::string_view question) {
+  common::showKeyLine(s, common::keyline::kMenu);
+  common::showPrompt(s, question);
+  return key::isOneOf(s.readKey(), "Yy");
+}
+
+void showInitializing(Session& s) {
+  s.clearPromptLine();
+  s.printAt(2, 34, "INITIALIZING");
+  s.paintKeyBar();
+}
+
+bool readFromProgramDisk1(Session& s, const std::function<bool()>& read) {
+  for (;;) {
+    if (s.errorFlag == 1) {
+      s.errorFlag = 0;
+      common::showKeyLine(s, common::keyline::kMenu);
+      if (key::isEsc(common::diskPrompt(s, "PROGRAM DISK 1", s.programDrive()))) return false;
+    }
+    common::showPrompt(s, common::kStandBy);
+    s.paintKeyBar();
+    if (!s.check(s.machine.drives().probe(s.programDrive(), "xchart.mdl"))) continue;
+    if (read()) return true;
+  }
+}
+
+bool itemsRead(Session& s, formats::ItemStatus status) {
+  if (status == formats::ItemStatus::Ok) return true;
+  s.check(platform::kInputPastEnd);
+  return false;
+}
+
+bool readDriveFile(Session& s, char drive, std::string_view name, std::string& bytes) {
+  return s.check(s.machine.drives().readFile(drive, name, bytes));
+}
+
+bool loadAssetTemplate(Session& s, formats::AssetTemplate& assets) {
+  return readFromProgramDisk1(s, [&] {
+    std::string bytes;
+    return readDriveFile(s, s.programDrive(), "alcat.dat", bytes) &&
+           itemsRead(s, formats::decodeAssetTemplate(bytes, assets));
+  });
+}
+
+bool loadTemplates(Session& s, Templates& t) {
+  return readFromProgramDisk1(s, [&] {
+    std::string titles;
+    std::string assets;
+    return readDriveFile(s, s.programDrive(), "bucat.dat", titles) &&
+           itemsRead(s, formats::decodeTitles(titles, t.titles)) &&
+           readDriveFile(s, s.programDrive(), "alcat.dat", assets) &&
+           itemsRead(s, formats::decodeAssetTemplate(assets, t.assets));
+  });
+}
+
+namespace {
+
+// Only a disk on which the marker file is not found may be initialized.
+bool markerAbsent(Session& s) {
+  platform::DosError e = s.machine.drives().probe(s.dataDrive(), "tavorin");
+  s.check(e);
+  s.errorFlag = 0;
+  return e == platform::kFileNotFound;
+}
+
+}  // namespace
+
+bool blankDiskReady(Session& s, std::string_view testFile, std::string_view question) {
+  for (;;) {
+    if (s.errorFlag == 1)
+      s.paintKeyBar();
+    else
+      common::showKeyLine(s, common::keyline::kMenu);
+    std::string k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
+    s.errorFlag = 0;
+    if (key::isEsc(k)) return false;
+    if (!markerAbsent(s)) continue;
+    if (s.check(s.machine.drives().probe(s.dataDrive(), testFile))) {
+      if (!askYes(s, question)) return false;
+    } else {
+      s.errorFlag = 0;
+    }
+    showInitializing(s);
+    return true;
+  }
+}
+
+bool writeDataFile(Session& s, std::string_view name, std::string_view bytes) {
+  return s.check(s.machine.drives().writeFile(s.dataDrive(), name, bytes));
+}
+
+std::string freshMemo() {
+  std::string memo = formats::plainLine(std::string(32, ' ') + " MEMO PAD:");
+  for (int i = 0; i < 10; ++i) memo += formats::plainLine(std::string(42, ' '));
+  return memo;
+}
+
+std::string todayMonthDayYear(const Session& s) {
+  const std::string& date = s.state.todayDate;  // MM-DD-YYYY
+  auto part = [&](std::size_t from) { return from + 2 <= date.size() ? date.substr(from, 2) : std::string("00"); };
+  return part(0) + part(3) + part(8);
+}
+
+}  // namespace modules::diskinit

@@ -1,0 +1,125 @@
+#include "modules/diskinit/old_transaction_disk.h"
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/budget_files.h"
+#include "platform/drives.h"
+
+namespace modules::diskinit {
+
+using common::Session;
+namespace key = common::key;
+
+namespace {
+
+constexpr std::string_view kOldDisk = "YOUR OLD TRANSACTION DATA DISK";
+
+// GENERAL.INF opens on the disk in the data drive; the old-disk prompt
+// after a failure. False on Esc.
+bool oldDiskInDrive(Session& s) {
+  for (;;) {
+    if (s.errorFlag == 1) {
+      s.errorFlag = 0;
+      if (key::isEsc(common::diskPrompt(s, kOldDisk, s.dataDrive()))) return false;
+    }
+    common::showPrompt(s, common::kStandBy);
+    if (s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return true;
+  }
+}
+
+bool openRecords(Session& s, platform::RecordFile& file, std::string_view name, int length) {
+  return s.check(file.open(s.machine.drives(), s.dataDrive(), name, length));
+}
+
+bool readRecords(Session& s, std::string_view name, int length, std::vector<std::string>& out) {
+  platform::RecordFile file;
+  if (!openRecords(s, file, name, length)) return false;
+  for (std::size_t n = 1; n <= out.size(); ++n)
+    if (!s.check(file.read(int(n), out[n - 1]))) return false;
+  return true;
+}
+
+bool readOldTemplates(Session& s, Templates& t) {
+  std::string titles;
+  std::string assets;
+  return readDriveFile(s, s.dataDrive(), "trcat.dat", titles) &&
+         itemsRead(s, formats::decodeTitles(titles, t.titles)) &&
+         readDriveFile(s, s.dataDrive(), "alcat.dat", assets) &&
+         itemsRead(s, formats::decodeAssetTemplate(assets, t.assets));
+}
+
+// Offers every record of the old TRANSACT.DAT, as TRECORD.CNT counts them.
+bool offerOldRecords(Session& s, CarryOver& carry) {
+  platform::RecordFile countFile;
+  std::string countRecord;
+  if (!openRecords(s, countFile, "TRECORD.CNT", formats::kCountRecordLength) ||
+      !s.check(countFile.read(1, countRecord)))
+    return false;
+  int count = formats::decodeCount(countRecord).value_or(0);
+  if (count < 1) return true;
+  platform::RecordFile records;
+  if (!openRecords(s, records, "TRANSACT.DAT", formats::kTransactionRecordLength)) return false;
+  for (int n = 1; n <= count; ++n) {
+    std::string record;
+    if (!s.check(records.read(n, record))) return false;
+    carry.offer(n, record);
+  }
+  return true;
+}
+
+}  // namespace
+
+OldDisk readOldDisk(Session& s, TransactionDisk& disk) {
+  for (;;) {
+    if (!oldDiskInDrive(s)) return OldDisk::Abandoned;
+    if (!readRecords(s, "GENERAL.INF", formats::kAccountRecordLength, disk.accounts)) return OldDisk::Failed;
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "AUTOTR.DAT"))) continue;
+    if (!readRecords(s, "AUTOTR.DAT", formats::kAutoRecordLength, disk.autoRecords) ||
+        !readOldTemplates(s, disk.templates))
+      return OldDisk::Failed;
+    CarryOver carry(disk.accounts, todayMonthDayYear(s));
+    if (!offerOldRecords(s, carry)) return OldDisk::Failed;
+    disk.transactions = carry.newRecords();
+    disk.carried = carry.carried();
+    return OldDisk::Read;
+  }
+}
+
+namespace {
+
+// The disk holds the carried records as they were read, and it is not the
+// new disk (whose first record is its first transferred balance).
+bool isTheOldDisk(Session& s, const platform::RecordFile& file, const TransactionDisk& disk,
+                  std::size_t firstUnmarked) {
+  std::string record;
+  if (!s.check(file.read(1, record))) return false;
+  if (!disk.transactions.empty() && record == disk.transactions.front()) return false;
+  for (std::size_t i = firstUnmarked; i < disk.carried.size(); ++i) {
+    if (!s.check(file.read(disk.carried[i].number, record))) return false;
+    if (record != disk.carried[i].bytes) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void markCarriedRecords(Session& s, const TransactionDisk& disk) {
+  std::size_t next = 0;  // the first carried record not yet marked
+  while (next < disk.carried.size()) {
+    s.errorFlag = 0;
+    s.paintKeyBar();
+    common::diskPrompt(s, kOldDisk, s.dataDrive());
+    common::showPrompt(s, common::kStandBy);
+    platform::RecordFile file;
+    if (!openRecords(s, file, "TRANSACT.DAT", formats::kTransactionRecordLength) ||
+        !isTheOldDisk(s, file, disk, next))
+      continue;
+    for (; next < disk.carried.size(); ++next) {
+      const CarriedRecord& r = disk.carried[next];
+      if (!s.check(file.write(r.number, formats::markedTransferred(r.bytes)))) break;
+    }
+  }
+  s.errorFlag = 0;
+}
+
+}  // namespace modules::diskinit
