@@ -35,7 +35,7 @@ bool readSettings(const fs::path& folder, platform::MachineConfig& config, std::
     return false;
   }
   if (auto fault = platform::parseMachineIni(text.str(), config)) {
-    error = "machine.ini: " + *fault;
+    error = *fault;
     return false;
   }
   return true;
