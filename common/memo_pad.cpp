@@ -1,7 +1,214 @@
+// The F8 memo pad: 11 lines of 42 characters edited in place on the screen
+// and kept in memo.dat on the data disk.
+#include <string>
+
 #include "common/popups.h"
+#include "common/prompts.h"
+#include "formats/text_items.h"
 
 namespace common {
 
-void openMemoPad(Session&) {}
+namespace {
+
+namespace kw = platform::keyword;
+
+constexpr int kTop = 6;
+constexpr int kLeft = 5;
+constexpr int kSavedWidth = 46;
+constexpr int kSavedHeight = 14;
+constexpr int kWindowWidth = 44;
+constexpr int kFirstLine = 7;
+constexpr int kLastLine = 17;
+constexpr int kFirstColumn = 6;
+constexpr int kLastColumn = 47;
+constexpr int kLines = kLastLine - kFirstLine + 1;           // 11
+constexpr int kLineWidth = kLastColumn - kFirstColumn + 1;  // 42
+const char* const kMemoFile = "memo.dat";
+
+// The low-level editor: draws the window and edits character bytes in
+// video memory, leaving the attributes as drawn.
+class MemoEditor {
+ public:
+  explicit MemoEditor(Session& s) : s_(s) {}
+
+  void open(std::uint8_t attribute) {
+    saved_ = s_.video().cursor;
+    for (int r = kTop; r < kTop + kSavedHeight; ++r)
+      s_.writeAttrText(std::string(kWindowWidth, ' '), r, kLeft, attribute);
+    writeCharacters(kTop, kFirstColumn, std::string(kLineWidth, '\xC4'));
+    writeCharacters(18, kFirstColumn, std::string(kLineWidth, '\xC4'));
+    writeCharacters(19, kFirstColumn, "<Esc> EXIT MEMO PAD");
+    row_ = kFirstLine;
+    column_ = kFirstColumn;
+    placeCursor();
+  }
+
+  // Edits until Esc or F9 and returns that key word.
+  platform::KeyWord edit() {
+    for (;;) {
+      const platform::KeyWord k = s_.readKeyWord();
+      if (kw::character(k) == 0x1B || k == kw::kF9) return k;
+      switch (k) {
+        case kw::kRight: right(); break;
+        case kw::kLeft: left(); break;
+        case kw::kDown: row_ = row_ == kLastLine ? kFirstLine : row_ + 1; break;
+        case kw::kUp: row_ = row_ == kFirstLine ? kLastLine : row_ - 1; break;
+        case kw::kHome:
+          writeCharacters(row_, kFirstColumn, std::string(kLineWidth, ' '));
+          column_ = kFirstColumn;
+          break;
+        case kw::kEnter:
+          row_ = row_ == kLastLine ? kFirstLine : row_ + 1;
+          column_ = kFirstColumn;
+          break;
+        case kw::kBackspace:
+          left();
+          s_.video().setCharacter(row_, column_, ' ');
+          break;
+        case kw::kIns:
+          for (int c = kLastColumn; c > column_; --c)
+            s_.video().setCharacter(row_, c, s_.video().character(row_, c - 1));
+          s_.video().setCharacter(row_, column_, ' ');
+          break;
+        case kw::kDel:
+          for (int c = column_; c < kLastColumn; ++c)
+            s_.video().setCharacter(row_, c, s_.video().character(row_, c + 1));
+          s_.video().setCharacter(row_, kLastColumn, ' ');
+          break;
+        default: {
+          const std::uint8_t ch = kw::character(k);
+          if (ch < 0x20 || ch > 0x7E || kw::scanCode(k) == 0) continue;
+          s_.video().setCharacter(row_, column_, ch);
+          right();
+        }
+      }
+      placeCursor();
+    }
+  }
+
+  void close() { s_.video().cursor = saved_; }
+
+  void placeCursor() { s_.showCursor(row_, column_); }
+
+ private:
+  void writeCharacters(int row, int column, const std::string& text) {
+    for (char c : text) s_.video().setCharacter(row, column++, std::uint8_t(c));
+  }
+
+  void right() {
+    if (column_ < kLastColumn) {
+      ++column_;
+      return;
+    }
+    column_ = kFirstColumn;
+    row_ = row_ == kLastLine ? kFirstLine : row_ + 1;
+  }
+
+  void left() {
+    if (column_ > kFirstColumn) {
+      --column_;
+      return;
+    }
+    column_ = kLastColumn;
+    row_ = row_ == kFirstLine ? kLastLine : row_ - 1;
+  }
+
+  Session& s_;
+  platform::Cursor saved_;
+  int row_ = kFirstLine;
+  int column_ = kFirstColumn;
+};
+
+std::uint8_t memoAttribute(const Session& s) {
+  return (s.displayType == 3 || s.state.noColorMonitor == 1) ? 0x70 : 0x1F;
+}
+
+// "INSERT ... IN DRIVE x AND PRESS THE ENTER KEY" over rows 2 and 25; the
+// key typed is returned and both rows are put back.
+platform::KeyWord dataDiskPrompt(Session& s) {
+  const SavedRows rows = saveRows(s);
+  s.setNormalColors();
+  std::string text = s.traits.plannerDiskPrompt ? "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE "
+                                                : "INSERT YOUR BUDGET DATA DISK IN DRIVE ";
+  text += s.dataDrive();
+  text += " AND PRESS THE ENTER KEY";
+  showPrompt(s, text);
+  showKeyLine(s, keyline::kEscape);
+  const platform::KeyWord k = s.readKeyWord();
+  restoreRows(s, rows);
+  return k;
+}
+
+bool isEsc(platform::KeyWord k) { return kw::character(k) == 0x1B; }
+
+// Shows the lines of memo.dat in the window; false when the file could not
+// be read or holds fewer than 11 lines (what was read stays shown).
+bool loadMemo(Session& s) {
+  std::string bytes;
+  if (!s.check(s.machine.drives().readFile(s.dataDrive(), kMemoFile, bytes))) return false;
+  formats::ItemReader reader(bytes);
+  s.setKeyLineColors();
+  for (int i = 1; i <= kLines; ++i) {
+    std::string line;
+    if (reader.readLine(line) != formats::ItemStatus::Ok) {
+      s.setNormalColors();
+      return s.check(platform::kInputPastEnd);
+    }
+    // A damaged line longer than the window is cut at its edge.
+    s.printAt(kTop + i, kFirstColumn, line.substr(0, kLineWidth));
+  }
+  s.setNormalColors();
+  return true;
+}
+
+bool saveMemo(Session& s) {
+  std::string bytes;
+  for (int i = 1; i <= kLines; ++i) {
+    for (int c = kFirstColumn; c <= kLastColumn; ++c)
+      bytes += char(s.video().character(kTop + i, c));
+    bytes += "\r\n";
+  }
+  return s.check(s.machine.drives().writeFile(s.dataDrive(), kMemoFile, bytes));
+}
+
+// Load, edit and save; returns when the pad is to close.
+void runMemoPad(Session& s, MemoEditor& editor) {
+  for (;;) {
+    editor.open(memoAttribute(s));
+    s.hideCursor();
+    if (loadMemo(s)) break;
+    s.errorFlag = 0;
+    editor.close();
+    if (isEsc(dataDiskPrompt(s))) return;
+  }
+  for (;;) {
+    editor.placeCursor();
+    if (editor.edit() == kw::kF9) {
+      s.hideCursor();
+      s.setNormalColors();
+      printerReady(s);
+      continue;
+    }
+    break;
+  }
+  while (!saveMemo(s)) {
+    s.errorFlag = 0;
+    editor.close();
+    if (isEsc(dataDiskPrompt(s))) return;
+  }
+}
+
+}  // namespace
+
+void openMemoPad(Session& s) {
+  std::string saved;
+  s.copyScreenRect(0, saved, kTop, kLeft, kSavedWidth, kSavedHeight);
+  MemoEditor editor(s);
+  runMemoPad(s, editor);
+  editor.close();
+  s.setNormalColors();
+  s.hideCursor();
+  s.copyScreenRect(1, saved, kTop, kLeft, kSavedWidth, kSavedHeight);
+}
 
 }  // namespace common
