@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -127,7 +128,10 @@ class Session {
   template <typename Before>
   bool startWithRetry(const std::string& name, std::string_view diskName,
                       std::string_view keyLine, Before before);
-  [[noreturn]] void exitToSystem() { launcher.exitToSystem(*this); }
+  [[noreturn]] void exitToSystem() {
+    launcher.exitToSystem(*this);
+    std::abort();  // the launcher never returns
+  }
 
   // ---- the common start-up
   void moduleStart();
