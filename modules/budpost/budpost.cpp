@@ -1,10 +1,58 @@
 #include "modules/budpost/budpost.h"
 
+#include "common/prompts.h"
+#include "formats/budget_disk.h"
+#include "modules/budpost/account_selection.h"
+#include "modules/budpost/budget_load.h"
+#include "modules/budpost/transfer_pass.h"
+#include "modules/budpost/transfer_run.h"
+
 namespace modules::budpost {
+
+namespace {
+
+// The account selection and the passes; true when the amounts are to be
+// saved.
+bool transfer(common::Session& s, TransferRun& run) {
+  for (;;) {
+    if (!chooseAccounts(s, run)) return false;
+    switch (transferPasses(s, run)) {
+      case PassesEnd::Finished:
+        return run.saveFlag;
+      case PassesEnd::Escaped:
+        return false;
+      case PassesEnd::ChooseAccountsAgain:
+        break;
+    }
+  }
+}
+
+// acval.dat and year.dat first; the data set takes the new amounts and year
+// only once both are written.
+void save(common::Session& s, const TransferRun& run) {
+  const std::array<float, common::kAmounts> amounts = run.totals.amounts();
+  if (!formats::saveActualAmounts(s, amounts, run.year.fourDigits)) return;
+  s.budget().actualAmounts = amounts;
+  s.budget().year = run.year.fourDigits;
+  s.state.lastMenu = 1;
+}
+
+void loadTransferAndSave(common::Session& s) {
+  if (s.state.lastMenu == 2 && !loadTitlesAndBudget(s)) return;
+  TransferRun run(s);
+  if (transfer(s, run)) save(s, run);
+}
+
+}  // namespace
 
 void run(common::Session& s) {
   s.moduleStart();
-  s.readKey();
+  for (;;) {
+    loadTransferAndSave(s);
+    const std::string next = s.state.lastMenu == 2 ? "mainmenu" : "budmenu";
+    // Esc at the program-disk prompt starts the run again.
+    s.startWithRetry(next, "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
+  }
 }
 
 }  // namespace modules::budpost

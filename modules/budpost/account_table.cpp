@@ -1,0 +1,103 @@
+#include "modules/budpost/account_table.h"
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/transaction_records.h"
+
+namespace modules::budpost {
+
+namespace {
+
+constexpr int kLeft = 15;
+constexpr int kMarkColumn = 18;
+constexpr int kTextColumn = 24;
+
+const std::string kInstruction =
+    "USE THE KEYS BELOW TO SELECT THE ACCOUNTS TO BE INCLUDED AS ACTUAL AMOUNTS";
+const std::string kSelectKeys =
+    "<Esc> MENU  <\x18 \x19> SELECT ACCOUNT  <Enter> INCLUDE?  <F2> CONTINUE";
+
+std::string rule(char left, char middle, char right) {
+  return left + std::string(7, '\xC4') + middle + std::string(42, '\xC4') + right;
+}
+
+const char* mark(const AccountRow& row) { return row.included ? "  YES  " : "  NO   "; }
+
+int screenRow(int index) { return kFirstAccountRow + index; }
+
+void drawRowText(common::Session& s, const AccountTable& table, int index, bool current) {
+  if (current) s.setAlertColors();
+  s.printAt(screenRow(index), kTextColumn, " " + table.rows[std::size_t(index)].text);
+  s.setNormalColors();
+}
+
+}  // namespace
+
+AccountTable::AccountTable() {
+  AccountRow& cash = rows.back();
+  cash.included = true;
+  cash.text = std::string(21, ' ') + "   Cash Transactions";
+}
+
+bool AccountTable::includes(std::string_view id) const {
+  for (const AccountRow& row : rows)
+    if (row.included && row.id == id) return true;
+  return false;
+}
+
+bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountTable& table) {
+  for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
+    formats::AccountRecord record;
+    if (!s.check(file.read(slot, record.bytes))) return false;
+    AccountRow& row = table.rows[std::size_t(slot - 1)];
+    row.id = std::string(record.id());
+    row.emptySlot = record.empty();
+    row.included = !row.emptySlot;
+    row.text = row.id + " " + std::string(record.number()) + " " +
+               std::string(record.description()) + " ";
+  }
+  return true;
+}
+
+void drawAccountTable(common::Session& s, const AccountTable& table) {
+  s.setNormalColors();
+  s.printAt(4, kLeft, rule('\xDA', '\xC2', '\xBF'));
+  s.printAt(5, kLeft, "\xB3" "INCLUDE" "\xB3" " ID    ACCOUNT NUMBER      DESCRIPTION    " "\xB3");
+  s.printAt(6, kLeft, rule('\xC3', '\xC5', '\xB4'));
+  for (int i = 0; i < kAccountRows; ++i) {
+    const AccountRow& row = table.rows[std::size_t(i)];
+    s.printAt(screenRow(i), kLeft, std::string("\xB3") + mark(row) + "\xB3 " + row.text + "\xB3");
+  }
+  s.printAt(screenRow(kAccountRows), kLeft, rule('\xC0', '\xC1', '\xD9'));
+}
+
+bool selectAccounts(common::Session& s, AccountTable& table) {
+  common::showPrompt(s, kInstruction);
+  common::showKeyLine(s, kSelectKeys);
+  s.hideCursor();
+  int current = 0;
+  drawRowText(s, table, current, true);
+  for (;;) {
+    const std::string k = s.readKey();
+    if (common::key::isEsc(k)) {
+      s.clearWorkArea(4);
+      return false;
+    }
+    if (common::key::isFunction(k, 2)) return true;
+    int next = current;
+    if (common::key::isUp(k) || k == "8") next = (current + kAccountRows - 1) % kAccountRows;
+    if (common::key::isDown(k) || k == "2") next = (current + 1) % kAccountRows;
+    if (common::key::isEnter(k)) {
+      AccountRow& row = table.rows[std::size_t(current)];
+      if (!row.emptySlot) row.included = !row.included;
+      s.printAt(screenRow(current), kMarkColumn, row.included ? "YES" : "NO ");
+    }
+    if (next != current) {
+      drawRowText(s, table, current, false);
+      current = next;
+      drawRowText(s, table, current, true);
+    }
+  }
+}
+
+}  // namespace modules::budpost

@@ -1,0 +1,42 @@
+// The account table: the 15 accounts of GENERAL.INF and the cash row, each
+// with its include mark, drawn as a box from column 15 and chosen with the
+// arrow keys.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/session.h"
+#include "platform/drives.h"
+
+namespace modules::budpost {
+
+struct AccountRow {
+  std::string id = "  ";  // two blanks for an empty slot and for the cash row
+  bool included = false;
+  bool emptySlot = false;
+  std::string text = std::string(41, ' ');  // as the table shows it
+};
+
+constexpr int kAccountRows = 16;  // 15 accounts and the cash row
+constexpr int kFirstAccountRow = 7;
+constexpr int kCashScreenRow = kFirstAccountRow + kAccountRows - 1;  // 22
+
+struct AccountTable {
+  std::array<AccountRow, kAccountRows> rows{};
+
+  AccountTable();
+  // A transaction of this account counts (cash transactions have two blanks).
+  bool includes(std::string_view id) const;
+};
+
+// Reads records 1 to 15 of the open GENERAL.INF into rows 1 to 15; false
+// (errorFlag set) when a record could not be read.
+bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountTable& table);
+void drawAccountTable(common::Session& s, const AccountTable& table);
+// The instruction, the key line and the keys until F2 (true) or Esc (false,
+// rows 4 to 24 cleared).
+bool selectAccounts(common::Session& s, AccountTable& table);
+
+}  // namespace modules::budpost

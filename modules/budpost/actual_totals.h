@@ -1,0 +1,31 @@
+// The actual amounts of one run, kept in whole cents per cell: thousands of
+// cent additions in single precision drift, so the figures become single
+// precision only once, when they are saved.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/shared_state.h"
+
+namespace modules::budpost {
+
+class ActualTotals {
+ public:
+  // A category's month total may not pass 500000 either way.
+  static constexpr std::int64_t kMonthLimitCents = 50'000'000;
+
+  // Adds `cents` to the cell unless the category's month total would then
+  // pass the limit; false (and nothing changed) in that case.
+  bool add(int category, int month, int subcategory, std::int64_t cents);
+  std::int64_t cents(int category, int month, int subcategory) const {
+    return cents_[std::size_t(common::BudgetData::amountIndex(category, month, subcategory))];
+  }
+  // The nearest single-precision value of every cell, in dollars.
+  std::array<float, common::kAmounts> amounts() const;
+
+ private:
+  std::array<std::int64_t, common::kAmounts> cents_{};
+};
+
+}  // namespace modules::budpost

@@ -1,0 +1,53 @@
+#include "modules/budpost/budget_load.h"
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/budget_files.h"
+
+namespace modules::budpost {
+
+namespace {
+
+// A file cut short fails as input past its end; garbage where an item
+// belongs as a damaged disk.
+bool decoded(common::Session& s, formats::ItemStatus status) {
+  switch (status) {
+    case formats::ItemStatus::Ok:
+      return true;
+    case formats::ItemStatus::PastEnd:
+      return s.check(platform::kInputPastEnd);
+    default:
+      return s.check(platform::DosError(72));
+  }
+}
+
+bool readFile(common::Session& s, const char* name, std::string& bytes) {
+  return s.check(s.machine.drives().readFile(s.dataDrive(), name, bytes));
+}
+
+}  // namespace
+
+bool loadTitlesAndBudget(common::Session& s) {
+  for (;;) {
+    if (s.errorFlag == 1) {
+      s.errorFlag = 0;
+      common::showKeyLine(s, common::keyline::kMenu);
+      if (common::key::isEsc(common::budgetDiskPrompt(s))) return false;
+    }
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "buval.dat"))) continue;
+    common::showPrompt(s, common::kStandBy);
+    s.paintKeyBar();
+    common::BudgetData loaded = s.budget();
+    std::string bytes;
+    if (!readFile(s, "buval.dat", bytes) ||
+        !decoded(s, formats::decodeAmounts(bytes, loaded.budgetAmounts)) ||
+        !readFile(s, "bucat.dat", bytes) || !decoded(s, formats::decodeTitles(bytes, loaded)))
+      continue;
+    s.budget().budgetAmounts = loaded.budgetAmounts;
+    s.budget().titleSlots = loaded.titleSlots;
+    s.state.budgetLoaded = 1;
+    return true;
+  }
+}
+
+}  // namespace modules::budpost

@@ -1,0 +1,142 @@
+#include "modules/budpost/transfer_pass.h"
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/transaction_records.h"
+#include "modules/budpost/transfer_rules.h"
+#include "modules/budpost/yes_no_question.h"
+#include "modules/reports/figures.h"
+
+namespace modules::budpost {
+
+namespace {
+
+constexpr int kLimitPauseMs = 100;
+
+enum class CountRead { Read, Failed, NotARecordFile };
+
+// The record count, the first integer of TRECORD.CNT.
+CountRead readRecordCount(common::Session& s, int& count) {
+  platform::RecordFile file;
+  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "trecord.cnt",
+                         formats::kCountRecordLength)))
+    return CountRead::NotARecordFile;
+  std::string record;
+  if (!s.check(file.read(1, record))) return CountRead::Failed;
+  count = formats::decodeCount(record).value_or(0);
+  return CountRead::Read;
+}
+
+void showLimitMessage(common::Session& s, const TransferRun& run, int category, int month) {
+  common::showPrompt(s, reports::trimmed(s.budget().title(category, 1)) +
+                            " HAS EXCEEDED THE AMOUNT LIMITS IN " + std::to_string(month) + "/" +
+                            run.year.shortText());
+  s.tone(512, 2);
+  s.pause(kLimitPauseMs);
+}
+
+// Every record 1 to `count`; stops at a read or printer failure (errorFlag
+// set, and the ask-printer flag for the printer).
+void transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
+  run.saveFlag = true;
+  if (count == 0) return;
+  platform::RecordFile file;
+  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "transact.dat",
+                         formats::kTransactionRecordLength)))
+    return;
+  // A damaged count is refused before anything is added or listed.
+  if (count < 0) {
+    s.check(platform::kBadRecordNumber);
+    return;
+  }
+  if (file.recordCount() < count) {
+    s.check(platform::kInputPastEnd);
+    return;
+  }
+  formats::TransactionRecord record;
+  for (int n = 1; n <= count; ++n) {
+    if (!s.check(file.read(n, record.bytes))) return;
+    const RecordDecision r = decideRecord(record, run.accounts, run.year.twoDigits);
+    if (r.kind == RecordKind::Ignored) continue;
+    for (int g = 1; g <= formats::kDistributionGroups; ++g) {
+      const GroupDecision d = decideGroup(record.group(g));
+      const bool transferable = d.kind == GroupKind::Transferable && r.kind == RecordKind::Counted;
+      if (transferable) {
+        if (!run.totals.add(d.category, r.month, d.subcategory, d.cents))
+          showLimitMessage(s, run, d.category, r.month);
+      } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
+        if (!run.list.add(listLine(n, record, g), printing)) {
+          run.askPrinter = true;
+          return;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+PassesEnd transferPasses(common::Session& s, TransferRun& run) {
+  for (;;) {
+    if (run.askPrinter) {
+      run.accountsLoaded = false;
+      s.errorFlag = 0;
+      run.askPrinter = false;
+      common::showKeyLine(s, common::keyline::kMenu);
+      common::showPrompt(s, "IS YOUR PRINTER READY(Y/N)");
+      const std::string k = s.readKey();
+      if (common::key::isEsc(k)) return PassesEnd::Escaped;
+      if (!common::key::isOneOf(k, "Yy")) run.printoutWanted = false;
+    }
+    if (s.errorFlag == 1) {
+      s.errorFlag = 0;
+      common::showKeyLine(s, common::keyline::kMenu);
+      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive())))
+        return PassesEnd::Escaped;
+    }
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "trecord.cnt"))) continue;
+    showProcessing(s);
+    int count = 0;
+    const CountRead counted = readRecordCount(s, count);
+    if (counted == CountRead::NotARecordFile) return PassesEnd::ChooseAccountsAgain;
+    if (counted == CountRead::Failed) continue;
+
+    if (!run.accountsLoaded) {
+      run.totals = run.totalsBeforePass;
+      run.accountsLoaded = true;
+    }
+    const bool printing = run.printoutWanted;
+    if (printing && !run.list.openPrinter())
+      run.askPrinter = true;
+    else
+      transferRecords(s, run, count, printing);
+    if (s.errorFlag == 1) {
+      run.list.closePrinter();
+      run.accountsLoaded = false;
+      continue;
+    }
+
+    common::showKeyLine(s, common::keyline::kMenu);
+    const Answer more = askYesNo(
+        s, "DO YOU WANT TO LOAD IN ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)");
+    if (more == Answer::Escape) {
+      run.saveFlag = false;
+      return PassesEnd::Escaped;
+    }
+    if (more == Answer::Yes) {
+      run.list.closePrinter();
+      s.clearWorkArea(4);
+      run.totalsBeforePass = run.totals;
+      s.errorFlag = 1;  // so that the disk prompt asks for the next disk
+      continue;
+    }
+    if (printing) run.list.finishPrintout();
+    run.list.closePrinter();
+    // A printer that fails on the last foot is no reason to ask for a disk.
+    s.errorFlag = 0;
+    s.clearWorkArea(4);
+    return PassesEnd::Finished;
+  }
+}
+
+}  // namespace modules::budpost

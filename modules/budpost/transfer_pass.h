@@ -1,0 +1,18 @@
+// The passes over TRECORD.CNT and TRANSACT.DAT of one or more transaction
+// data disks, adding up the actual amounts of the chosen accounts and year.
+#pragma once
+
+#include "common/session.h"
+#include "modules/budpost/transfer_run.h"
+
+namespace modules::budpost {
+
+enum class PassesEnd {
+  Finished,             // no further disk: the totals are to be saved
+  Escaped,              // Esc at a question: nothing is saved
+  ChooseAccountsAgain,  // TRECORD.CNT could not be opened as a record file
+};
+
+PassesEnd transferPasses(common::Session& s, TransferRun& run);
+
+}  // namespace modules::budpost
