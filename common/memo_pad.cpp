@@ -4,7 +4,6 @@
 
 #include "common/popups.h"
 #include "common/prompts.h"
-#include "formats/text_items.h"
 
 namespace common {
 
@@ -141,16 +140,28 @@ platform::KeyWord dataDiskPrompt(Session& s) {
 
 bool isEsc(platform::KeyWord k) { return kw::character(k) == 0x1B; }
 
+// The whole line from `at` (leading blanks and commas kept), ended by CR LF,
+// CR or LF; false at the end of the file.
+bool nextLine(const std::string& bytes, std::size_t& at, std::string& line) {
+  if (at >= bytes.size()) return false;
+  const std::size_t end = bytes.find_first_of("\r\n", at);
+  line = bytes.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  at = end == std::string::npos ? bytes.size() : end;
+  if (at < bytes.size() && bytes[at] == '\r') ++at;
+  if (at < bytes.size() && bytes[at] == '\n') ++at;
+  return true;
+}
+
 // Shows the lines of memo.dat in the window; false when the file could not
 // be read or holds fewer than 11 lines (what was read stays shown).
 bool loadMemo(Session& s) {
   std::string bytes;
   if (!s.check(s.machine.drives().readFile(s.dataDrive(), kMemoFile, bytes))) return false;
-  formats::ItemReader reader(bytes);
+  std::size_t at = 0;
   s.setKeyLineColors();
   for (int i = 1; i <= kLines; ++i) {
     std::string line;
-    if (reader.readLine(line) != formats::ItemStatus::Ok) {
+    if (!nextLine(bytes, at, line)) {
       s.setNormalColors();
       return s.check(platform::kInputPastEnd);
     }

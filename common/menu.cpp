@@ -85,6 +85,7 @@ bool pullDown(Session& s, const MenuTable& table, int menu,
   s.state.lastMenu = std::int16_t(menu);
   s.state.lastItem = std::int16_t(item);
   dispatch(action);
+  s.setNormalColors();
   s.clearPromptLine();
   return true;
 }
