@@ -1,10 +1,156 @@
+// The hub of the budget volume: loads the budget data set once, then
+// starts the module of each function or does it here.
 #include "modules/budmenu/budmenu.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/directory_view.h"
+#include "common/field_editor.h"
+#include "common/keys.h"
+#include "common/menu.h"
+#include "common/prompts.h"
+#include "formats/budget_disk.h"
+#include "modules/budmenu/category_list_print.h"
+#include "modules/budmenu/copy_budget.h"
 
 namespace modules::budmenu {
 
-void run(common::Session& s) {
+namespace {
+
+using common::Session;
+namespace key = common::key;
+using common::keyline::kMenu;
+
+constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
+
+common::MenuTable menuTable() {
+  common::MenuTable t;
+  t.moduleTitle = " Budgeting ";
+  t.menus[0] = {" FUNCTIONS ", 5, 5, 26,
+                {" Modify Budget Amounts  ", " Modify Category Titles ", " Print Category Amounts ",
+                 " Copy Budget Amounts    ", " Update Actual Amounts  ", " View Directory         "}};
+  t.menus[1] = {" BUDGET/ACTUAL ", 18, 18, 20, {" View by Month    ", " View by Category "}};
+  t.menus[2] = {" GRAPHICS ", 35, 35, 14, {" Bar Charts ", " X-Charts   "}};
+  t.menus[3] = {" EXIT ", 47, 47, 24,
+                {" Return to Main Menu  ", " Load Another Program ", " Return to System     "}};
+  return t;
+}
+
+// Starts `module` with the menu and item just chosen; returns when Esc
+// abandoned the program-disk prompt.
+void startFromMenu(Session& s, const std::string& module) {
+  const std::int16_t menu = s.state.lastMenu;
+  const std::int16_t item = s.state.lastItem;
+  s.errorFlag = 0;
+  s.startWithRetry(module, kProgramDisk1, kMenu, [&] {
+    s.state.lastMenu = menu;
+    s.state.lastItem = item;
+    return true;
+  });
+}
+
+void returnToMainMenu(Session& s) {
+  s.errorFlag = 0;
+  s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
+    s.state.lastMenu = 2;
+    return true;
+  });
+  // The menu bar stays on EXIT.
+  s.state.lastMenu = 4;
+}
+
+// The 12-character name as typed; false on Esc. A name with a drive or
+// path in it, or no name, is asked for again.
+bool askProgramName(Session& s, std::string& name) {
+  for (;;) {
+    common::showKeyLine(s, kMenu);
+    common::showPrompt(s, "WHAT IS THE NAME OF THE PROGRAM?");
+    s.setAlertColors();
+    s.printAt(2, 36, std::string(14, ' '));
+    s.setNormalColors();
+    if (key::isEsc(common::editField(s, 2, 37, 12, ""))) return false;
+    name = s.field.text;
+    const bool blank = name.find_first_not_of(' ') == std::string::npos;
+    if (!blank && name.find(':') == std::string::npos) return true;
+  }
+}
+
+void loadAnotherProgram(Session& s) {
+  std::string name;
+  while (askProgramName(s, name)) {
+    common::showKeyLine(s, kMenu);
+    if (key::isEsc(common::diskPrompt(s, "YOUR PROGRAM", s.programDrive()))) return;
+    s.check(s.launcher.runProgram(s, name));  // returns only when it cannot run
+    s.errorFlag = 0;
+    common::showPrompt(s, "PROGRAM NOT FOUND - PRESS ANY KEY TO CONTINUE");
+    s.tone(440, 10);
+    if (key::isEsc(s.readKey())) return;
+  }
+}
+
+void returnToSystem(Session& s) {
+  common::showKeyLine(s, kMenu);
+  common::showPrompt(s, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)");
+  if (!key::isOneOf(s.readKey(), "Yy")) return;
+  // The program disk goes back in its drive before the suite ends.
+  s.errorFlag = 0;
+  while (!s.check(s.machine.drives().probe(s.programDrive(), "xchart.mdl"))) {
+    s.errorFlag = 0;
+    common::showKeyLine(s, kMenu);
+    if (key::isEsc(common::diskPrompt(s, kProgramDisk1, s.programDrive()))) return;
+  }
+  s.exitToSystem();
+}
+
+void dispatch(Session& s, int action) {
+  // Each action's first try starts clean, whatever an earlier one left.
+  s.errorFlag = 0;
+  switch (action) {
+    case 1:
+    case 2:
+      return startFromMenu(s, "budedit");
+    case 3:
+      return printCategoryAmounts(s);
+    case 4:
+      return copyBudgetAmounts(s);
+    case 5:
+      return startFromMenu(s, "budpost");
+    case 6:
+      return common::viewDirectory(s);
+    case 7:
+    case 8:
+      return startFromMenu(s, "budview");
+    case 9:
+      return startFromMenu(s, "barchart");
+    case 10:
+      return startFromMenu(s, "xchart");
+    case 11:
+      return returnToMainMenu(s);
+    case 12:
+      return loadAnotherProgram(s);
+    case 13:
+      return returnToSystem(s);
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void run(Session& s) {
   s.moduleStart();
-  s.readKey();
+  s.hideCursor();
+  const common::MenuTable table = menuTable();
+  s.errorsShown = 0;
+  // Without a data set the menu would offer to save an empty one over the
+  // disk: when the main menu cannot be started either, ask for the disk again.
+  while (!formats::loadBudgetData(s)) returnToMainMenu(s);
+  s.errorsShown = 1;
+  s.clearPromptLine();
+  s.clearWorkArea(4);
+  common::menuBarLoop(s, table, [&s](int action) { dispatch(s, action); });
 }
 
 }  // namespace modules::budmenu

@@ -1,0 +1,60 @@
+#include "modules/budmenu/copy_budget.h"
+
+#include <optional>
+
+#include "common/prompts.h"
+#include "formats/budget_disk.h"
+#include "modules/budmenu/month_list.h"
+
+namespace modules::budmenu {
+
+namespace {
+
+using common::Session;
+
+constexpr int kSourceColumn = 16;
+constexpr int kDestinationColumn = 51;
+// Long enough to read "COPYING BUDGET AMOUNTS".
+constexpr int kCopyPauseMs = 300;
+
+void drawBoxes(Session& s) {
+  s.clearWorkArea(4);
+  drawMonthList(s, kSourceColumn);
+  drawMonthList(s, kDestinationColumn);
+  s.setAlertColors();
+  s.printAt(5, kSourceColumn, "   SOURCE    ");
+  s.printAt(5, kDestinationColumn, " DESTINATION ");
+  s.setNormalColors();
+}
+
+void copyMonth(common::BudgetData& data, int source, const MonthRange& range) {
+  for (int month = range.first; month <= range.last; ++month)
+    for (int c = 1; c <= common::kCategories; ++c)
+      for (int sub = 1; sub <= common::kSubcategories; ++sub)
+        data.budget(c, month, sub) = data.budget(c, source, sub);
+}
+
+}  // namespace
+
+void copyBudgetAmounts(Session& s) {
+  for (;;) {
+    drawBoxes(s);
+    common::showPrompt(s, "CHOOSE THE SOURCE MONTH CONTAINING THE BUDGET AMOUNTS TO BE COPIED");
+    const std::optional<int> source = pickMonth(s, kSourceColumn);
+    if (!source) {
+      // Written on every way out, copied or not.
+      formats::saveTitlesAndBudget(s);
+      s.clearWorkArea(4);
+      return;
+    }
+    common::showPrompt(s, "CHOOSE THE DESTINATION MONTH(S) TO RECEIVE THE BUDGET AMOUNTS");
+    const std::optional<MonthRange> destination = pickMonthRange(s, kDestinationColumn);
+    if (!destination) continue;
+    s.clearPromptLine();
+    s.printAt(2, 29, "COPYING BUDGET AMOUNTS");
+    copyMonth(s.budget(), *source, *destination);
+    s.pause(kCopyPauseMs);
+  }
+}
+
+}  // namespace modules::budmenu

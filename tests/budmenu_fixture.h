@@ -1,0 +1,47 @@
+// A budget data disk in drive B and the budmenu dialogue as a user drives it.
+#pragma once
+
+#include <string>
+
+#include "formats/budget_files.h"
+#include "tests/support/test_machine.h"
+
+namespace budmenu_testing {
+
+using testing_support::TestMachine;
+
+inline void putBudgetDisk(TestMachine& t, const common::BudgetData& d) {
+  t.writeFile('B', "BUCAT.DAT", formats::encodeTitles(d));
+  t.writeFile('B', "BUVAL.DAT", formats::encodeAmounts(d.budgetAmounts));
+  t.writeFile('B', "ACVAL.DAT", formats::encodeAmounts(d.actualAmounts));
+  t.writeFile('B', "YEAR.DAT", formats::encodeYear(d.year));
+}
+
+// Every budget amount tells where it stands: 100 x month + subcategory,
+// negative in even categories.
+inline common::BudgetData numberedBudget() {
+  common::BudgetData d;
+  for (int c = 1; c <= 14; ++c) {
+    d.title(c, 1) = "Category " + std::to_string(c);
+    for (int m = 1; m <= 12; ++m)
+      for (int s = 1; s <= 10; ++s)
+        d.budget(c, m, s) = float((c % 2 ? 1 : -1) * (100 * m + s)) + 0.25f;
+  }
+  d.year = "2026";
+  return d;
+}
+
+// From the menu bar on the menu it opened on: opens the menu `right` steps
+// further and picks its `item`.
+inline TestMachine& choose(TestMachine& t, int right, int item) {
+  return t.right(right).enter().down(item - 1).enter();
+}
+
+inline std::string trimmedRight(std::string text) {
+  return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+inline std::string promptLine(const TestMachine& t) { return trimmedRight(t.text(2, 3, 78)); }
+inline std::string keyLine(const TestMachine& t) { return trimmedRight(t.text(25, 3, 78)); }
+
+}  // namespace budmenu_testing
