@@ -219,4 +219,23 @@ TEST_F(BarChart, EscapesLeadBackToTheMonthRangeAndTheBudgetMenu) {
   EXPECT_EQ(out.module, "budmenu");
 }
 
+TEST_F(BarChart, PrintScreenPrintsBarsAsRunsOfStars) {
+  setAmounts(t, 2, 1, 1, 300, 0);
+  setAmounts(t, 3, 1, 1, 100, 0);
+  januaryBudget(t);
+  t.f(9).type("y");
+  run();
+  const std::string printed = t.printed(1);
+  ASSERT_EQ(printed.size(), 23u * 82u);
+  auto line = [&](int row) { return printed.substr(std::size_t(row - 3) * 82, 80); };
+  EXPECT_EQ(line(8).substr(0, 34), " * Housing                     75%");
+  EXPECT_EQ(line(8).substr(38, 27), "*" + std::string(24, '*') + " *");
+  EXPECT_EQ(line(9).substr(38, 27), "*" + std::string(8, '*') + blanks(4) + "*" + blanks(12) + "*");
+  EXPECT_EQ(line(4), " *" + std::string(64, '*') + "*" + blanks(13));
+  EXPECT_EQ(printed.substr(22 * 82), std::string(80, '*') + "\r\n");
+  // The chart waits for its keys again, as it was.
+  EXPECT_EQ(keyLine(t), "<Esc> ESCAPE  <F1> VIEW CATEGORY");
+  EXPECT_EQ(t.attr(8, 40), 0x02);
+}
+
 }  // namespace

@@ -208,4 +208,17 @@ TEST_F(XChart, CategoryListAndTheWayBackToTheBudgetMenu) {
   EXPECT_EQ(out.module, "budmenu");
 }
 
+TEST_F(XChart, PrintScreenKeepsLevelsAndLettersAndStarsTheColumns) {
+  setAmounts(t, 2, 1, 1, 100, 0);
+  housingChart(t);
+  t.f(9).type("Y");
+  run();
+  const std::string printed = t.printed(1);
+  ASSERT_EQ(printed.size(), 23u * 82u);
+  auto line = [&](int row) { return printed.substr(std::size_t(row - 3) * 82, 80); };
+  EXPECT_EQ(line(6).substr(2, 34), "*    100 " + std::string(25, '_'));
+  EXPECT_EQ(line(10).substr(2, 34), "*     75 _*" + std::string(23, '_'));
+  EXPECT_EQ(line(23).substr(2, 34), "*         J F M A M J J A S O N D ");
+}
+
 }  // namespace
