@@ -94,6 +94,17 @@ inline void writeDisk(TestMachine& t, const Disk& d) {
   t.writeFile('B', "TRECORD.CNT", formats::encodeCount(std::int16_t(d.transactions.size()), 1, 0));
 }
 
+// A line of the non-transferable list for a group of spending() or the
+// Groceries records: record number, account, reference, date, description,
+// amount and index code.
+inline std::string listed(int recordNumber, const std::string& amount, const std::string& code,
+                          const std::string& date = "06/15/26") {
+  char number[16];
+  std::snprintf(number, sizeof number, "%6d", recordNumber);
+  return std::string(number) + "   A1   101    " + date + " Groceries                      " +
+         amount + "   " + code;
+}
+
 // The data set that budmenu holds when it starts budpost, and its disk.
 inline void startedFromBudgetMenu(TestMachine& t) {
   t.writeFile('B', "acval.dat", "old actual amounts\r\n");

@@ -41,11 +41,6 @@ Disk rulesDisk() {
   return d;
 }
 
-std::string listed(int record, const std::string& amount, const std::string& code) {
-  return std::string("    ") + std::to_string(record) + "   A1   101    06/15/26 " +
-         "Groceries                      " + amount + "   " + code;
-}
-
 TEST(BudpostTransfer, OnlyTheRulesRecordsCountAndTheOddCodesAreListed) {
   TestMachine t;
   startedFromBudgetMenu(t);
