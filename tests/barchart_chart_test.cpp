@@ -162,22 +162,22 @@ TEST_F(BarChart, MonochromeBarsAlternateBlockAndShade) {
 }
 
 TEST_F(BarChart, SubcategoryChartOverTheCategoryChart) {
-  setAmounts(t, 1, 1, 2, 300, 0);
-  setAmounts(t, 1, 1, 7, 100, 0);
-  t.state.budget.title(1, 1) = "Wages   ";
-  januaryBudget(t);
-  t.f(1);
+  auto wages = [](TestMachine& m) {
+    prepare(m);
+    setAmounts(m, 1, 1, 2, 300, 0);
+    setAmounts(m, 1, 1, 7, 100, 0);
+    m.state.budget.title(1, 1) = "Wages   ";
+    januaryBudget(m);
+    m.f(1);
+  };
+  wages(t);
   run();
   EXPECT_EQ(keyLine(t), "<Esc> ESCAPE  <↑ ↓> SELECT CATEGORY  <Enter> ENTER CATEGORY");
   EXPECT_EQ(t.text(7, 16, 22), "│" + padded("Wages", 20) + "│");
 
   TestMachine m;
-  prepare(m);
-  setAmounts(m, 1, 1, 2, 300, 0);
-  setAmounts(m, 1, 1, 7, 100, 0);
-  m.state.budget.title(1, 1) = "Wages   ";
-  januaryBudget(m);
-  m.f(1).enter();  // the income category may be charted here
+  wages(m);
+  m.enter();  // the income category may be charted here
   m.run("barchart");
   EXPECT_EQ(m.text(6, 12, 66), topBorder(64));
   EXPECT_EQ(m.text(7, 13, 64), " Wages (Budget)" + blanks(15) + blanks(25) + " January ");
@@ -194,12 +194,12 @@ TEST_F(BarChart, SubcategoryChartOverTheCategoryChart) {
 
   // Any key puts the category chart back.
   TestMachine k;
-  prepare(k);
-  januaryBudget(k);
-  k.f(1).enter().type("q");
+  wages(k);
+  k.enter().type("q");
   k.run("barchart");
   EXPECT_EQ(k.text(6, 4, 62), "      Category        Percentage   " + scale("2", "4"));
   EXPECT_EQ(k.text(22, 2, 66), "│ " + blanks(35) + scale("2", "4") + " │");
+  EXPECT_EQ(k.text(8, 4, 62), barRow("Housing", "0"));
   EXPECT_EQ(keyLine(k), "<Esc> ESCAPE  <F1> VIEW CATEGORY");
 }
 

@@ -138,20 +138,21 @@ TEST_F(XChart, MonochromeMonthsAreBrightWhite) {
 }
 
 TEST_F(XChart, SubcategoryChartOverTheRightOfTheCategoryChart) {
-  setAmounts(t, 2, 1, 3, 100, 0);
-  setAmounts(t, 2, 1, 4, 0, -50);
-  housingChart(t);
-  t.f(1);
+  auto subcategoryList = [](TestMachine& m) {
+    prepare(m);
+    setAmounts(m, 2, 1, 3, 100, 0);
+    setAmounts(m, 2, 1, 4, 0, -50);
+    housingChart(m);
+    m.f(1);
+  };
+  subcategoryList(t);
   run();
   EXPECT_EQ(keyLine(t), "<Esc> ESCAPE  <↑ ↓> SELECT SUBCATEGORY  <Enter> ENTER SUBCATEGORY");
   EXPECT_EQ(t.text(7, 16, 22), "│" + padded("Sub 2.1", 20) + "│");
 
   TestMachine m;
-  prepare(m);
-  setAmounts(m, 2, 1, 3, 100, 0);
-  setAmounts(m, 2, 1, 4, 0, -50);
-  housingChart(m);
-  m.f(1).down(2).enter();  // Sub 2.3: budget 100 in January
+  subcategoryList(m);
+  m.down(2).enter();  // Sub 2.3: budget 100 in January
   m.run("xchart");
   EXPECT_EQ(m.text(4, 37, 42), topBorder(40));
   EXPECT_EQ(m.text(5, 38, 40), " Subcategory: " + padded("Sub 2.3", 26));
@@ -169,11 +170,8 @@ TEST_F(XChart, SubcategoryChartOverTheRightOfTheCategoryChart) {
 
   // Any key brings the category chart back whole.
   TestMachine k;
-  prepare(k);
-  setAmounts(k, 2, 1, 3, 100, 0);
-  setAmounts(k, 2, 1, 4, 0, -50);
-  housingChart(k);
-  k.f(1).enter().type("q");
+  subcategoryList(k);
+  k.enter().type("q");
   k.run("xchart");
   EXPECT_EQ(k.text(4, 3, 42), topBorder(40));
   EXPECT_EQ(k.text(5, 50, 12), topBorder(10));
