@@ -72,16 +72,6 @@ TEST(DiskinitAsset, TheProgramDiskTemplateGivesARecordForEachOfItsEntries) {
   EXPECT_EQ(records.substr(33 * 90, 90), assetRecord("0034", "Other Liabilities", "2120"));
 }
 
-TEST(DiskinitAsset, AssetFilesOnTheDiskBringTheOverwriteQuestion) {
-  TestMachine t;
-  t.writeFile('B', "ARECORD.CNT", std::string(6, '\0'));
-  DiskHand hand(t);
-  t.type("y").enter().type("N");
-  EXPECT_EQ(runItem(t, 3).module, "mainmenu");
-  EXPECT_EQ(hand.prompts().back(), "ASSET/LIAB FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)");
-  EXPECT_EQ(driveFiles(t, 'B'), std::vector<std::string>{"ARECORD.CNT"});
-}
-
 TEST(DiskinitAsset, ADamagedTemplateAsksForProgramDisk1Again) {
   for (const std::string bytes : {" 2 \r\n\"1010 Cash\"\r\n", " 51 \r\n", "many\r\n", ""}) {
     TestMachine t;

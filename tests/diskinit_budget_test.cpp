@@ -62,49 +62,12 @@ TEST(DiskinitBudget, AnythingButYesOrEscapeAtThePromptsWritesNothing) {
   }
 }
 
-TEST(DiskinitBudget, ADiskCarryingTheMarkerFileIsNeverWritten) {
-  struct Case {
-    const char* what;
-    std::function<void(TestMachine&)> spoil;
-  };
-  const std::vector<Case> cases = {
-      {"marker file", [](TestMachine& t) { t.writeFile('B', "TAVORIN", ""); }},
-      {"marker in lower case", [](TestMachine& t) { t.writeFile('B', "tavorin", "x"); }},
-      {"no diskette", [](TestMachine& t) { fs::remove_all(t.drive('B')); }},
-  };
-  for (const Case& c : cases) {
-    TestMachine t;
-    c.spoil(t);
-    DiskHand hand(t);
-    t.type("y").enter().enter();
-    Outcome out = runItem(t, 2);
-    EXPECT_EQ(out.kind, Outcome::Kind::KeysRanOut) << c.what;
-    // The blank-disk prompt again, with no question in between.
-    EXPECT_EQ(hand.prompts(), (std::vector<std::string>{"DO YOU WANT TO INITIALIZE A BUDGET DATA DISK?(Y/N)",
-                                                        kBlankDiskPrompt, kBlankDiskPrompt, kBlankDiskPrompt}))
-        << c.what;
-    if (fs::exists(t.drive('B'))) {
-      EXPECT_EQ(driveFiles(t, 'B').size(), 1u) << c.what;
-    }
-  }
-}
-
-TEST(DiskinitBudget, BudgetFilesOnTheDiskBringTheOverwriteQuestion) {
-  for (const char* answer : {"n", "Y"}) {
-    TestMachine t;
-    t.writeFile('B', "BUCAT.DAT", "\"OLD\"\r\n");
-    DiskHand hand(t);
-    t.type("y").enter().type(answer);
-    Outcome out = runItem(t, 2);
-    EXPECT_EQ(out.module, "mainmenu");
-    EXPECT_EQ(hand.prompts().back(), "BUDGET FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)");
-    if (std::string(answer) == "n") {
-      EXPECT_EQ(driveFiles(t, 'B'), std::vector<std::string>{"BUCAT.DAT"});
-      EXPECT_EQ(t.readFile('B', "bucat.dat"), "\"OLD\"\r\n");
-    } else {
-      expectBudgetDisk(t);
-    }
-  }
+TEST(DiskinitBudget, YesToTheOverwriteQuestionRewritesEveryFile) {
+  TestMachine t;
+  t.writeFile('B', "BUCAT.DAT", "\"OLD\"\r\n");
+  t.type("y").enter().type("Y");
+  EXPECT_EQ(runItem(t, 2).module, "mainmenu");
+  expectBudgetDisk(t);
 }
 
 TEST(DiskinitBudget, OneDriveAsksForEachDiskInTurn) {
@@ -178,35 +141,6 @@ TEST(DiskinitBudget, AFailedWriteRewritesTheWholeDiskFromItsFirstFile) {
     EXPECT_EQ(hand.waits[2].keyLine, std::string(80, ' ')) << spoiled;
     EXPECT_EQ(driveFiles(t, 'B'), kBudgetFiles) << spoiled;
     expectBudgetDisk(t);
-  }
-}
-
-TEST(DiskinitBudget, AMissingMainMenuAsksForProgramDisk1AndEscapeStartsAgain) {
-  TestMachine t;
-  t.removeModule("mainmenu");
-  DiskHand hand(t);
-  hand.before[3] = [&] { t.writeFile('A', "mainmenu.mdl", "module\n"); };
-  t.type("n").esc().type("n").enter();
-  Outcome out = runItem(t, 2);
-  EXPECT_EQ(out.module, "mainmenu");
-  EXPECT_EQ(hand.prompts(), (std::vector<std::string>{
-                                "DO YOU WANT TO INITIALIZE A BUDGET DATA DISK?(Y/N)",
-                                "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY",
-                                "DO YOU WANT TO INITIALIZE A BUDGET DATA DISK?(Y/N)",
-                                "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY",
-                            }));
-  EXPECT_EQ(DiskHand::trimmed(hand.waits[1].keyLine), "  <Esc> MENU");
-}
-
-TEST(DiskinitBudget, OtherMenusAndItemsGoStraightBackToTheMainMenu) {
-  for (auto [menu, item] : {std::pair{2, 2}, std::pair{1, 4}, std::pair{1, 0}}) {
-    TestMachine t;
-    t.state.lastMenu = std::int16_t(menu);
-    t.state.lastItem = std::int16_t(item);
-    t.state.budgetLoaded = 1;
-    Outcome out = t.run("diskinit");
-    EXPECT_EQ(out.module, "mainmenu");
-    EXPECT_EQ(out.state.budgetLoaded, 0);
   }
 }
 

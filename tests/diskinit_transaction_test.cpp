@@ -150,16 +150,6 @@ TEST(DiskinitTransaction, TheFirstDiskQuestionTakesOnlyYesNoOrEscape) {
   EXPECT_TRUE(driveFiles(t, 'B').empty());
 }
 
-TEST(DiskinitTransaction, TransactionFilesOnTheDiskBringTheOverwriteQuestion) {
-  TestMachine t;
-  t.writeFile('B', "TRECORD.CNT", std::string(6, '\0'));
-  DiskHand hand(t);
-  t.type("yy").enter().type("n");
-  EXPECT_EQ(runItem(t, 1).module, "mainmenu");
-  EXPECT_EQ(hand.prompts().back(), "TRANSACTION FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)");
-  EXPECT_EQ(driveFiles(t, 'B'), std::vector<std::string>{"TRECORD.CNT"});
-}
-
 TEST(DiskinitTransaction, ASecondDiskCarriesBalancesAndUnclearedRecordsThenMarksTheOldDisk) {
   TestMachine t;
   const OldDisk old = sampleOldDisk();

@@ -45,23 +45,23 @@ bool readDriveFile(Session& s, char drive, std::string_view name, std::string& b
   return s.check(s.machine.drives().readFile(drive, name, bytes));
 }
 
+bool readAssetTemplate(Session& s, char drive, formats::AssetTemplate& assets) {
+  std::string bytes;
+  return readDriveFile(s, drive, "alcat.dat", bytes) && itemsRead(s, formats::decodeAssetTemplate(bytes, assets));
+}
+
+bool readTemplates(Session& s, char drive, std::string_view titlesFile, Templates& t) {
+  std::string titles;
+  return readDriveFile(s, drive, titlesFile, titles) && itemsRead(s, formats::decodeTitles(titles, t.titles)) &&
+         readAssetTemplate(s, drive, t.assets);
+}
+
 bool loadAssetTemplate(Session& s, formats::AssetTemplate& assets) {
-  return readFromProgramDisk1(s, [&] {
-    std::string bytes;
-    return readDriveFile(s, s.programDrive(), "alcat.dat", bytes) &&
-           itemsRead(s, formats::decodeAssetTemplate(bytes, assets));
-  });
+  return readFromProgramDisk1(s, [&] { return readAssetTemplate(s, s.programDrive(), assets); });
 }
 
 bool loadTemplates(Session& s, Templates& t) {
-  return readFromProgramDisk1(s, [&] {
-    std::string titles;
-    std::string assets;
-    return readDriveFile(s, s.programDrive(), "bucat.dat", titles) &&
-           itemsRead(s, formats::decodeTitles(titles, t.titles)) &&
-           readDriveFile(s, s.programDrive(), "alcat.dat", assets) &&
-           itemsRead(s, formats::decodeAssetTemplate(assets, t.assets));
-  });
+  return readFromProgramDisk1(s, [&] { return readTemplates(s, s.programDrive(), "bucat.dat", t); });
 }
 
 namespace {

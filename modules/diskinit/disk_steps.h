@@ -35,6 +35,8 @@ void showInitializing(common::Session& s);
 // and a new try. False when the user pressed Esc at the prompt.
 bool readFromProgramDisk1(common::Session& s, const std::function<bool()>& read);
 bool loadTemplates(common::Session& s, Templates& t);
+// The titles (`titlesFile`) and alcat.dat of a drive, through the error trap.
+bool readTemplates(common::Session& s, char drive, std::string_view titlesFile, Templates& t);
 bool loadAssetTemplate(common::Session& s, formats::AssetTemplate& assets);
 
 // The blank-disk prompt until a disk without the marker file is in the data

@@ -2,7 +2,6 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "formats/budget_files.h"
 #include "platform/drives.h"
 
 namespace modules::diskinit {
@@ -39,15 +38,6 @@ bool readRecords(Session& s, std::string_view name, int length, std::vector<std:
   return true;
 }
 
-bool readOldTemplates(Session& s, Templates& t) {
-  std::string titles;
-  std::string assets;
-  return readDriveFile(s, s.dataDrive(), "trcat.dat", titles) &&
-         itemsRead(s, formats::decodeTitles(titles, t.titles)) &&
-         readDriveFile(s, s.dataDrive(), "alcat.dat", assets) &&
-         itemsRead(s, formats::decodeAssetTemplate(assets, t.assets));
-}
-
 // Offers every record of the old TRANSACT.DAT, as TRECORD.CNT counts them.
 bool offerOldRecords(Session& s, CarryOver& carry) {
   platform::RecordFile countFile;
@@ -75,7 +65,7 @@ OldDisk readOldDisk(Session& s, TransactionDisk& disk) {
     if (!readRecords(s, "GENERAL.INF", formats::kAccountRecordLength, disk.accounts)) return OldDisk::Failed;
     if (!s.check(s.machine.drives().probe(s.dataDrive(), "AUTOTR.DAT"))) continue;
     if (!readRecords(s, "AUTOTR.DAT", formats::kAutoRecordLength, disk.autoRecords) ||
-        !readOldTemplates(s, disk.templates))
+        !readTemplates(s, s.dataDrive(), "trcat.dat", disk.templates))
       return OldDisk::Failed;
     CarryOver carry(disk.accounts, todayMonthDayYear(s));
     if (!offerOldRecords(s, carry)) return OldDisk::Failed;
