@@ -4,11 +4,12 @@
 
 #include "common/field_editor.h"
 #include "common/popups.h"
-#include "tests/support/test_machine.h"
+#include "tests/started_machine.h"
 
 namespace {
 
 using testing_support::KeysExhausted;
+using testing_support::StartedMachine;
 using testing_support::TestMachine;
 
 std::string display(TestMachine& t) { return t.text(6, 17, 13); }
@@ -61,26 +62,23 @@ TEST(Calculator, Sums) {
       {".5+.25=", "          .75"},
   };
   for (const auto& [keys, shown] : cases) {
-    TestMachine t;
-    common::Session s = t.session();
-    s.moduleStart();
+    StartedMachine t;
+    common::Session& s = t.s;
     EXPECT_EQ(resultOf(t, s, keys), shown) << keys;
   }
 }
 
 TEST(Calculator, ThirteenDigitsFillTheDisplayAndAFourteenthIsRefused) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   typeAndLook(t, s, "12345678901234");
   EXPECT_EQ(display(t), "1234567890123");
   EXPECT_EQ(t.tones().size(), 13u);  // the refused key does not flash
 }
 
 TEST(Calculator, OperatorShowsTheRunningResultAndStaysLatched) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   typeAndLook(t, s, "2+3*");
   EXPECT_EQ(display(t), "            5");
   const KeypadPlace times = place(t, 18);
@@ -96,9 +94,8 @@ TEST(Calculator, OperatorShowsTheRunningResultAndStaysLatched) {
 }
 
 TEST(Calculator, OpensWithFrameDisplayAndKeypadAndEscRestoresTheScreen) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   for (int r = 3; r <= 22; ++r) s.printAt(r, 1, std::string(60, char('A' + r)));
   const auto before = t.video().bytes;
   typeAndLook(t, s, "");
@@ -116,9 +113,8 @@ TEST(Calculator, OpensWithFrameDisplayAndKeypadAndEscRestoresTheScreen) {
     EXPECT_EQ(t.attr(p.row, p.column), 0x1F) << key;
   }
 
-  TestMachine t2;
-  common::Session s2 = t2.session();
-  s2.moduleStart();
+  StartedMachine t2;
+  common::Session& s2 = t2.s;
   for (int r = 3; r <= 22; ++r) s2.printAt(r, 1, std::string(60, char('A' + r)));
   t2.type("12+").esc();
   common::openCalculator(s2);
@@ -127,9 +123,8 @@ TEST(Calculator, OpensWithFrameDisplayAndKeypadAndEscRestoresTheScreen) {
 }
 
 TEST(Calculator, MemoryStoreRecallAndClearAll) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   EXPECT_EQ(resultOf(t, s, "42.5MER"), "         42.5");
   EXPECT_EQ(s.state.calcMemory, "         42.5");
   EXPECT_EQ(s.state.calcMemoryDigits, 4);
@@ -147,10 +142,9 @@ TEST(Calculator, MemoryStoreRecallAndClearAll) {
 
 TEST(Calculator, StoringZeroLeavesAPlainZeroMemoryNotLatchedNextTime) {
   for (const char* keys : {"0M", "EM", "M", "5:;E0.00M"}) {
-    TestMachine t;
+    StartedMachine t;
+    common::Session& s = t.s;
     t.state.calcMemory = "           12";
-    common::Session s = t.session();
-    s.moduleStart();
     resultOf(t, s, keys);
     EXPECT_EQ(s.state.calcMemory, "            0") << keys;
     typeAndLook(t, s, "");
@@ -160,17 +154,15 @@ TEST(Calculator, StoringZeroLeavesAPlainZeroMemoryNotLatchedNextTime) {
 }
 
 TEST(Calculator, ClearEntryShowsZero) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   typeAndLook(t, s, "123E");
   EXPECT_EQ(t.text(6, 17, 14), "            0 ");
 }
 
 TEST(Calculator, ErrorShowsTheBoxWhenBoxesAreOn) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   s.errorsShown = 1;
   t.type("1/0=").enter();  // the key for the box
   typeAndLook(t, s, "");
@@ -181,9 +173,8 @@ TEST(Calculator, ErrorShowsTheBoxWhenBoxesAreOn) {
 }
 
 TEST(Calculator, F7InAFieldThenF10PastesTheLastEightCharacters) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   t.f(7).type("123456789.5").esc();
   t.f(10).enter();
   common::editField(s, 10, 40, 8, "");
@@ -193,9 +184,8 @@ TEST(Calculator, F7InAFieldThenF10PastesTheLastEightCharacters) {
 }
 
 TEST(Calculator, CursorIsBackInTheFieldAfterThePopUp) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   t.type("ab").f(7).esc();
   EXPECT_THROW(common::editField(s, 10, 40, 8, ""), KeysExhausted);
   EXPECT_TRUE(t.video().cursor.visible);
@@ -204,9 +194,8 @@ TEST(Calculator, CursorIsBackInTheFieldAfterThePopUp) {
 }
 
 TEST(Calculator, F9InsidePrintsTheScreenWithTheCalculatorOnIt) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   t.type("7").f(9).type("y").type("8");
   typeAndLook(t, s, "");
   EXPECT_EQ(display(t), "           78");

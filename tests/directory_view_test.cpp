@@ -4,11 +4,12 @@
 #include <filesystem>
 
 #include "common/directory_view.h"
-#include "tests/support/test_machine.h"
+#include "tests/started_machine.h"
 
 namespace {
 
 using testing_support::KeysExhausted;
+using testing_support::StartedMachine;
 using testing_support::TestMachine;
 
 // Runs the view until the keys run out (the screen stays at that wait).
@@ -17,12 +18,11 @@ void viewUntilKeysRunOut(common::Session& s) {
 }
 
 TEST(DirectoryView, LowerCaseDriveIsListedAsUpperCaseWithNamesAndFreeSpace) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.writeFile('B', "BUCAT.DAT", "x");
   t.writeFile('B', "memo.dat", "y");
   t.writeFile('B', "YEAR", "z");
-  common::Session s = t.session();
-  s.moduleStart();
   t.type("b");
   viewUntilKeysRunOut(s);
   EXPECT_EQ(t.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE B");
@@ -33,9 +33,8 @@ TEST(DirectoryView, LowerCaseDriveIsListedAsUpperCaseWithNamesAndFreeSpace) {
 }
 
 TEST(DirectoryView, OtherKeysAskAgainAndEscAtTheQuestionLeavesTheScreen) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   s.printAt(10, 5, "STAYS");
   t.type("x1").esc();
   common::viewDirectory(s);
@@ -50,10 +49,9 @@ TEST(DirectoryView, OtherKeysAskAgainAndEscAtTheQuestionLeavesTheScreen) {
 
 TEST(DirectoryView, AnyKeyEvenEscEndsTheViewAndClearsTheWorkArea) {
   for (auto end : {platform::keyword::kEsc, platform::keyword::printable('q')}) {
-    TestMachine t;
+    StartedMachine t;
+    common::Session& s = t.s;
     t.writeFile('B', "BUCAT.DAT", "x");
-    common::Session s = t.session();
-    s.moduleStart();
     t.type("B").press(end);
     common::viewDirectory(s);
     for (int r = 4; r <= 24; ++r) EXPECT_EQ(t.row(r), std::string(80, ' ')) << r;
@@ -62,11 +60,10 @@ TEST(DirectoryView, AnyKeyEvenEscEndsTheViewAndClearsTheWorkArea) {
 }
 
 TEST(DirectoryView, SecondDriveNotRunningAndNotInUseShowsOnlyTheHeading) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   std::filesystem::remove_all(t.drive('B'));
   t.state.dataDrive = "A";
-  common::Session s = t.session();
-  s.moduleStart();
   s.errorsShown = 1;
   t.type("B");
   viewUntilKeysRunOut(s);
@@ -77,9 +74,8 @@ TEST(DirectoryView, SecondDriveNotRunningAndNotInUseShowsOnlyTheHeading) {
 }
 
 TEST(DirectoryView, MissingDisketteShowsTheErrorBoxThenTheHeading) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   s.errorsShown = 1;
   t.type("c").enter();  // the key for the error box
   viewUntilKeysRunOut(s);
@@ -92,10 +88,9 @@ TEST(DirectoryView, MissingDisketteShowsTheErrorBoxThenTheHeading) {
 }
 
 TEST(DirectoryView, AFullDisketteStaysWithinRows6To24) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   for (int i = 0; i < 120; ++i) t.writeFile('B', "F" + std::to_string(1000 + i) + ".DAT", "");
-  common::Session s = t.session();
-  s.moduleStart();
   t.type("b");
   viewUntilKeysRunOut(s);
   EXPECT_EQ(t.text(6, 1, 12), "F1000   .DAT");

@@ -5,12 +5,13 @@
 
 #include "common/field_editor.h"
 #include "common/keys.h"
-#include "tests/support/test_machine.h"
+#include "tests/started_machine.h"
 
 namespace {
 
 using platform::KeyWord;
 using testing_support::KeysExhausted;
+using testing_support::StartedMachine;
 using testing_support::TestMachine;
 namespace kw = platform::keyword;
 
@@ -63,9 +64,8 @@ TEST(FieldEditor, EditingKeys) {
       {"the double quote is typed elsewhere", "", typed("a\"b"), "a\"b  ", 4},
   };
   for (const EditCase& c : cases) {
-    TestMachine t;
-    common::Session s = t.session();
-    s.moduleStart();
+    StartedMachine t;
+    common::Session& s = t.s;
     for (KeyWord k : c.keys + std::vector<KeyWord>{kw::kEnter}) t.press(k);
     EXPECT_EQ(common::editField(s, 10, 20, 5, c.start, c.options), common::key::kEnter) << c.what;
     EXPECT_EQ(s.field.text, c.text) << c.what;
@@ -88,9 +88,8 @@ TEST(FieldEditor, EndingKeysOfTheCaller) {
       {kw::functionKey(3), {.f3Ends = true}, common::key::functionKey(3)},
   };
   for (const Case& c : cases) {
-    TestMachine t;
-    common::Session s = t.session();
-    s.moduleStart();
+    StartedMachine t;
+    common::Session& s = t.s;
     t.type("7").press(c.key);
     EXPECT_EQ(common::editField(s, 3, 1, 4, "", c.options), c.returned);
     EXPECT_EQ(s.field.text, "7   ");
@@ -105,10 +104,9 @@ TEST(FieldEditor, F10PastesTheRightmostCharactersOfTheCalculatorResult) {
       {"12", "      12"},  // shorter: blanks in front
   };
   for (const auto& [result, field] : cases) {
-    TestMachine t;
+    StartedMachine t;
+    common::Session& s = t.s;
     t.state.calcResult = result;
-    common::Session s = t.session();
-    s.moduleStart();
     t.type("abc").f(10).enter();
     common::editField(s, 5, 30, 8, "old text");
     EXPECT_EQ(s.field.text, field);
@@ -117,9 +115,8 @@ TEST(FieldEditor, F10PastesTheRightmostCharactersOfTheCalculatorResult) {
 }
 
 TEST(FieldEditor, FieldInAlertColoursWithTheCursorInItWhileWaiting) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   t.type("ab");
   EXPECT_THROW(common::editField(s, 12, 40, 6, "x"), KeysExhausted);
   EXPECT_EQ(t.text(12, 40, 6), "ab    ");
@@ -133,10 +130,9 @@ TEST(FieldEditor, FieldInAlertColoursWithTheCursorInItWhileWaiting) {
 }
 
 TEST(FieldEditor, AlertColoursWithoutColourMonitorAreReverse) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.state.noColorMonitor = 1;
-  common::Session s = t.session();
-  s.moduleStart();
   t.enter();
   common::editField(s, 12, 40, 3, "x");
   EXPECT_EQ(t.attr(12, 40), 0x70);

@@ -8,11 +8,12 @@
 
 #include "common/field_editor.h"
 #include "common/popups.h"
-#include "tests/support/test_machine.h"
+#include "tests/started_machine.h"
 
 namespace {
 
 using testing_support::KeysExhausted;
+using testing_support::StartedMachine;
 using testing_support::TestMachine;
 namespace kw = platform::keyword;
 
@@ -29,10 +30,9 @@ std::string blankMemo() { return memoFile(std::vector<std::string>(11, "")); }
 
 // The file after `keys` and Esc on a blank memo pad.
 std::string savedAfter(const std::function<void(TestMachine&)>& keys) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.writeFile('B', "memo.dat", blankMemo());
-  common::Session s = t.session();
-  s.moduleStart();
   keys(t);
   t.esc();
   common::openMemoPad(s);
@@ -46,10 +46,9 @@ std::vector<std::string> withLine(int line, const std::string& text) {
 }
 
 TEST(MemoPad, WindowWithTheStoredTextAndTheCursorOnTheFirstCell) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.writeFile('B', "memo.dat", memoFile(withLine(1, std::string(32, ' ') + " MEMO PAD:")));
-  common::Session s = t.session();
-  s.moduleStart();
   EXPECT_THROW(common::openMemoPad(s), KeysExhausted);
   std::string rule;
   for (int i = 0; i < 42; ++i) rule += "─";
@@ -69,11 +68,10 @@ TEST(MemoPad, WindowWithTheStoredTextAndTheCursorOnTheFirstCell) {
 
 TEST(MemoPad, WindowIsBlackOnGreyWithoutColour) {
   for (bool monoAdapter : {false, true}) {
-    TestMachine t;
+    StartedMachine t;
+    common::Session& s = t.s;
     t.writeFile('B', "memo.dat", blankMemo());
     if (!monoAdapter) t.state.noColorMonitor = 1;
-    common::Session s = t.session();
-    s.moduleStart();
     if (monoAdapter) s.displayType = 3;
     EXPECT_THROW(common::openMemoPad(s), KeysExhausted);
     EXPECT_EQ(t.attr(12, 20), 0x70);
@@ -81,10 +79,9 @@ TEST(MemoPad, WindowIsBlackOnGreyWithoutColour) {
 }
 
 TEST(MemoPad, TypedTextIsSavedAsElevenLinesOf42AndTheScreenComesBack) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.writeFile('B', "memo.dat", blankMemo());
-  common::Session s = t.session();
-  s.moduleStart();
   for (int r = 3; r <= 24; ++r) s.printAt(r, 1, std::string(70, char('a' + r)));
   const auto before = t.video().bytes;
   t.type("Pay rent, 1st").enter().type("  call bank").esc();
@@ -100,10 +97,9 @@ TEST(MemoPad, TypedTextIsSavedAsElevenLinesOf42AndTheScreenComesBack) {
 
 TEST(MemoPad, LeadingBlanksAndCommasComeBackWhole) {
   const std::string stored = memoFile(withLine(3, "   one, two,  three  "));
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.writeFile('B', "memo.dat", stored);
-  common::Session s = t.session();
-  s.moduleStart();
   t.esc();
   common::openMemoPad(s);
   EXPECT_EQ(t.readFile('B', "memo.dat"), stored);
@@ -166,9 +162,8 @@ TEST(MemoPad, MissingFileAsksForTheDataDiskWithTheModulesText) {
       {true, "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE B AND PRESS THE ENTER KEY"},
   };
   for (const Case& c : cases) {
-    TestMachine t;
-    common::Session s = t.session({"test", true, c.planner});
-    s.moduleStart();
+    StartedMachine t(TestMachine::defaultConfig(), {"test", true, c.planner});
+    common::Session& s = t.s;
     EXPECT_THROW(common::openMemoPad(s), KeysExhausted);
     EXPECT_EQ(t.text(2, 3, int(std::string(c.prompt).size())), c.prompt);
     EXPECT_EQ(t.text(25, 3, 12), "<Esc> ESCAPE");
@@ -176,9 +171,8 @@ TEST(MemoPad, MissingFileAsksForTheDataDiskWithTheModulesText) {
 }
 
 TEST(MemoPad, EscAtTheDiskPromptLeavesWithoutWritingAndRestoresTheScreen) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   s.printAt(2, 3, "PROMPT BEFORE");
   s.printAt(10, 10, "UNDER THE PAD");
   const auto before = t.video().bytes;
@@ -190,9 +184,8 @@ TEST(MemoPad, EscAtTheDiskPromptLeavesWithoutWritingAndRestoresTheScreen) {
 }
 
 TEST(MemoPad, AnyOtherKeyAtThePromptTriesAgain) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   t.enter();
   // Still no disk: the pad is drawn again and the prompt waits once more.
   EXPECT_THROW(common::openMemoPad(s), KeysExhausted);
@@ -220,10 +213,9 @@ TEST(MemoPad, DamagedFilesAreShownAsFarAsTheyRead) {
       {"lone line feeds", "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\n", false, "a"},
   };
   for (const Case& c : cases) {
-    TestMachine t;
+    StartedMachine t;
+    common::Session& s = t.s;
     t.writeFile('B', "memo.dat", c.bytes);
-    common::Session s = t.session();
-    s.moduleStart();
     EXPECT_THROW(common::openMemoPad(s), KeysExhausted) << c.what;
     std::string row7;
     for (int col = 6; col < 6 + int(c.line1.size()); ++col) row7 += char(t.ch(7, col));
@@ -235,10 +227,9 @@ TEST(MemoPad, DamagedFilesAreShownAsFarAsTheyRead) {
 }
 
 TEST(MemoPad, ShortFileShowsTheErrorBoxWhenBoxesAreOn) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.writeFile('B', "memo.dat", memoFile({"a", "b"}).substr(0, 88));
-  common::Session s = t.session();
-  s.moduleStart();
   s.errorsShown = 1;
   t.enter();  // closes the box; the prompt then waits
   EXPECT_THROW(common::openMemoPad(s), KeysExhausted);
@@ -247,15 +238,14 @@ TEST(MemoPad, ShortFileShowsTheErrorBoxWhenBoxesAreOn) {
 }
 
 TEST(MemoPad, UnwritableDiskAsksAgainAndEscKeepsTheOldFile) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   const std::string stored = memoFile(withLine(1, "old"));
   t.writeFile('B', "memo.dat", stored);
   std::filesystem::permissions(t.drive('B'), std::filesystem::perms::owner_write |
                                                  std::filesystem::perms::group_write |
                                                  std::filesystem::perms::others_write,
                                std::filesystem::perm_options::remove);
-  common::Session s = t.session();
-  s.moduleStart();
   s.printAt(10, 10, "UNDER THE PAD");
   const auto before = t.video().bytes;
   // Save (the first failure of a quiet module is silent), try again, close
@@ -271,10 +261,9 @@ TEST(MemoPad, UnwritableDiskAsksAgainAndEscKeepsTheOldFile) {
 }
 
 TEST(MemoPad, F9PrintsTheScreenWithTheWindowAndEditingGoesOn) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.writeFile('B', "memo.dat", blankMemo());
-  common::Session s = t.session();
-  s.moduleStart();
   t.type("ab").f(9).type("y").type("c").esc();
   common::openMemoPad(s);
   EXPECT_EQ(t.readFile('B', "memo.dat"), memoFile(withLine(1, "abc")));
@@ -286,10 +275,9 @@ TEST(MemoPad, F9PrintsTheScreenWithTheWindowAndEditingGoesOn) {
 }
 
 TEST(MemoPad, F8AtAFieldPutsTheCursorBackInTheField) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.writeFile('B', "memo.dat", blankMemo());
-  common::Session s = t.session();
-  s.moduleStart();
   t.type("12").f(8).esc();
   EXPECT_THROW(common::editField(s, 20, 60, 6, ""), KeysExhausted);
   EXPECT_EQ(t.video().cursor.row, 20);

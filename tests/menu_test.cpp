@@ -5,11 +5,12 @@
 
 #include "common/menu.h"
 #include "common/prompts.h"
-#include "tests/support/test_machine.h"
+#include "tests/started_machine.h"
 
 namespace {
 
 using testing_support::KeysExhausted;
+using testing_support::StartedMachine;
 using testing_support::TestMachine;
 
 common::MenuTable sampleTable() {
@@ -62,10 +63,9 @@ TEST(MenuBar, ArrowsMoveWithoutWrapAtEitherEnd) {
       {1, 1, 0, 1}, {4, 0, 1, 4}, {2, 0, 1, 3}, {1, 0, 9, 4}, {4, 7, 0, 1}, {3, 1, 0, 2},
   };
   for (const Case& c : cases) {
-    TestMachine t;
+    StartedMachine t;
+    common::Session& s = t.s;
     t.state.lastMenu = std::int16_t(c.lastMenu);
-    common::Session s = t.session();
-    s.moduleStart();
     t.left(c.lefts).right(c.rights);
     const common::MenuTable table = sampleTable();
     runMenu(t, s, table);
@@ -76,10 +76,9 @@ TEST(MenuBar, ArrowsMoveWithoutWrapAtEitherEnd) {
 }
 
 TEST(MenuBar, DrawsTitleLineMenuBarAndKeyLine) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.state.lastMenu = 2;
-  common::Session s = t.session();
-  s.moduleStart();
   runMenu(t, s, sampleTable());
   std::string rule;
   for (int i = 0; i < 64; ++i) rule += "─";
@@ -95,11 +94,10 @@ TEST(MenuBar, DrawsTitleLineMenuBarAndKeyLine) {
 }
 
 TEST(MenuBar, TitleLineWithoutColourMonitorIsGreyAndReverse) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.state.noColorMonitor = 1;
   t.state.lastMenu = 1;
-  common::Session s = t.session();
-  s.moduleStart();
   runMenu(t, s, sampleTable());
   EXPECT_EQ(t.attr(1, 2), 0x07);
   EXPECT_EQ(t.attr(1, 66), 0x70);
@@ -108,18 +106,16 @@ TEST(MenuBar, TitleLineWithoutColourMonitorIsGreyAndReverse) {
 
 TEST(MenuBar, CurrentMenuOutOfRangeShowsNoHighlightUntilTheFirstKey) {
   for (int lastMenu : {0, 5}) {
-    TestMachine t;
+    StartedMachine t;
+    common::Session& s = t.s;
     t.state.lastMenu = std::int16_t(lastMenu);
-    common::Session s = t.session();
-    s.moduleStart();
     const common::MenuTable table = sampleTable();
     runMenu(t, s, table);
     for (const common::Menu& m : table.menus) EXPECT_FALSE(highlighted(t, m));
 
-    TestMachine t2;
+    StartedMachine t2;
+    common::Session& s2 = t2.s;
     t2.state.lastMenu = std::int16_t(lastMenu);
-    common::Session s2 = t2.session();
-    s2.moduleStart();
     t2.type("x");  // any key brings the menu into range
     runMenu(t2, s2, table);
     EXPECT_TRUE(highlighted(t2, table.menus[lastMenu == 0 ? 0 : 3])) << lastMenu;
@@ -127,10 +123,9 @@ TEST(MenuBar, CurrentMenuOutOfRangeShowsNoHighlightUntilTheFirstKey) {
 }
 
 TEST(PullDown, DrawsBoxWithHighlightBarAndKeyLine) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.state.lastMenu = 2;
-  common::Session s = t.session();
-  s.moduleStart();
   t.enter();
   runMenu(t, s, sampleTable());
   EXPECT_EQ(t.text(3, 11, 24), std::string(22, ' ') + "  ");
@@ -156,10 +151,9 @@ TEST(PullDown, ItemMovesStopAtFirstAndLast) {
   };
   const Case cases[] = {{1, 0, 1}, {0, 1, 2}, {0, 5, 3}, {0, 2, 3}, {2, 0, 1}};
   for (const Case& c : cases) {
-    TestMachine t;
+    StartedMachine t;
+    common::Session& s = t.s;
     t.state.lastMenu = 2;
-    common::Session s = t.session();
-    s.moduleStart();
     t.enter().up(c.ups).down(c.downs);
     runMenu(t, s, sampleTable());
     for (int j = 1; j <= 3; ++j)
@@ -168,11 +162,10 @@ TEST(PullDown, ItemMovesStopAtFirstAndLast) {
 }
 
 TEST(PullDown, EscRestoresTextBehindExactlyAndRunsNothing) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.state.lastMenu = 2;
   t.state.lastItem = 7;
-  common::Session s = t.session();
-  s.moduleStart();
   for (int r = 3; r <= 9; ++r) {
     s.color(r, 1);
     s.printAt(r, 1, std::string(40, char('a' + r)));
@@ -195,10 +188,9 @@ TEST(PullDown, EscRestoresTextBehindExactlyAndRunsNothing) {
 }
 
 TEST(PullDown, EnterHandsTheActionToTheDispatcherAndComesBack) {
-  TestMachine t;
+  StartedMachine t;
+  common::Session& s = t.s;
   t.state.lastMenu = 1;
-  common::Session s = t.session();
-  s.moduleStart();
   t.right().enter().down(2).enter();  // FUNCTIONS, item 3
   const MenuRun r = runMenu(t, s, sampleTable());
   ASSERT_EQ(r.actions, std::vector<int>{5});  // two items in INIT before it

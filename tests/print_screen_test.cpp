@@ -3,10 +3,11 @@
 
 #include "common/popups.h"
 #include "common/prompts.h"
-#include "tests/support/test_machine.h"
+#include "tests/started_machine.h"
 
 namespace {
 
+using testing_support::StartedMachine;
 using testing_support::TestMachine;
 
 std::string stars() { return std::string(80, '*') + "\r\n"; }
@@ -23,9 +24,8 @@ void paintScreen(common::Session& s) {
 }
 
 TEST(PrintScreen, YesPrintsRows3To24ThenALineOfStars) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   paintScreen(s);
   const auto before = t.video().bytes;
   t.type("y");
@@ -49,9 +49,8 @@ TEST(PrintScreen, YesPrintsRows3To24ThenALineOfStars) {
 TEST(PrintScreen, AnswerOtherThanYesLeavesRows2And25ExactlyAndPrintsNothing) {
   for (auto answer : {platform::keyword::printable('N'), platform::keyword::kEsc,
                       platform::keyword::kEnter}) {
-    TestMachine t;
-    common::Session s = t.session();
-    s.moduleStart();
+    StartedMachine t;
+    common::Session& s = t.s;
     paintScreen(s);
     s.errorsShown = 1;
     const auto before = t.video().bytes;
@@ -64,9 +63,8 @@ TEST(PrintScreen, AnswerOtherThanYesLeavesRows2And25ExactlyAndPrintsNothing) {
 }
 
 TEST(PrintScreen, QuestionAndKeyLineWhileWaiting) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   EXPECT_THROW(common::printerReady(s), testing_support::KeysExhausted);
   EXPECT_EQ(t.text(2, 3, 27), "IS YOUR PRINTER READY?(Y/N)");
   EXPECT_EQ(t.text(25, 3, 12), "<Esc> ESCAPE");
@@ -76,9 +74,8 @@ TEST(PrintScreen, QuestionAndKeyLineWhileWaiting) {
 TEST(PrintScreen, OfflinePrinterShowsTheErrorBoxAndAsksAgain) {
   platform::MachineConfig c = TestMachine::defaultConfig();
   c.printers[0].kind = platform::PrinterTarget::Kind::Offline;
-  TestMachine t(c);
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t(c);
+  common::Session& s = t.s;
   paintScreen(s);
   const auto before = t.video().bytes;
   // Yes, the key that closes the error box, then no at the question asked again.
@@ -93,9 +90,8 @@ TEST(PrintScreen, OfflinePrinterShowsTheErrorBoxAndAsksAgain) {
 }
 
 TEST(PrintScreen, F9AtAnyKeyWaitPrintsAndTheWaitGoesOn) {
-  TestMachine t;
-  common::Session s = t.session();
-  s.moduleStart();
+  StartedMachine t;
+  common::Session& s = t.s;
   s.printAt(3, 1, "X");
   t.f(9).type("y").type("k");
   EXPECT_EQ(s.readKey(), "k");
