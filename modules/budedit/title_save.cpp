@@ -38,6 +38,7 @@ void writeTransactionTitles(common::Session& s) {
       common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", drive);
     }
     if (!s.check(s.machine.drives().probe(drive, "trcat.dat"))) continue;
+    s.setNormalColors();
     s.clearPromptLine();
     s.printAt(2, 27, "SAVING BUDGET/ACTUAL DATA");
     if (s.check(
