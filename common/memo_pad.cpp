@@ -192,15 +192,12 @@ void runMemoPad(Session& s, MemoEditor& editor) {
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }
-  for (;;) {
-    editor.placeCursor();
-    if (editor.edit() == kw::kF9) {
-      s.hideCursor();
-      s.setNormalColors();
-      printerReady(s);
-      continue;
-    }
-    break;
+  editor.placeCursor();
+  while (editor.edit() == kw::kF9) {
+    s.hideCursor();
+    s.setNormalColors();
+    printerReady(s);
+    editor.placeCursor();  // editing goes on where it was
   }
   while (!saveMemo(s)) {
     s.errorFlag = 0;
