@@ -2,6 +2,7 @@
 // load when the main menu started it, and the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "formats/budget_files.h"
@@ -127,8 +128,9 @@ TEST(BudpostDisks, GroupsAndDatesWithNonDigitsAreListedNotGuessed) {
   EXPECT_EQ(lines[7], listed(6, "    5.00", "0302", "0x/15/26"));
   EXPECT_EQ(lines[8], "     8   A1   101    06/15/26 Bad***[2J" + std::string(22, ' ') +
                           "    7.00   1501");
-  for (char c : printed)
-    if (c != '\r' && c != '\n') ASSERT_GE(static_cast<unsigned char>(c), 32);
+  EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\n'; }),
+            0);
 }
 
 // A count that the file cannot hold is refused before anything is added,

@@ -40,22 +40,23 @@ void showLimitMessage(common::Session& s, const TransferRun& run, int category, 
 void transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
   run.saveFlag = true;
   if (count == 0) return;
-  platform::RecordFile file;
-  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "transact.dat",
-                         formats::kTransactionRecordLength)))
-    return;
+  // The whole file in one read: a syscall per record would cost more than
+  // all the rest of the pass.
+  std::string file;
+  if (!s.check(s.machine.drives().readFile(s.dataDrive(), "transact.dat", file))) return;
   // A damaged count is refused before anything is added or listed.
   if (count < 0) {
     s.check(platform::kBadRecordNumber);
     return;
   }
-  if (file.recordCount() < count) {
+  constexpr std::size_t kLength = formats::kTransactionRecordLength;
+  if (file.size() / kLength < std::size_t(count)) {
     s.check(platform::kInputPastEnd);
     return;
   }
   formats::TransactionRecord record;
   for (int n = 1; n <= count; ++n) {
-    if (!s.check(file.read(n, record.bytes))) return;
+    record.bytes.assign(file, std::size_t(n - 1) * kLength, kLength);
     const RecordDecision r = decideRecord(record, run.accounts, run.year.twoDigits);
     if (r.kind == RecordKind::Ignored) continue;
     for (int g = 1; g <= formats::kDistributionGroups; ++g) {
