@@ -2,6 +2,7 @@
 // buval.dat out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/budedit_screen_test.h"
@@ -331,6 +332,18 @@ TEST_F(AmountEditor, AnyAcceptedAmountIsSavedOnLeaving) {
     std::string saved = m.readFile('B', "buval.dat");
     EXPECT_EQ(saved.substr(0, saved.find('\n') + 1), c.firstLine) << c.what;
   }
+}
+
+TEST_F(AmountEditor, SaveOntoAWriteProtectedDiskKeepsAskingAndKeepsTheAmounts) {
+  namespace fs = std::filesystem;
+  fs::permissions(t.drive('B'),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  openWindow(2).type("300").enter().esc().esc().esc().enter();
+  run();
+  EXPECT_TRUE(shows(t, 2, 3, "INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS THE ENTER KEY"));
+  EXPECT_EQ(data().budget(2, 1, 1), 300.0f);
+  EXPECT_FALSE(t.exists('B', "buval.dat"));
 }
 
 TEST_F(AmountEditor, BudgetMenuThatCannotStartBringsTheProgramDiskPrompt) {
