@@ -56,12 +56,15 @@ std::string TerminalCapabilities::background(int ansi) const {
 bool loadCapabilities(const char* termName, int fd, TerminalCapabilities& out,
                       std::string& error) {
   int status = 0;
+  TERMINAL* before = cur_term;
   if (setupterm(termName, fd, &status) != OK) {
     std::string name = termName ? termName : "";
     error = name.empty() ? "the terminal type is not set (TERM is empty)"
                          : "the terminal type " + name + " is not in the terminal database";
     return false;
   }
+  // Only the newest entry is kept: the strings are copied out below.
+  if (before != nullptr && before != cur_term) del_curterm(before);
   TerminalCapabilities c;
   c.name = termname() ? termname() : "";
   int colours = tigetnum("colors");
@@ -87,6 +90,8 @@ bool loadCapabilities(const char* termName, int fd, TerminalCapabilities& out,
   c.rmam = stringCap("rmam");
   c.smam = stringCap("smam");
   c.bel = stringCap("bel");
+  // A terminal that cannot be told a colour is shown in monochrome.
+  if (c.setaf.empty() && c.setf.empty()) c.colours = 0;
 
   namespace kw = keyword;
   const std::pair<const char*, KeyWord> named[] = {
