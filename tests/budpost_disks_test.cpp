@@ -178,7 +178,7 @@ TEST(BudpostDisks, ShortAccountFileAsksForTheDisk) {
   EXPECT_EQ(boxes[1], "FILE IS SHORTER THAN EXPECTED");
 }
 
-TEST(BudpostDisks, BinaryFilesNeitherCrashNorCount) {
+TEST(BudpostDisks, BinaryFilesRunToTheEnd) {
   TestMachine t;
   startedFromBudgetMenu(t);
   std::string noise;

@@ -21,7 +21,6 @@ struct AccountRow {
 
 constexpr int kAccountRows = 16;  // 15 accounts and the cash row
 constexpr int kFirstAccountRow = 7;
-constexpr int kCashScreenRow = kFirstAccountRow + kAccountRows - 1;  // 22
 
 struct AccountTable {
   std::array<AccountRow, kAccountRows> rows{};

@@ -21,11 +21,6 @@ class NonTransferableList {
  public:
   explicit NonTransferableList(common::Session& s) : s_(s), printer_(s) {}
 
-  // Page 1 with no line printed on it yet.
-  void startPrintout() {
-    page_ = 1;
-    printedLines_ = 0;
-  }
   bool openPrinter() { return printer_.open(); }
   void closePrinter() { printer_.close(); }
   // Shows the line and, when `printing`, prints it; false when the printer

@@ -12,7 +12,9 @@ namespace modules::budpost {
 struct ChosenYear {
   int twoDigits = 0;     // 0 to 99, compared with the records' years
   std::string fourDigits;  // the budget's year text, "2026"
-  std::string shortText() const { return fourDigits.substr(fourDigits.size() - 2); }
+  std::string shortText() const {
+    return fourDigits.size() < 2 ? fourDigits : fourDigits.substr(fourDigits.size() - 2);
+  }
 };
 
 // The year nearest to `todayYear` that ends in `twoDigits`; the earlier one
