@@ -301,4 +301,26 @@ TEST_F(ViewByCategory, HighlightsInReverseWithoutColourMonitor) {
   EXPECT_EQ(t.attr(8, 4), kNormal);
 }
 
+TEST_F(ViewByCategory, TitlesLongerThanTheirFieldAreCut) {
+  // The title editor stores at most 20 characters; a damaged file may hold more.
+  const std::string longTitle = "Housing and all that goes with it";
+  t.state.budget.title(2, 1) = longTitle;
+  setAmounts(t, 2, 1, 1, 5, 5);
+  januaryTable();
+  t.down().f(1);
+  run();
+  EXPECT_EQ(t.text(5, 3, 49), " Budget/Actual Amounts For Housing and all that  ");
+  EXPECT_EQ(t.attr(5, 51), kNormal);
+  EXPECT_EQ(t.text(5, 70, 9), " January ");
+
+  TestMachine m;
+  titledData(m);
+  m.state.lastItem = 2;
+  m.state.budget.title(2, 1) = longTitle;
+  setAmounts(m, 2, 1, 1, 5, 5);
+  m.enter().enter();
+  m.run("budview");
+  EXPECT_EQ(m.text(8, 4, 74), tableRow("Housing and all that", "5", "100", "5", "100", "0", "100"));
+}
+
 }  // namespace

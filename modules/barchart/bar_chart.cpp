@@ -82,7 +82,7 @@ std::string categoryChartTitle(const std::string& kind, const std::string& range
 
 std::string subcategoryChartTitle(const std::string& categoryTitle, const std::string& kind,
                                   const std::string& range) {
-  const std::string name = reports::trimmedRight(categoryTitle).substr(0, 20);
+  const std::string name = reports::titleText(categoryTitle);
   return " " + name + " (" + kind + ")" + blanks(20 - int(name.size())) +
          blanks(34 - int(range.size())) + range;
 }

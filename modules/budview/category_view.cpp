@@ -43,7 +43,7 @@ void subcategoryTable(common::Session& s, int category, const MonthRange& range)
   const bool reversed = category == 1;
   reports::showHighlighted(
       s, 5, 3,
-      " Budget/Actual Amounts For " + reports::trimmedRight(s.budget().title(category, 1)) + " ");
+      " Budget/Actual Amounts For " + reports::titleText(s.budget().title(category, 1)) + " ");
   reports::showHighlightedEndingAt(s, 5, 78, reports::rangeText(range.first, range.last));
   s.printAt(6, 4, kSubcategoryHeader);
   s.printAt(7, 4, reports::kRuleLine);

@@ -58,8 +58,8 @@ void showMonthTitle(common::Session& s, const std::string& left, const std::stri
 
 const std::string kAllSubcategories = " All Subcategories ";
 
-std::string categoryLabel(const common::Session& s, int category) {
-  return " Category: " + reports::trimmedRight(s.state.budget.title(category, 1)) + " ";
+std::string categoryLabel(common::Session& s, int category) {
+  return " Category: " + reports::titleText(s.budget().title(category, 1)) + " ";
 }
 
 void subcategoryByMonth(common::Session& s, MonthSelection sel) {
@@ -70,7 +70,7 @@ void subcategoryByMonth(common::Session& s, MonthSelection sel) {
   reports::SavedCells under(s, 4, 1, 80, 20);
   fillMonthTable(s, sel);
   showMonthTitle(s, categoryLabel(s, category),
-                 " Subcategory: " + reports::trimmedRight(s.budget().title(category, sub + 1)) + " ");
+                 " Subcategory: " + reports::titleText(s.budget().title(category, sub + 1)) + " ");
   common::showKeyLine(s, common::keyline::kEscape);
   while (!key::isEsc(s.readKey())) {
   }

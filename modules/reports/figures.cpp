@@ -62,3 +62,9 @@ std::string trimmedRight(const std::string& text) {
 }
 
 }  // namespace reports
+
+namespace reports {
+
+std::string titleText(const std::string& title) { return trimmedRight(title).substr(0, 20); }
+
+}  // namespace reports

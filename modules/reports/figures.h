@@ -28,6 +28,10 @@ std::string fitted(const std::string& text, int width);
 // a number), so that screen rows and bar lengths computed from stored
 // amounts can always be used as ints.
 int floorToInt(double value);
+// A category or subcategory title inside running text: trailing blanks
+// removed and at most 20 characters, the longest title the editor stores,
+// so that a longer one from a damaged file cannot run into the next field.
+std::string titleText(const std::string& title);
 // Leading and trailing blanks removed.
 std::string trimmed(const std::string& text);
 std::string trimmedRight(const std::string& text);
