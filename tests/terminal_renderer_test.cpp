@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "tests/e2e/sgr.h"
 
 namespace {
 
@@ -24,13 +25,8 @@ TerminalCapabilities caps(const char* term) {
 // Just enough of an ANSI terminal (auto margins with the delayed wrap of
 // xterm) to see what the renderer's bytes put where. Larger than 80 x 25,
 // as the suite's screen stands at the top left of a larger terminal.
-struct Cell {
+struct Cell : e2e::Pen {
   char32_t ch = ' ';
-  int fg = -1;
-  int bg = -1;
-  bool bold = false;
-  bool blink = false;
-  bool reverse = false;
 };
 
 class Screen {
@@ -40,7 +36,7 @@ class Screen {
   int row = 0, column = 0;  // 0-based
   bool wrapPending = false;
   bool cursorVisible = true;
-  Cell pen;
+  e2e::Pen pen;
 
   Cell& at(int r, int c) { return cells[std::size_t((r - 1) * kColumns + (c - 1))]; }
 
@@ -73,7 +69,8 @@ class Screen {
       ++row;
     }
     ASSERT_LT(row, kRows);
-    Cell c = pen;
+    Cell c;
+    static_cast<e2e::Pen&>(c) = pen;
     c.ch = u;
     cells[std::size_t(row * kColumns + column)] = c;
     if (column == kColumns - 1)
@@ -120,21 +117,7 @@ class Screen {
   }
 
   void sgr(const std::vector<int>& p) {
-    for (std::size_t k = 0; k < p.size(); ++k) {
-      int v = p[k];
-      if (v == 0) pen = Cell{};
-      else if (v == 1) pen.bold = true;
-      else if (v == 5) pen.blink = true;
-      else if (v == 7) pen.reverse = true;
-      else if (v >= 30 && v <= 37) pen.fg = v - 30;
-      else if (v >= 40 && v <= 47) pen.bg = v - 40;
-      else if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
-      else if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
-      else if ((v == 38 || v == 48) && k + 2 < p.size()) {
-        (v == 38 ? pen.fg : pen.bg) = p[k + 2];
-        k += 2;
-      } else ADD_FAILURE() << "unexpected SGR " << v;
-    }
+    EXPECT_TRUE(e2e::applySgr(p, pen));
   }
 };
 
@@ -247,26 +230,26 @@ TEST(TerminalRenderer, ShowsAttributesAsTheTerminalCan) {
     const char* term;
     bool mono;
     std::uint8_t attr;
-    Cell look;  // ch unused
+    e2e::Pen look;
   };
   const Case cases[] = {
       // 16 colours: bright foregrounds as colours 8 to 15.
-      {"xterm-256color", false, 0x07, {' ', 7, 0, false, false, false}},
-      {"xterm-256color", false, 0x1F, {' ', 15, 4, false, false, false}},
-      {"xterm-256color", false, 0x4E, {' ', 11, 1, false, false, false}},
-      {"xterm-256color", false, 0x36, {' ', 3, 6, false, false, false}},
-      {"xterm-256color", false, 0xF1, {' ', 4, 7, false, true, false}},
+      {"xterm-256color", false, 0x07, {7, 0, false, false, false}},
+      {"xterm-256color", false, 0x1F, {15, 4, false, false, false}},
+      {"xterm-256color", false, 0x4E, {11, 1, false, false, false}},
+      {"xterm-256color", false, 0x36, {3, 6, false, false, false}},
+      {"xterm-256color", false, 0xF1, {4, 7, false, true, false}},
       // 8 colours: bright as bold.
-      {"screen", false, 0x1F, {' ', 7, 4, true, false, false}},
-      {"screen", false, 0x0C, {' ', 1, 0, true, false, false}},
+      {"screen", false, 0x1F, {7, 4, true, false, false}},
+      {"screen", false, 0x0C, {1, 0, true, false, false}},
       // Monochrome, chosen or because the terminal has no colours: a
       // background shows as reverse video, bright as bold, blink as blink.
-      {"xterm-256color", true, 0x07, {' ', -1, -1, false, false, false}},
-      {"xterm-256color", true, 0x70, {' ', -1, -1, false, false, true}},
-      {"xterm-256color", true, 0x4F, {' ', -1, -1, true, false, true}},
-      {"vt100", false, 0x0F, {' ', -1, -1, true, false, false}},
-      {"vt100", false, 0x87, {' ', -1, -1, false, true, false}},
-      {"vt100", false, 0x1E, {' ', -1, -1, true, false, true}},
+      {"xterm-256color", true, 0x07, {-1, -1, false, false, false}},
+      {"xterm-256color", true, 0x70, {-1, -1, false, false, true}},
+      {"xterm-256color", true, 0x4F, {-1, -1, true, false, true}},
+      {"vt100", false, 0x0F, {-1, -1, true, false, false}},
+      {"vt100", false, 0x87, {-1, -1, false, true, false}},
+      {"vt100", false, 0x1E, {-1, -1, true, false, true}},
   };
   for (const Case& k : cases) {
     TerminalCapabilities c = caps(k.term);

@@ -26,7 +26,7 @@ std::string readAll(int fd) {
 // Parses one row of `capture-pane -e`: text with SGR sequences.
 std::vector<PaneCell> parseRow(const std::string& line) {
   std::vector<PaneCell> row;
-  PaneCell pen;
+  Pen pen;
   for (std::size_t i = 0; i < line.size();) {
     unsigned char b = line[i];
     if (b == 0x1b && i + 1 < line.size() && line[i + 1] == '[') {
@@ -37,32 +37,14 @@ std::vector<PaneCell> parseRow(const std::string& line) {
         std::stringstream params(line.substr(i + 2, end - i - 2));
         for (std::string v; std::getline(params, v, ';');) p.push_back(v.empty() ? 0 : std::atoi(v.c_str()));
         if (p.empty()) p.push_back(0);
-        for (std::size_t k = 0; k < p.size(); ++k) {
-          int v = p[k];
-          if (v == 0) pen = PaneCell{};
-          else if (v == 1) pen.bold = true;
-          else if (v == 5) pen.blink = true;
-          else if (v == 7) pen.reverse = true;
-          else if (v == 22) pen.bold = false;
-          else if (v == 25) pen.blink = false;
-          else if (v == 27) pen.reverse = false;
-          else if (v >= 30 && v <= 37) pen.fg = v - 30;
-          else if (v == 39) pen.fg = -1;
-          else if (v >= 40 && v <= 47) pen.bg = v - 40;
-          else if (v == 49) pen.bg = -1;
-          else if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
-          else if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
-          else if ((v == 38 || v == 48) && k + 2 < p.size() && p[k + 1] == 5) {
-            (v == 38 ? pen.fg : pen.bg) = p[k + 2];
-            k += 2;
-          }
-        }
+        applySgr(p, pen);
       }
       i = end + 1;
       continue;
     }
     std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    PaneCell cell = pen;
+    PaneCell cell;
+    static_cast<Pen&>(cell) = pen;
     cell.text = line.substr(i, length);
     row.push_back(cell);
     i += length;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/sgr.h"
+
 namespace e2e {
 
 struct Finished {
@@ -27,13 +29,8 @@ bool waitFor(const std::function<bool()>& done,
              std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
 
 // One cell of the pane as tmux shows it.
-struct PaneCell {
+struct PaneCell : Pen {
   std::string text = " ";  // UTF-8
-  int fg = -1;  // colour number, -1 the default
-  int bg = -1;
-  bool bold = false;
-  bool blink = false;
-  bool reverse = false;
 };
 
 class Tmux {
