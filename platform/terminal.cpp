@@ -65,6 +65,15 @@ void onTerminate(int) {
   ::_exit(1);
 }
 
+// A crash still gives the terminal back before the signal does its work.
+void onCrash(int signal) {
+  if (g.active) {
+    writeUnchecked(STDOUT_FILENO, g.restore, g.restoreLength);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &g.original);
+  }
+  ::raise(signal);  // the handler was reset: the signal ends the process as usual
+}
+
 void onStop(int) {
   int saved = errno;
   if (g.active) {
@@ -117,6 +126,10 @@ void installHandlers() {
   sa.sa_handler = onTerminate;
   ::sigaction(SIGTERM, &sa, nullptr);
   ::sigaction(SIGINT, &sa, nullptr);
+  sa.sa_handler = onCrash;
+  sa.sa_flags = SA_RESETHAND;
+  for (int crash : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::sigaction(crash, &sa, nullptr);
+  sa.sa_flags = SA_RESTART;
   sa.sa_handler = onStop;
   ::sigaction(SIGTSTP, &sa, nullptr);
   sa.sa_handler = onWake;

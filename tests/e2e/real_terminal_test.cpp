@@ -80,6 +80,18 @@ class RealTerminal : public ::testing::Test {
     ASSERT_TRUE(e2e::waitFor([&] { return has(tmux.screen(), "SHELL-MARKER"); }));
   }
 
+  // What is typed echoes and a command runs, on the shell's own screen.
+  void expectUsable(const std::string& word, const std::string& what) {
+    tmux.text("echo " + word.substr(0, 3) + "\"\"" + word.substr(3));
+    tmux.keys({"Enter"});
+    EXPECT_TRUE(e2e::waitFor([&] {
+      for (const std::string& row : tmux.rows())
+        if (row == word) return true;
+      return false;
+    })) << what << "\n" << tmux.screen();
+    EXPECT_EQ(tmux.display("#{alternate_on}"), "0") << what;
+  }
+
   bool keyBarShown() {
     std::vector<std::vector<e2e::PaneCell>> all = tmux.cells();
     if (all.size() < 25 || all[24].size() < 80) return false;
@@ -108,7 +120,7 @@ TEST_F(RealTerminal, StartStepLaysOutANewFolderAndShowsTheFirstModule) {
   // The suite owns the screen: none of the shell's text, no message.
   std::string screen = tmux.screen();
   EXPECT_FALSE(has(screen, "SHELL-MARKER")) << screen;
-  EXPECT_FALSE(has(screen, "budget")) << screen;
+  EXPECT_FALSE(has(screen, "budget:")) << screen;
   EXPECT_FALSE(has(screen, "suite ended")) << screen;
   EXPECT_EQ(tmux.display("#{alternate_on}"), "1");
 }
@@ -173,6 +185,15 @@ TEST_F(RealTerminal, AModuleChangeKeepsTheStateAndTheScreen) {
   EXPECT_FALSE(has(suite, "SHELL-MARKER"));
   EXPECT_FALSE(has(suite, "suite ended"));
 
+  // F6 at the module's key wait opens the diskette window; a lone Esc,
+  // seen at once, closes it and puts the cells back.
+  tmux.keys({"F6"});
+  ASSERT_TRUE(e2e::waitFor([&] { return has(tmux.screen(), "CHANGE DISKETTES"); })) << tmux.screen();
+  tmux.keys({"Escape"});
+  ASSERT_TRUE(e2e::waitFor([&] { return !has(tmux.screen(), "CHANGE DISKETTES"); })) << tmux.screen();
+  EXPECT_EQ(cellsText(e2e::kRelayRow, e2e::kRelayColumn, length), relayText);
+  EXPECT_FALSE(fs::exists(machine / "disks"));
+
   // A key ends the suite: the shell's screen comes back as it was.
   tmux.keys({"Enter"});
   ASSERT_TRUE(e2e::waitFor([&] { return has(tmux.screen(), "suite ended 0"); })) << tmux.screen();
@@ -220,17 +241,23 @@ TEST_F(RealTerminal, ADamagedHandOverIsRefusedAndTheTerminalStaysUsable) {
     EXPECT_TRUE(has(message, "mainmenu.mdl: ")) << message;
     EXPECT_TRUE(has(message, c.reason)) << c.what << ": " << message;
 
-    // Usable: what is typed echoes and a command runs.
-    std::string word = "usable" + std::to_string(n);
-    tmux.text("echo " + word.substr(0, 3) + "\"\"" + word.substr(3));
-    tmux.keys({"Enter"});
-    EXPECT_TRUE(e2e::waitFor([&] {
-      for (const std::string& row : tmux.rows())
-        if (row == word) return true;
-      return false;
-    })) << c.what << "\n" << tmux.screen();
-    EXPECT_EQ(tmux.display("#{alternate_on}"), "0");
+    expectUsable("usable" + std::to_string(n), c.what);
   }
+}
+
+TEST_F(RealTerminal, AModuleThatCrashesGivesTheTerminalBack) {
+  fs::path machine = temp.path / "machine";
+  fs::create_directories(machine / "A");
+  fs::copy_file(kRelay, machine / "A" / "mainmenu.mdl");
+  std::ofstream(machine / e2e::kCrashMarker) << "crash\n";
+  fs::path status = temp.path / "status";
+  ASSERT_TRUE(tmux.start("PS1=READY; export PS1; exec sh -i"));
+  ASSERT_TRUE(e2e::waitFor([&] { return has(tmux.screen(), "READY"); }));
+  tmux.text(kBudget + " " + machine.string() + " 2>/dev/null; echo $? >" + status.string());
+  tmux.keys({"Enter"});
+  ASSERT_TRUE(e2e::waitFor([&] { return !slurp(status).empty(); }));
+  EXPECT_EQ(slurp(status), "134\n");  // 128 + SIGABRT: the crash is not hidden
+  expectUsable("usable", "after a crash");
 }
 
 TEST_F(RealTerminal, ATerminalTooSmallAsksToBeEnlargedAndTheSuiteCarriesOn) {

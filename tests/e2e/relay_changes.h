@@ -28,6 +28,8 @@ inline constexpr int kSecondRow = 14;
 inline constexpr char kFirstHandOver[] = "relay-1.bin";   // as the first copy received it
 inline constexpr char kSecondHandOver[] = "relay-2.bin";  // as the second copy received it
 inline constexpr char kSecondScreen[] = "relay-2-screen.txt";  // "kept" or "lost"
+// When this file is there, the first copy crashes after drawing its text.
+inline constexpr char kCrashMarker[] = "relay-crash";
 
 inline void applyRelayChanges(common::SharedState& s) {
   s.lastMenu = 3;

@@ -1,7 +1,8 @@
 // A module program for the real-terminal tests only: it records the
 // hand-over it received, and the first copy draws a text, changes the shared
 // state and starts the second copy, which checks the text is still there.
-#include <fstream>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "common/handover.h"
@@ -34,6 +35,10 @@ void run(common::Session& s) {
   if (s.state.lastItem != e2e::kRelaySecondItem) {
     recordHandOver(s, e2e::kFirstHandOver);
     s.writeAttrText(e2e::kRelayText, e2e::kRelayRow, e2e::kRelayColumn, e2e::kRelayAttribute);
+    if (std::filesystem::exists(s.machine.drives().machineFolder() / e2e::kCrashMarker)) {
+      s.machine.show();
+      std::abort();
+    }
     e2e::applyRelayChanges(s.state);
     s.startModule(e2e::kSecondModule);
     record(s, "relay-failed.txt", "the second copy did not start\n");
