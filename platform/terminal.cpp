@@ -137,7 +137,15 @@ void installHandlers() {
   ::sigaction(SIGCONT, &sa, nullptr);
 }
 
+// Whether the terminal takes UTF-8. With no locale set at all the C locale
+// says ASCII, but the terminals of today are UTF-8; a locale chosen with
+// another character set gets the ASCII stand-ins.
 bool utf8Locale() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  if (!set("LC_ALL") && !set("LC_CTYPE") && !set("LANG")) return true;
   locale_t loc = ::newlocale(LC_CTYPE_MASK, "", locale_t(nullptr));
   if (loc == locale_t(nullptr)) return false;
   const char* codeset = ::nl_langinfo_l(CODESET, loc);
