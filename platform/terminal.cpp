@@ -57,29 +57,27 @@ void writeUnchecked(int fd, const char* p, std::size_t n) {
 // atomically, so ending at once loses nothing that was saved.
 void onHangUp(int) { ::_exit(1); }
 
+// The terminal as it was before the suite, from within a signal handler.
+void giveBack() {
+  if (!g.active) return;
+  writeUnchecked(STDOUT_FILENO, g.restore, g.restoreLength);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &g.original);
+}
+
 void onTerminate(int) {
-  if (g.active) {
-    writeUnchecked(STDOUT_FILENO, g.restore, g.restoreLength);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &g.original);
-  }
+  giveBack();
   ::_exit(1);
 }
 
 // A crash still gives the terminal back before the signal does its work.
 void onCrash(int signal) {
-  if (g.active) {
-    writeUnchecked(STDOUT_FILENO, g.restore, g.restoreLength);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &g.original);
-  }
+  giveBack();
   ::raise(signal);  // the handler was reset: the signal ends the process as usual
 }
 
 void onStop(int) {
   int saved = errno;
-  if (g.active) {
-    writeUnchecked(STDOUT_FILENO, g.restore, g.restoreLength);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &g.original);
-  }
+  giveBack();
   ::raise(SIGSTOP);
   errno = saved;
 }
@@ -118,23 +116,26 @@ void makeWakePipe() {
 }
 
 void installHandlers() {
-  struct sigaction sa{};
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sa.sa_handler = onHangUp;
-  ::sigaction(SIGHUP, &sa, nullptr);
-  sa.sa_handler = onTerminate;
-  ::sigaction(SIGTERM, &sa, nullptr);
-  ::sigaction(SIGINT, &sa, nullptr);
-  sa.sa_handler = onCrash;
-  sa.sa_flags = SA_RESETHAND;
-  for (int crash : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::sigaction(crash, &sa, nullptr);
-  sa.sa_flags = SA_RESTART;
-  sa.sa_handler = onStop;
-  ::sigaction(SIGTSTP, &sa, nullptr);
-  sa.sa_handler = onWake;
-  ::sigaction(SIGWINCH, &sa, nullptr);
-  ::sigaction(SIGCONT, &sa, nullptr);
+  struct Handler {
+    int signal;
+    void (*handler)(int);
+    int flags;
+  };
+  const Handler handlers[] = {
+      {SIGHUP, onHangUp, SA_RESTART},     {SIGTERM, onTerminate, SA_RESTART},
+      {SIGINT, onTerminate, SA_RESTART},  {SIGTSTP, onStop, SA_RESTART},
+      {SIGWINCH, onWake, SA_RESTART},     {SIGCONT, onWake, SA_RESTART},
+      {SIGABRT, onCrash, SA_RESETHAND},   {SIGSEGV, onCrash, SA_RESETHAND},
+      {SIGBUS, onCrash, SA_RESETHAND},    {SIGFPE, onCrash, SA_RESETHAND},
+      {SIGILL, onCrash, SA_RESETHAND},
+  };
+  for (const Handler& h : handlers) {
+    struct sigaction sa{};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = h.handler;
+    sa.sa_flags = h.flags;
+    ::sigaction(h.signal, &sa, nullptr);
+  }
 }
 
 // Whether the terminal takes UTF-8. With no locale set at all the C locale
