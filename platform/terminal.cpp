@@ -119,21 +119,19 @@ void installHandlers() {
   struct Handler {
     int signal;
     void (*handler)(int);
-    int flags;
+    bool once;  // a crash: the signal goes on to end the process
   };
   const Handler handlers[] = {
-      {SIGHUP, onHangUp, SA_RESTART},     {SIGTERM, onTerminate, SA_RESTART},
-      {SIGINT, onTerminate, SA_RESTART},  {SIGTSTP, onStop, SA_RESTART},
-      {SIGWINCH, onWake, SA_RESTART},     {SIGCONT, onWake, SA_RESTART},
-      {SIGABRT, onCrash, SA_RESETHAND},   {SIGSEGV, onCrash, SA_RESETHAND},
-      {SIGBUS, onCrash, SA_RESETHAND},    {SIGFPE, onCrash, SA_RESETHAND},
-      {SIGILL, onCrash, SA_RESETHAND},
+      {SIGHUP, onHangUp, false},   {SIGTERM, onTerminate, false}, {SIGINT, onTerminate, false},
+      {SIGTSTP, onStop, false},    {SIGWINCH, onWake, false},     {SIGCONT, onWake, false},
+      {SIGABRT, onCrash, true},    {SIGSEGV, onCrash, true},      {SIGBUS, onCrash, true},
+      {SIGFPE, onCrash, true},     {SIGILL, onCrash, true},
   };
   for (const Handler& h : handlers) {
     struct sigaction sa{};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = h.handler;
-    sa.sa_flags = h.flags;
+    sa.sa_flags = h.once ? int(SA_RESETHAND) : SA_RESTART;
     ::sigaction(h.signal, &sa, nullptr);
   }
 }
