@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   mark = t.seen.size();
   auto changeAt = Clock::now();
   t.send("\r");
-  if (t.waitFor("INITIALIZE A BUDGET DATA DISK", mark, 3000))
+  if (t.waitFor("(Y/N)", mark, 3000))
     std::printf("module change to the started module's first frame\t%.2f\tms\n", ms(Clock::now() - changeAt));
   t.send("n");
   t.waitFor("Main Program", mark, 3000);
