@@ -9,11 +9,14 @@
 #include <functional>
 
 #include "formats/budget_files.h"
-#include "tests/support/test_machine.h"
+#include "tests/budmenu_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using budmenu_testing::putBudgetDisk;
+using budmenu_testing::putNewBudgetDisk;
+using budmenu_testing::repeatedLine;
 using common::BudgetData;
 using testing_support::TestMachine;
 
@@ -51,12 +54,6 @@ struct BudgetDisk : ::testing::Test {
     d.year = "2026";
     return d;
   }
-  void putFiles(const BudgetData& d) {
-    t.writeFile('B', "BUCAT.DAT", formats::encodeTitles(d));
-    t.writeFile('B', "BUVAL.DAT", formats::encodeAmounts(d.budgetAmounts));
-    t.writeFile('B', "ACVAL.DAT", formats::encodeAmounts(d.actualAmounts));
-    t.writeFile('B', "YEAR.DAT", formats::encodeYear(d.year));
-  }
   std::string screenRow(int r) const {
     std::string out;
     for (int c = 1; c <= 80; ++c) out += char(machine.video().character(r, c));
@@ -68,7 +65,7 @@ struct BudgetDisk : ::testing::Test {
 };
 
 TEST_F(BudgetDisk, LoadReadsAllFourFilesUnderTheActivityLine) {
-  putFiles(sample);
+  putBudgetDisk(t, sample);
   ASSERT_TRUE(formats::loadBudgetData(s));
   EXPECT_EQ(s.budget(), sample);
   EXPECT_EQ(t.state.budgetLoaded, 1);
@@ -77,13 +74,8 @@ TEST_F(BudgetDisk, LoadReadsAllFourFilesUnderTheActivityLine) {
 }
 
 TEST_F(BudgetDisk, FilesOfANewDiskLoadLikeLaterOnes) {
-  std::string titles, zeros;
-  for (int i = 0; i < 154; ++i) titles += "\"Title " + std::to_string(i) + "\"\r\n";
-  for (int i = 0; i < 1680; ++i) zeros += " 0 \r\n";
-  t.writeFile('B', "BUCAT.DAT", titles);
-  t.writeFile('B', "BUVAL.DAT", zeros);
-  t.writeFile('B', "ACVAL.DAT", zeros + " 0 \r\n 0 \r\n");  // longer than needed
-  t.writeFile('B', "YEAR.DAT", "\"2026\"\r\n");
+  putNewBudgetDisk(t, true);
+  t.writeFile('B', "ACVAL.DAT", repeatedLine(" 0 ", 1690));  // longer than needed
   s.budget().budget(2, 2, 2) = 5;
   ASSERT_TRUE(formats::loadBudgetData(s));
   EXPECT_EQ(s.budget().budget(2, 2, 2), 0.0f);
@@ -110,7 +102,7 @@ TEST_F(BudgetDisk, EscAtTheLoadPromptGivesUpWithNothingChanged) {
 }
 
 TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
-  putFiles(sample);
+  putBudgetDisk(t, sample);
   std::string buval = formats::encodeAmounts(sample.budgetAmounts);
   struct Case {
     std::string bytes;
@@ -142,7 +134,7 @@ TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
 }
 
 TEST_F(BudgetDisk, LoadRetriesFromTheFirstFileAfterTheDiskIsFixed) {
-  putFiles(sample);
+  putBudgetDisk(t, sample);
   fs::remove(t.drive('B') / "YEAR.DAT");
   console.atKeyWait.push_back([&] { t.writeFile('B', "YEAR.DAT", "\"1999\"\r\n"); });
   keys(1);
@@ -152,7 +144,7 @@ TEST_F(BudgetDisk, LoadRetriesFromTheFirstFileAfterTheDiskIsFixed) {
 }
 
 TEST_F(BudgetDisk, SaveTitlesAndBudgetWritesBothFilesWhole) {
-  putFiles(BudgetData{});
+  putBudgetDisk(t, BudgetData{});
   std::string acval = t.readFile('B', "ACVAL.DAT");
   s.budget() = sample;
   formats::saveTitlesAndBudget(s);
@@ -163,7 +155,7 @@ TEST_F(BudgetDisk, SaveTitlesAndBudgetWritesBothFilesWhole) {
 }
 
 TEST_F(BudgetDisk, DiskPulledBetweenProbeAndWriteRewritesEveryFileOfTheSave) {
-  putFiles(BudgetData{});
+  putBudgetDisk(t, BudgetData{});
   // BUVAL.DAT as a folder: the probe of acval.dat and bucat.dat's write
   // succeed, the write of buval.dat fails.
   fs::remove(t.drive('B') / "BUVAL.DAT");
@@ -183,7 +175,7 @@ TEST_F(BudgetDisk, DiskPulledBetweenProbeAndWriteRewritesEveryFileOfTheSave) {
 }
 
 TEST_F(BudgetDisk, WriteProtectedDiskKeepsTheOldFilesUntilTheSaveCanFinish) {
-  putFiles(BudgetData{});
+  putBudgetDisk(t, BudgetData{});
   std::string oldBuval = t.readFile('B', "BUVAL.DAT");
   fs::permissions(t.drive('B'), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
@@ -204,7 +196,7 @@ TEST_F(BudgetDisk, SaveWithoutTheDiskAsksBeforeWritingAnything) {
   s.budget() = sample;
   console.atKeyWait.push_back([&] {
     EXPECT_FALSE(t.exists('B', "BUCAT.DAT"));
-    putFiles(BudgetData{});
+    putBudgetDisk(t, BudgetData{});
   });
   keys(1);
   formats::saveTitles(s);
@@ -213,7 +205,7 @@ TEST_F(BudgetDisk, SaveWithoutTheDiskAsksBeforeWritingAnything) {
 }
 
 TEST_F(BudgetDisk, QuietSaveShowsNoActivityLine) {
-  putFiles(BudgetData{});
+  putBudgetDisk(t, BudgetData{});
   s.printAt(2, 3, "BEFORE");
   s.budget() = sample;
   formats::saveBudgetAmounts(s);
@@ -229,7 +221,7 @@ TEST_F(BudgetDisk, ActualAmountsAndYearSaveOrEscapeWithNothingWritten) {
   EXPECT_EQ(screenRow(25).substr(2, 10), "<Esc> MENU");
   EXPECT_FALSE(t.exists('B', "YEAR.DAT"));
 
-  putFiles(sample);
+  putBudgetDisk(t, sample);
   s.printAt(25, 3, "KEYS");
   ASSERT_TRUE(formats::saveActualAmounts(s, actual, "1998"));
   EXPECT_EQ(t.readFile('B', "ACVAL.DAT"), formats::encodeAmounts(actual));

@@ -8,26 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/budmenu_fixture.h"
+
 namespace {
 
+using budmenu_testing::crlfLines;
+using budmenu_testing::repeatedLine;
 using common::BudgetData;
 using formats::ItemStatus;
 using Amounts = std::array<float, common::kAmounts>;
-
-std::vector<std::string> lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    out.push_back(bytes.substr(start, end - start));
-  EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
-  return out;
-}
-
-std::string repeatLine(const std::string& line, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += line + "\r\n";
-  return out;
-}
 
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -69,7 +58,7 @@ TEST(BudgetFiles, LineNumberMapsToCategoryMonthSubcategory) {
   d.budget(2, 1, 1) = 3;
   d.budget(1, 1, 10) = 4;
   d.budget(14, 12, 10) = 5;
-  std::vector<std::string> l = lines(formats::encodeAmounts(d.budgetAmounts));
+  std::vector<std::string> l = crlfLines(formats::encodeAmounts(d.budgetAmounts));
   ASSERT_EQ(l.size(), 1680u);
   EXPECT_EQ(l[0], "1");
   EXPECT_EQ(l[10], "2");
@@ -86,7 +75,7 @@ TEST(BudgetFiles, TitlesAreQuotedAndReadBackWhole) {
   d.title(3, 4) = "  Rent   ";
   d.title(14, 11) = "Last";
   std::string bytes = formats::encodeTitles(d);
-  std::vector<std::string> l = lines(bytes);
+  std::vector<std::string> l = crlfLines(bytes);
   ASSERT_EQ(l.size(), 154u);
   EXPECT_EQ(l[0], "\"Income\"");
   EXPECT_EQ(l[1], "\"Salary, after taxes\"");
@@ -103,10 +92,10 @@ TEST(BudgetFiles, ReaderTakesTheFormsOfEveryWriter) {
   // diskinit writes " 0 " lines; hand-made files have blanks and exponents.
   Amounts amounts{};
   amounts.fill(9);
-  ASSERT_EQ(formats::decodeAmounts(repeatLine(" 0 ", 1680), amounts), ItemStatus::Ok);
+  ASSERT_EQ(formats::decodeAmounts(repeatedLine(" 0 ", 1680), amounts), ItemStatus::Ok);
   for (float a : amounts) ASSERT_EQ(a, 0.0f);
 
-  std::string mixed = "  12.5  \r\n-3\r\n1.5E+03\r\n2D2\r\n+7\r\n.25\r\n" + repeatLine("0", 1674);
+  std::string mixed = "  12.5  \r\n-3\r\n1.5E+03\r\n2D2\r\n+7\r\n.25\r\n" + repeatedLine("0", 1674);
   ASSERT_EQ(formats::decodeAmounts(mixed, amounts), ItemStatus::Ok);
   EXPECT_EQ(amounts[0], 12.5f);
   EXPECT_EQ(amounts[1], -3.0f);
@@ -116,13 +105,13 @@ TEST(BudgetFiles, ReaderTakesTheFormsOfEveryWriter) {
   EXPECT_EQ(amounts[5], 0.25f);
 
   // A longer file: what follows the last item is ignored.
-  ASSERT_EQ(formats::decodeAmounts(repeatLine("1", 1680) + repeatLine("2", 40), amounts),
+  ASSERT_EQ(formats::decodeAmounts(repeatedLine("1", 1680) + repeatedLine("2", 40), amounts),
             ItemStatus::Ok);
   EXPECT_EQ(amounts[1679], 1.0f);
 
   // Unquoted titles run to a comma or the line end, trailing blanks removed.
   BudgetData d;
-  std::string titles = "  Income   \r\n\"Pay, net\"\r\n" + repeatLine("\"x\"", 152);
+  std::string titles = "  Income   \r\n\"Pay, net\"\r\n" + repeatedLine("\"x\"", 152);
   ASSERT_EQ(formats::decodeTitles(titles, d), ItemStatus::Ok);
   EXPECT_EQ(d.title(1, 1), "Income");
   EXPECT_EQ(d.title(1, 2), "Pay, net");
@@ -141,16 +130,16 @@ TEST(BudgetFiles, DamagedFilesLeaveTheMemberUnchanged) {
     ItemStatus status;
   };
   const Case amountCases[] = {
-      {"cut short", repeatLine("1", 1679), ItemStatus::PastEnd},
+      {"cut short", repeatedLine("1", 1679), ItemStatus::PastEnd},
       {"empty", "", ItemStatus::PastEnd},
-      {"a word for an amount", repeatLine("1", 500) + "ten\r\n" + repeatLine("1", 1179),
+      {"a word for an amount", repeatedLine("1", 500) + "ten\r\n" + repeatedLine("1", 1179),
        ItemStatus::NotANumber},
-      {"binary bytes", std::string("\x01\xff\x00\x80", 4) + "\r\n" + repeatLine("1", 1679),
+      {"binary bytes", std::string("\x01\xff\x00\x80", 4) + "\r\n" + repeatedLine("1", 1679),
        ItemStatus::NotANumber},
-      {"too large for a float", "1E+39\r\n" + repeatLine("1", 1679), ItemStatus::NotANumber},
-      {"a very long line", std::string(100000, '9') + "\r\n" + repeatLine("1", 1679),
+      {"too large for a float", "1E+39\r\n" + repeatedLine("1", 1679), ItemStatus::NotANumber},
+      {"a very long line", std::string(100000, '9') + "\r\n" + repeatedLine("1", 1679),
        ItemStatus::NotANumber},
-      {"an empty line", repeatLine("1", 100) + "\r\n" + repeatLine("1", 1579),
+      {"an empty line", repeatedLine("1", 100) + "\r\n" + repeatedLine("1", 1579),
        ItemStatus::NotANumber},
   };
   for (const Case& c : amountCases) {
@@ -162,10 +151,10 @@ TEST(BudgetFiles, DamagedFilesLeaveTheMemberUnchanged) {
 
   BudgetData d;
   d.title(2, 3) = "kept";
-  EXPECT_EQ(formats::decodeTitles(repeatLine("\"a\"", 153), d), ItemStatus::PastEnd);
+  EXPECT_EQ(formats::decodeTitles(repeatedLine("\"a\"", 153), d), ItemStatus::PastEnd);
   EXPECT_EQ(d.title(2, 3), "kept");
   // A missing closing quote or a very long line is still one title.
-  std::string odd = "\"Open\r\n" + std::string(5000, 'x') + "\r\n" + repeatLine("\"a\"", 152);
+  std::string odd = "\"Open\r\n" + std::string(5000, 'x') + "\r\n" + repeatedLine("\"a\"", 152);
   ASSERT_EQ(formats::decodeTitles(odd, d), ItemStatus::Ok);
   EXPECT_EQ(d.title(1, 1), "Open");
   EXPECT_EQ(d.title(1, 2).size(), formats::kLongestItem);

@@ -14,15 +14,6 @@ using testing_support::Outcome;
 
 std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
 
-std::vector<std::string> printedLines(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    out.push_back(bytes.substr(start, end - start));
-  EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
-  return out;
-}
-
 // Titles and amounts of categories 1 to 3; the rest stay empty and zero.
 common::BudgetData listingData() {
   common::BudgetData d;
@@ -77,7 +68,7 @@ TEST_F(CategoryList, BudgetListingOfThreeMonthsByteForByte) {
   ASSERT_EQ(t.run("budmenu").kind, Outcome::Kind::KeysRanOut);
   const std::string bytes = t.printed(1);
   EXPECT_EQ(bytes.find('\f'), std::string::npos);
-  std::vector<std::string> lines = printedLines(bytes);
+  std::vector<std::string> lines = crlfLines(bytes);
   ASSERT_EQ(lines.size(), 132u);
 
   std::vector<std::string> expected = {
@@ -128,7 +119,7 @@ TEST_F(CategoryList, BudgetListingOfThreeMonthsByteForByte) {
 TEST_F(CategoryList, ActualListingOfASingleMonth) {
   ask("A", 3, 3).type("Y");
   ASSERT_EQ(t.run("budmenu").kind, Outcome::Kind::KeysRanOut);
-  std::vector<std::string> lines = printedLines(t.printed(1));
+  std::vector<std::string> lines = crlfLines(t.printed(1));
   ASSERT_EQ(lines.size(), 132u);
   EXPECT_EQ(lines[2], blanks(29) + " March through March ");
   EXPECT_EQ(lines[6], blanks(33) + "ACTUAL AMOUNTS");
@@ -185,7 +176,7 @@ TEST_F(CategoryList, EscWhilePrintingStopsAfterTheLineInHand) {
   t.console.waitingKeys.push_back(platform::keyword::kEsc);
   ask("b", 1, 12).type("y");
   ASSERT_EQ(t.run("budmenu").kind, Outcome::Kind::KeysRanOut);
-  std::vector<std::string> lines = printedLines(t.printed(1));
+  std::vector<std::string> lines = crlfLines(t.printed(1));
   ASSERT_EQ(lines.size(), 13u);  // the heading, the titles, the rule and subcategory 1
   EXPECT_EQ(lines[12].substr(0, 5), "0101 ");
   EXPECT_EQ(t.text(1, 69, 11), " Budgeting ");

@@ -151,22 +151,14 @@ TEST_F(CopyBudget, UpOnTheStartingMonthKeepsTheRangeValid) {
 }
 
 TEST_F(CopyBudget, LeavingRewritesBothFilesEvenWithNothingChanged) {
-  // A disk fresh from initialization: unquoted titles and " 0 " lines.
-  std::string titles, zeros;
-  for (int i = 0; i < 154; ++i) titles += "Title " + std::to_string(i) + "\r\n";
-  for (int i = 0; i < 1680; ++i) zeros += " 0 \r\n";
-  t.writeFile('B', "BUCAT.DAT", titles);
-  t.writeFile('B', "BUVAL.DAT", zeros);
-  t.writeFile('B', "ACVAL.DAT", zeros);
+  putNewBudgetDisk(t, false);
   open().down(4).enter().down(4).enter().enter();  // May onto May
   t.esc();
   ASSERT_EQ(t.run("budmenu").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(t.state.budget));
   EXPECT_EQ(t.readFile('B', "BUCAT.DAT").substr(0, 11), "\"Title 0\"\r\n");
-  std::string written;
-  for (int i = 0; i < 1680; ++i) written += "0\r\n";
-  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), written);
-  EXPECT_EQ(t.readFile('B', "ACVAL.DAT"), zeros);
+  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), repeatedLine("0", 1680));
+  EXPECT_EQ(t.readFile('B', "ACVAL.DAT"), repeatedLine(" 0 ", 1680));
 }
 
 TEST_F(CopyBudget, EscAtTheDestinationDrawsBothBoxesAnew) {
