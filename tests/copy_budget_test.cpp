@@ -2,6 +2,7 @@
 // and range mode with their marks, F5, the copy and the save on leaving.
 #include <gtest/gtest.h>
 
+#include "modules/budmenu/budmenu.h"
 #include "tests/budmenu_fixture.h"
 
 namespace {
@@ -168,6 +169,24 @@ TEST_F(CopyBudget, EscAtTheDestinationDrawsBothBoxesAnew) {
   EXPECT_EQ(marks(kDestination), "............");
   EXPECT_EQ(promptLine(t), "CHOOSE THE SOURCE MONTH CONTAINING THE BUDGET AMOUNTS TO BE COPIED");
   EXPECT_EQ(t.state.budget, data);  // nothing copied
+}
+
+TEST_F(CopyBudget, CopyingLineStandsDuringThePause) {
+  struct SeesThePause : testing_support::ScriptedConsole {
+    const platform::VideoMemory* video = nullptr;
+    std::string row2;
+    void pause(int ms) override {
+      for (int c = 1; c <= 80; ++c) row2 += char(video->character(2, c));
+      ScriptedConsole::pause(ms);
+    }
+  } console;
+  platform::Machine machine(t.folder, t.config, console);
+  console.video = &machine.video();
+  open().enter().enter().enter();  // January onto January
+  console.keys = t.console.keys;
+  common::Session s(machine, t.state, t.launcher(), modules::budmenu::kTraits);
+  EXPECT_THROW(modules::budmenu::run(s), testing_support::KeysExhausted);
+  EXPECT_EQ(console.row2, std::string(28, ' ') + "COPYING BUDGET AMOUNTS" + std::string(30, ' '));
 }
 
 }  // namespace
