@@ -217,6 +217,24 @@ TEST(DiskinitTransaction, GivingUpBeforeTheNewDiskIsWrittenLeavesTheOldDiskUntou
   }
 }
 
+TEST(DiskinitTransaction, ANewDiskWrittenOverTheOldOneEndsWithoutAskingForIt) {
+  // The old disk stays in the drive and Y answers the overwrite question:
+  // its records are replaced, so there is no old disk left to mark.
+  TestMachine t;
+  const OldDisk old = sampleOldDisk();
+  old.writeTo(t);
+  DiskHand hand(t);
+  t.type("yn").enter().type("y");
+  ASSERT_EQ(runItem(t, 1).module, "mainmenu");
+  EXPECT_EQ(hand.prompts(),
+            (std::vector<std::string>{kFirstQuestion, kSecondQuestion, kBlankDiskPrompt,
+                                      "TRANSACTION FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)"}));
+  EXPECT_EQ(t.readFile('B', "TRANSACT.DAT"),
+            joined({transferred("01", "    95000"), transferred("02", "    26250"), transferred("07", "000030050"),
+                    withBalance(old.records[1], "   100000"), withBalance(old.records[2], "    25000")}));
+  EXPECT_EQ(t.readFile('B', "TRECORD.CNT"), std::string("\5\0\1\0\0\0", 6));
+}
+
 TEST(DiskinitTransaction, MarkingWaitsForTheRightDiskAndGoesOnAfterAFailure) {
   TestMachine t;
   const OldDisk old = sampleOldDisk();

@@ -78,20 +78,39 @@ OldDisk readOldDisk(Session& s, TransactionDisk& disk) {
 namespace {
 
 // The disk holds the carried records as they were read, and it is not the
-// new disk (whose first record is its first transferred balance).
-bool isTheOldDisk(Session& s, const platform::RecordFile& file, const TransactionDisk& disk,
-                  std::size_t firstUnmarked) {
+// new disk (whose first record is its first transferred balance). `read`
+// gets record n of the disk's TRANSACT.DAT.
+template <typename Read>
+bool holdsCarriedRecords(const TransactionDisk& disk, std::size_t firstUnmarked, Read read) {
   std::string record;
-  if (!s.check(file.read(1, record))) return false;
+  if (!read(1, record)) return false;
   if (!disk.transactions.empty() && record == disk.transactions.front()) return false;
   for (std::size_t i = firstUnmarked; i < disk.carried.size(); ++i) {
-    if (!s.check(file.read(disk.carried[i].number, record))) return false;
+    if (!read(disk.carried[i].number, record)) return false;
     if (record != disk.carried[i].bytes) return false;
   }
   return true;
 }
 
+bool isTheOldDisk(Session& s, const platform::RecordFile& file, const TransactionDisk& disk,
+                  std::size_t firstUnmarked) {
+  return holdsCarriedRecords(disk, firstUnmarked,
+                             [&](int n, std::string& record) { return s.check(file.read(n, record)); });
+}
+
 }  // namespace
+
+bool oldDiskInDataDrive(Session& s, const TransactionDisk& disk) {
+  if (disk.carried.empty()) return false;
+  // Quietly: a blank disk has no TRANSACT.DAT, and that is no failure.
+  platform::RecordFile file;
+  if (file.open(s.machine.drives(), s.dataDrive(), "TRANSACT.DAT", formats::kTransactionRecordLength) !=
+      platform::kOk)
+    return false;
+  return holdsCarriedRecords(disk, 0, [&](int n, std::string& record) {
+    return file.read(n, record) == platform::kOk;
+  });
+}
 
 void markCarriedRecords(Session& s, const TransactionDisk& disk) {
   std::size_t next = 0;  // the first carried record not yet marked

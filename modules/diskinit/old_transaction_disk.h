@@ -20,6 +20,9 @@ struct TransactionDisk {
       std::vector<std::string>(formats::kAutoRecords, std::string(formats::kAutoRecordLength, ' '));
   std::vector<std::string> transactions;
   std::vector<CarriedRecord> carried;  // to be marked on the old disk
+  // The new disk went onto the old disk itself: the carried records' old
+  // copies are gone, so there is nothing left to mark.
+  bool oldCopiesReplaced = false;
   Templates templates;
 };
 
@@ -30,6 +33,10 @@ enum class OldDisk { Read, Abandoned, Failed };
 // records. Nothing on the old disk is changed. Failed: a read failed and the
 // initialization starts again.
 OldDisk readOldDisk(common::Session& s, TransactionDisk& disk);
+
+// The old disk, its carried records still unmarked, is in the data drive.
+// Asked without the error trap.
+bool oldDiskInDataDrive(common::Session& s, const TransactionDisk& disk);
 
 // Marks the carried records "transferred" on the old disk, asking for it
 // until every one is marked. A record is marked only while it still holds

@@ -36,15 +36,17 @@ bool failedToOpen(platform::DosError e) {
   return e != platform::kDiskFull && e != platform::kDeviceIoError;
 }
 
-Written writeTransactionFiles(Session& s, const TransactionDisk& disk) {
+Written writeTransactionFiles(Session& s, TransactionDisk& disk) {
   using namespace formats;
   const int n = int(disk.transactions.size());
+  const bool overTheOldDisk = oldDiskInDataDrive(s, disk);
   if (!writeDataFile(s, "GENERAL.INF", joinRecords(disk.accounts, kAccountRecordLength)) ||
       !writeDataFile(s, "AUTOTR.DAT", joinRecords(disk.autoRecords, kAutoRecordLength)))
     return Written::Failed;
   showInitializing(s);
   if (!writeDataFile(s, "TRANSACT.DAT", joinRecords(disk.transactions, kTransactionRecordLength)))
     return Written::Failed;
+  if (overTheOldDisk) disk.oldCopiesReplaced = true;
   showInitializing(s);
   if (!writeDataFile(s, "TRECORD.CNT", encodeCount(std::int16_t(n), 1, 0))) return Written::Failed;
   platform::DosError e =
@@ -56,7 +58,7 @@ Written writeTransactionFiles(Session& s, const TransactionDisk& disk) {
   return written ? Written::Done : Written::Failed;
 }
 
-Written writeTransactionDisk(Session& s, const TransactionDisk& disk) {
+Written writeTransactionDisk(Session& s, TransactionDisk& disk) {
   for (;;) {
     if (!blankDiskReady(s, "TRECORD.CNT",
                         "TRANSACTION FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)"))
@@ -88,7 +90,7 @@ void initializeTransactionDisk(Session& s) {
     if (w == Written::Restart) continue;
     // The carried records leave the old disk only now that the new one
     // holds them.
-    if (w == Written::Done) markCarriedRecords(s, disk);
+    if (w == Written::Done && !disk.oldCopiesReplaced) markCarriedRecords(s, disk);
     return;
   }
 }
