@@ -130,6 +130,29 @@ TEST_F(AmountEditor, FiguresThatDoNotFitShowStarsAndKeepTheLayout) {
                         {10, 33, " "}}));
 }
 
+// A figure too wide for its cell opens the field as "********"; passing
+// over it must not turn the amount into 0.
+TEST_F(AmountEditor, PassingOverAFigureTooWideForItsCellKeepsIt) {
+  struct Case {
+    float stored;
+    const char* promptAfterEnter;  // over the limit: the field stays
+  };
+  for (const Case& c : {Case{2e8f, "ENTER BUDGET AMOUNTS (Sub 1)"},
+                        Case{-2e7f, "ENTER BUDGET AMOUNTS (Sub 2)"}}) {
+    data().budget(2, 1, 1) = c.stored;
+    openWindow(2).enter();
+    run();
+    EXPECT_EQ(t.text(8, 70, 8), "********") << c.stored;
+    EXPECT_EQ(data().budget(2, 1, 1), c.stored);
+    EXPECT_TRUE(shows(t, 2, 3, c.promptAfterEnter)) << c.stored;
+  }
+  // Typed over, the field takes what was typed.
+  data().budget(2, 1, 1) = 2e8f;
+  openWindow(2).type("5").enter();
+  run();
+  EXPECT_EQ(data().budget(2, 1, 1), 5.0f);
+}
+
 TEST_F(AmountEditor, WindowShowsRoundedAmountsAndSumsThem) {
   data().title(2, 1) = "  Housing ";
   data().budget(2, 1, 1) = 12.5f;

@@ -44,17 +44,20 @@ void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
   for (;;) {
     common::showPrompt(
         s, "ENTER BUDGET AMOUNTS (" + reports::trimmed(data.title(category, sub + 1)) + ")");
-    std::string k = common::editField(s, SubcategoryWindow::row(sub), 70, 8,
-                                      fieldStart(window.shownAmount(sub)), options);
+    const double old = window.shownAmount(sub);
+    const std::string start = fieldStart(old);
+    std::string k = common::editField(s, SubcategoryWindow::row(sub), 70, 8, start, options);
     s.hideCursor();
     if (key::isEsc(k)) {
       window.close();
       return;
     }
-    bool copied = key::isFunction(k, 3);
-    double value = copied ? data.budget(category, month == 1 ? 12 : month - 1, sub)
-                          : common::basicValue(s.field.text);
-    double old = window.shownAmount(sub);
+    // A figure too wide for the cell starts the field as "********", which
+    // reads as 0: a field left as it started keeps the amount it shows.
+    const bool untouched = s.field.text == reports::padRight(start, 8);
+    double value = key::isFunction(k, 3) ? data.budget(category, month == 1 ? 12 : month - 1, sub)
+                   : untouched           ? old
+                                         : common::basicValue(s.field.text);
     if (value > kAmountLimit || window.total() - old + value > kAmountLimit) continue;
     if (value != old) {
       data.budget(category, month, sub) = float(value);
