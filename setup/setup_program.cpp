@@ -40,10 +40,14 @@ std::filesystem::path configurationPath(Session& s) {
   return s.machine.drives().machineFolder() / "cnfg.lx1";
 }
 
-// No key of this program is hot: the type-ahead goes, then one key.
+// No key of this program is hot.
+std::string readAnswerKey(Session& s) { return s.keyText(s.readKeyWord()); }
+
+// The command keys and the store error drop the type-ahead first; the
+// modify questions take keys typed ahead, so answers typed quickly count.
 std::string readCommandKey(Session& s) {
   s.flushKeys();
-  return s.keyText(s.readKeyWord());
+  return readAnswerKey(s);
 }
 
 void drawFrame(Session& s) {
@@ -130,7 +134,7 @@ std::string ask(Session& s, std::string_view question, Place place, std::string_
   showValue(s, place, value);
   s.setNormalColors();
   for (;;) {
-    std::string k = readCommandKey(s);
+    std::string k = readAnswerKey(s);
     if (key::isEnter(k) || key::isEsc(k) || key::isOneOf(k, answers)) return k;
   }
 }
