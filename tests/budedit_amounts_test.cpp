@@ -177,6 +177,22 @@ TEST_F(AmountEditor, WindowShowsRoundedAmountsAndSumsThem) {
   EXPECT_TRUE(shows(t, 25, 3, "<Esc> ESCAPE  <↑ ↓> SELECT  <F3> COPY FROM LAST MONTH"));
 }
 
+// Titles from a file may be longer than the editor makes them: they are cut
+// to their fields and never run into the figures or the box.
+TEST_F(AmountEditor, LongTitlesAreCutToTheirFields) {
+  const std::string longTitle = "Household running costs, all of them";
+  data().title(2, 1) = longTitle;
+  data().title(2, 2) = longTitle;
+  data().budget(2, 1, 1) = 7;
+  openWindow(2);
+  run();
+  EXPECT_TRUE(shows(t, {{8, 4, longTitle.substr(0, 20) + blanks(8) + "7"},
+                        {5, 50, "│ " + longTitle.substr(0, 26) + " │"},
+                        {8, 52, longTitle.substr(0, 16) + "  7        │"}}));
+  EXPECT_TRUE(shows(t, 2, 3, "ENTER BUDGET AMOUNTS (" + longTitle + ")"));
+  EXPECT_EQ(data().title(2, 1), longTitle);
+}
+
 TEST_F(AmountEditor, AcceptedAmountUpdatesTheTableAtOnceFromShownFigures) {
   data().budget(2, 1, 1) = 12.5f;
   data().budget(2, 1, 2) = 12.5f;
@@ -186,6 +202,8 @@ TEST_F(AmountEditor, AcceptedAmountUpdatesTheTableAtOnceFromShownFigures) {
   run();
   EXPECT_EQ(data().budget(2, 1, 3), 1.0f);
   EXPECT_EQ(data().budget(2, 1, 1), 12.5f);  // passed over unchanged
+  EXPECT_EQ(t.text(8, 70, 8), "      13");
+  EXPECT_EQ(t.attr(8, 70), kNormal);
   EXPECT_EQ(t.text(10, 70, 8), "       1");
   EXPECT_EQ(t.attr(10, 70), kAlert);
   EXPECT_EQ(t.text(19, 70, 8), "      27");
