@@ -1,11 +1,13 @@
 // The main program menu, driven as a user does: the menus, the starts of
 // the other modules with their disk prompts, Load Another Program and the
 // return to the operating system.
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "modules/mainmenu/mainmenu.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -175,32 +177,65 @@ TEST(MainMenu, OutsideModulesAskForTheirDiskUntilEsc) {
   }
 }
 
+// Counts the start attempts; the starts themselves are the test machine's.
+class CountingLauncher : public common::Launcher {
+ public:
+  explicit CountingLauncher(common::Launcher& base) : base_(base) {}
+  int starts = 0;
+
+  platform::DosError startModule(common::Session& s, const std::string& name) override {
+    ++starts;
+    return base_.startModule(s, name);
+  }
+  platform::DosError runProgram(common::Session& s, const std::string& fileName) override {
+    return base_.runProgram(s, fileName);
+  }
+  [[noreturn]] void exitToSystem(common::Session& s) override {
+    base_.exitToSystem(s);
+    std::abort();  // the base never returns either
+  }
+
+ private:
+  common::Launcher& base_;
+};
+
 TEST(MainMenu, RetryAfterTheDiskIsInsertedHandsOverTheSameValues) {
   struct Case {
     const char* module;
     int menu, item;
     const char* prompt;
+    int startsBeforePrompt;  // the INIT items probe diskinit.mdl first
     int lastMenu, lastItem;
   };
   const Case cases[] = {
-      // Here only the probe of diskinit.mdl fails.
-      {"diskinit", 1, 2, "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY", 1, 2},
-      {"planner", 2, 4, "INSERT PROGRAM DISK 3 IN DRIVE A AND PRESS THE ENTER KEY", 1, 4},
+      {"diskinit", 1, 2, "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY", 0, 1, 2},
+      {"planner", 2, 4, "INSERT PROGRAM DISK 3 IN DRIVE A AND PRESS THE ENTER KEY", 1, 1, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module);
     TestMachine t;
     const std::string file = std::string(c.module) + ".mdl";
     t.removeModule(c.module);
-    InsertsDiskWhenAsked console(t.console, [&] { t.writeFile('A', file, "module\n"); });
+    CountingLauncher launcher(t.launcher());
+    int startsAtPrompt = -1;
+    InsertsDiskWhenAsked console(t.console, [&] {
+      startsAtPrompt = launcher.starts;
+      t.writeFile('A', file, "module\n");
+    });
     t.machine.emplace(t.folder, t.config, console);
     choose(t, c.menu, c.item).enter();
-    Outcome out = t.run("mainmenu");
+    common::Session s(*t.machine, t.state, launcher, modules::mainmenu::kTraits);
+    try {
+      modules::mainmenu::run(s);
+      ADD_FAILURE() << "the menu returned";
+    } catch (const testing_support::ModuleStarted& started) {
+      EXPECT_EQ(started.name, c.module);
+      EXPECT_EQ(started.state.lastMenu, c.lastMenu);
+      EXPECT_EQ(started.state.lastItem, c.lastItem);
+    }
     EXPECT_EQ(console.prompt, c.prompt);
-    ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
-    EXPECT_EQ(out.module, c.module);
-    EXPECT_EQ(out.state.lastMenu, c.lastMenu);
-    EXPECT_EQ(out.state.lastItem, c.lastItem);
+    EXPECT_EQ(startsAtPrompt, c.startsBeforePrompt);
+    EXPECT_EQ(launcher.starts, c.startsBeforePrompt + 1);
   }
 }
 
