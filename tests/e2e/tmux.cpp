@@ -23,10 +23,11 @@ std::string readAll(int fd) {
   return out;
 }
 
-// Parses one row of `capture-pane -e`: text with SGR sequences.
-std::vector<PaneCell> parseRow(const std::string& line) {
+// Parses one row of `capture-pane -e`: text with SGR sequences. tmux sends
+// only the changes from the cell before, across rows too, so the pen goes on
+// from the row above.
+std::vector<PaneCell> parseRow(const std::string& line, Pen& pen) {
   std::vector<PaneCell> row;
-  Pen pen;
   for (std::size_t i = 0; i < line.size();) {
     unsigned char b = line[i];
     if (b == 0x1b && i + 1 < line.size() && line[i + 1] == '[') {
@@ -150,7 +151,8 @@ std::string Tmux::screen() {
 std::vector<std::vector<PaneCell>> Tmux::cells() {
   std::vector<std::vector<PaneCell>> out;
   std::stringstream lines(tmux({"capture-pane", "-p", "-e", "-N", "-t", "t"}).out);
-  for (std::string line; std::getline(lines, line);) out.push_back(parseRow(line));
+  Pen pen;
+  for (std::string line; std::getline(lines, line);) out.push_back(parseRow(line, pen));
   return out;
 }
 
