@@ -177,6 +177,14 @@ TEST(MainMenu, OutsideModulesAskForTheirDiskUntilEsc) {
   }
 }
 
+TEST(MainMenu, HotKeysWorkAtTheDiskPromptAfterAFailedStart) {
+  TestMachine t;
+  choose(t, 2, 1).f(7);
+  ASSERT_EQ(t.run("mainmenu").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.text(5, 15, 17), "┌───────────────┐");
+  EXPECT_EQ(trimmed(promptLine(t)), "INSERT PROGRAM DISK 2 IN DRIVE A AND PRESS THE ENTER KEY");
+}
+
 // Counts the start attempts; the starts themselves are the test machine's.
 class CountingLauncher : public common::Launcher {
  public:
