@@ -181,6 +181,9 @@ class UserRoad : public ::testing::Test {
   bool waitText(int r, int c, const std::string& what) {
     return waitFor([&] { return text(r, c, int(what.size())) == what; });
   }
+  bool waitColour(int r, int c, int fg, int bg) {
+    return waitFor([&] { return coloured(r, c, fg, bg); });
+  }
   bool waitScreen(const std::string& what) {
     return waitFor([&] { return contains(screen(), what); });
   }

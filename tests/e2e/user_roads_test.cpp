@@ -105,4 +105,117 @@ TEST_F(UserRoad, InitializeAFirstTransactionDisk) {
   EXPECT_EQ(crlfLines(driveBytes('B', "alcat.dat")).size(), alcat.size());
 }
 
+TEST_F(UserRoad, NameACategoryAndSetAnAmount) {
+  e2e::writeBudgetDisk(drive('B'), e2e::freshBudget());
+  startSuite();
+  openBudgetMenu();
+
+  // Modify Category Titles: the field opens on INCOME; Home clears it.
+  chooseBudgetItem(1, 2, " Modify Category Titles");
+  ASSERT_TRUE(waitRow(2, "ENTER CATEGORY DESCRIPTION")) << screen();
+  EXPECT_EQ(text(4, 3, 24), " Modify Category Titles ");
+  EXPECT_EQ(text(7, 4, 20), "INCOME              ");
+  EXPECT_TRUE(coloured(7, 4, 15, 4)) << "the title under the bar is an open field";
+  keys({"Home"});
+  type("Household Pay");
+  ASSERT_TRUE(waitText(7, 4, "Household Pay       ")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitColour(8, 4, 15, 4)) << "the bar moves to HOUSING";
+  EXPECT_TRUE(coloured(7, 4, 7, 0));
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(2, "DO YOU WANT TO UPDATE BUDGET INDEX INFO ON YOUR TRANSACTION DATA DISK? (Y/N)"))
+      << screen();
+  EXPECT_EQ(row(25), "  <Esc> MENU");
+  keys({"n"});
+  backInBudgetMenu();
+  std::vector<std::string> titles = crlfLines(driveBytes('B', "bucat.dat"));
+  ASSERT_EQ(titles.size(), 154u);
+  EXPECT_EQ(titles[0], "\"Household Pay       \"");
+  EXPECT_EQ(titles[11], "\"HOUSING\"") << "the other titles stay as they were";
+  EXPECT_TRUE(e2e::driveFile(drive('B'), "trcat.dat").empty());
+
+  // Modify Budget Amounts: March, HOUSING, Rent/Mortgage 1250.
+  chooseBudgetItem(1, 1, " Modify Budget Amounts");
+  ASSERT_TRUE(waitRow(25, "SELECT MONTH")) << screen();
+  keys({"Down", "Down", "Enter"});
+  ASSERT_TRUE(waitRow(4, "Month: March")) << screen();
+  EXPECT_EQ(text(4, 65, 14), " Month: March ");
+  EXPECT_EQ(text(7, 4, 20), "Household Pay       ") << "the new title travelled with the data set";
+  keys({"Down", "Enter"});
+  ASSERT_TRUE(waitRow(2, "ENTER BUDGET AMOUNTS (Rent/Mortgage)")) << screen();
+  EXPECT_EQ(text(5, 51, 28), "          HOUSING           ");
+  EXPECT_EQ(text(8, 52, 26), "Rent/Mortgage     0       ");
+  type("1250");
+  ASSERT_TRUE(waitText(8, 70, "1250    ")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "ENTER BUDGET AMOUNTS (Property Taxes)")) << screen();
+  EXPECT_EQ(text(8, 70, 8), "    1250");
+  EXPECT_EQ(text(19, 52, 26), "Total                 1250");
+  EXPECT_EQ(text(8, 25, 8), "    1250");
+  EXPECT_TRUE(coloured(8, 25, 15, 4)) << "the category's Budget cell is brought up to date";
+  EXPECT_EQ(text(22, 24, 9), "     1250");
+  EXPECT_EQ(text(22, 60, 9), "     1250");
+  EXPECT_EQ(text(23, 24, 9), "    -1250");
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(2, "USE THE COMMAND KEYS SHOWN BELOW")) << screen();
+  EXPECT_EQ(text(8, 4, 74), "HOUSING                  1250      100        0        0     1250        0");
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(25, "SELECT MONTH")) << screen();
+  keys({"Escape"});
+  backInBudgetMenu();
+
+  std::array<float, common::kAmounts> expected{};
+  expected[std::size_t(common::BudgetData::amountIndex(2, 3, 1))] = 1250;
+  EXPECT_EQ(e2e::amountsOf(e2e::driveFile(drive('B'), "buval.dat")), expected);
+  EXPECT_EQ(crlfLines(driveBytes('B', "buval.dat"))[140], "1250");
+  EXPECT_EQ(crlfLines(driveBytes('B', "bucat.dat"))[0], "\"Household Pay       \"");
+}
+
+TEST_F(UserRoad, CopyAMonthsBudgetIntoARange) {
+  common::BudgetData data = e2e::freshBudget();
+  data.budget(2, 3, 1) = 1250;
+  data.budget(4, 3, 3) = 75.5f;
+  data.budget(1, 2, 1) = 3000;
+  data.budget(2, 4, 2) = 40;   // April: replaced by March's 0
+  data.budget(2, 8, 1) = 999;  // August: outside the range
+  data.actual(2, 5, 1) = 10;
+  e2e::writeBudgetDisk(drive('B'), data);
+  startSuite();
+  openBudgetMenu();
+
+  chooseBudgetItem(1, 4, " Copy Budget Amounts");
+  ASSERT_TRUE(waitRow(2, "CHOOSE THE SOURCE MONTH CONTAINING THE BUDGET AMOUNTS TO BE COPIED")) << screen();
+  EXPECT_EQ(text(5, 16, 13), "   SOURCE    ");
+  EXPECT_EQ(text(5, 51, 13), " DESTINATION ");
+  keys({"Down", "Down", "Enter"});
+  ASSERT_TRUE(waitRow(2, "CHOOSE THE DESTINATION MONTH(S) TO RECEIVE THE BUDGET AMOUNTS")) << screen();
+  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
+  keys({"Down", "Down", "Down", "Enter"});
+  ASSERT_TRUE(waitRow(25, "<Esc> ESCAPE <\u2191 \u2193> SELECT ENDING MONTH <Enter> ENTER ENDING MONTH <F5> RESET"))
+      << screen();
+  keys({"Down", "Down", "Down"});
+  ASSERT_TRUE(waitColour(13, 52, 15, 4)) << "April to July are marked\n" << screen();
+  for (int r = 10; r <= 13; ++r) EXPECT_TRUE(coloured(r, 52, 15, 4)) << "row " << r;
+  EXPECT_TRUE(coloured(14, 52, 7, 0));
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "CHOOSE THE SOURCE MONTH")) << screen();
+  EXPECT_EQ(driveBytes('B', "buval.dat"), formats::encodeAmounts(data.budgetAmounts))
+      << "nothing is written before the function is left";
+  keys({"Escape"});
+  backInBudgetMenu();
+
+  common::BudgetData copied = data;
+  for (int m = 4; m <= 7; ++m)
+    for (int c = 1; c <= 14; ++c)
+      for (int sub = 1; sub <= 10; ++sub) copied.budget(c, m, sub) = data.budget(c, 3, sub);
+  EXPECT_EQ(e2e::amountsOf(e2e::driveFile(drive('B'), "buval.dat")), copied.budgetAmounts);
+  std::vector<std::string> lines = crlfLines(driveBytes('B', "buval.dat"));
+  ASSERT_EQ(lines.size(), 1680u);
+  for (int m : {3, 4, 7}) EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(4, m, 3))], "75.5") << m;
+  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(2, 8, 1))], "999");
+  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(2, 4, 2))], "0");
+  EXPECT_EQ(driveBytes('B', "bucat.dat"), formats::encodeTitles(data));
+  EXPECT_EQ(driveBytes('B', "acval.dat"), formats::encodeAmounts(data.actualAmounts));
+}
+
 }  // namespace
