@@ -187,6 +187,30 @@ TEST(PullDown, EscRestoresTextBehindExactlyAndRunsNothing) {
   EXPECT_EQ(t.text(25, 3, 17), "<← →> SELECT MENU");
 }
 
+TEST(PullDown, PopUpsOverAnOpenPullDownLeaveWhatLiesBehindItWhole) {
+  StartedMachine t;
+  common::Session& s = t.s;
+  t.state.lastMenu = 2;
+  t.writeFile('B', "memo.dat", std::string(11 * 44, ' '));
+  for (int r = 3; r <= 20; ++r) {
+    s.color(r % 15 + 1, r % 8);
+    s.printAt(r, 1, std::string(50, char('A' + r)));
+  }
+  const auto before = t.video().bytes;
+  // The calculator and the memo pad each put back their own rectangle; the
+  // pull-down's saved screen is not theirs to spoil.
+  t.enter().f(7).type("12").esc().f(8).esc().down().esc();
+  const MenuRun r = runMenu(t, s, sampleTable());
+  EXPECT_TRUE(r.actions.empty());
+  EXPECT_TRUE(t.console.keys.empty());
+  for (int row = 3; row <= 24; ++row)
+    for (int col = 1; col <= 80; ++col) {
+      const int o = platform::VideoMemory::offset(row, col);
+      ASSERT_EQ(t.video().bytes[o], before[o]) << row << "," << col;
+      ASSERT_EQ(t.video().bytes[o + 1], before[o + 1]) << row << "," << col;
+    }
+}
+
 TEST(PullDown, EnterHandsTheActionToTheDispatcherAndComesBack) {
   StartedMachine t;
   common::Session& s = t.s;

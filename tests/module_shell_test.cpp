@@ -67,6 +67,52 @@ TEST(ModuleShell, AlertAndKeyLineColoursTurnReverseWithoutColourMonitor) {
   EXPECT_EQ(t.attr(25, 3), 0x70);
 }
 
+TEST(ModuleShell, MonoRuleFollowsTheColourSettingAndForMostModulesTheAdapter) {
+  struct Case {
+    bool monoAdapter;
+    int noColorMonitor;
+    bool monoOnDisplayType;  // false: mainmenu, diskinit
+    std::uint8_t alert;
+    std::uint8_t keyText;
+    std::uint8_t keyBar;
+  };
+  const Case cases[] = {
+      {false, 0, true, 0x4F, 0x1F, 0x1F},
+      {false, 1, true, 0x70, 0x70, 0x70},
+      {true, 0, true, 0x70, 0x70, 0x1F},
+      {true, 0, false, 0x4F, 0x1F, 0x1F},
+      {true, 1, false, 0x70, 0x70, 0x70},
+  };
+  for (const Case& c : cases) {
+    platform::MachineConfig config = TestMachine::defaultConfig();
+    if (c.monoAdapter) config.display = platform::MachineConfig::Display::Mono;
+    TestMachine t(config);
+    t.state.noColorMonitor = std::int16_t(c.noColorMonitor);
+    common::Session s = t.session({"test", c.monoOnDisplayType, false});
+    s.moduleStart();
+    EXPECT_EQ(s.displayType, c.monoAdapter ? 3 : 2);
+    s.setAlertColors();
+    EXPECT_EQ(s.attribute(), c.alert) << c.monoAdapter << c.noColorMonitor << c.monoOnDisplayType;
+    common::showKeyLine(s, "<Esc> MENU");
+    EXPECT_EQ(t.attr(25, 3), c.keyText) << c.monoAdapter << c.noColorMonitor << c.monoOnDisplayType;
+    EXPECT_EQ(t.attr(25, 20), c.keyBar) << c.monoAdapter << c.noColorMonitor << c.monoOnDisplayType;
+  }
+}
+
+TEST(ModuleShell, WriteAttrTextSetsCharactersAndAttributesAndAnEmptyTextNothing) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  s.printAt(7, 10, "KEEP");
+  const auto before = t.video().bytes;
+  s.writeAttrText("", 7, 10, 0x4F);
+  EXPECT_EQ(t.video().bytes, before);
+  s.writeAttrText("AB", 7, 10, 0x1F);
+  EXPECT_EQ(t.text(7, 10, 4), "ABEP");
+  EXPECT_EQ(t.attr(7, 11), 0x1F);
+  EXPECT_EQ(t.attr(7, 12), 0x07);
+}
+
 TEST(ModuleShell, SavedRectangleRestoresCellsAndAttributes) {
   TestMachine t;
   common::Session s = t.session();
@@ -127,6 +173,30 @@ TEST(ModuleShell, RetryShowsTheProgramDiskPromptAndEscAbandons) {
   EXPECT_FALSE(s.startWithRetry("budview", "PROGRAM DISK 1", common::keyline::kMenu, [] { return true; }));
   EXPECT_EQ(t.text(2, 3, 56), "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY");
   EXPECT_EQ(t.text(25, 3, 10), "<Esc> MENU");
+}
+
+TEST(ModuleShell, AnyKeyButEscAtTheDiskPromptRetriesWithTheSameHandOverValues) {
+  TestMachine t;
+  t.removeModule("budview");
+  common::Session s = t.session();
+  s.moduleStart();
+  t.type("x");  // not Enter: any key goes on
+  int attempts = 0;
+  try {
+    s.startWithRetry("budview", "PROGRAM DISK 1", common::keyline::kMenu, [&] {
+      if (++attempts == 2) t.writeFile('A', "budview.mdl", "");  // the disk is in now
+      s.state.lastMenu = 3;
+      s.state.lastItem = 2;
+      return true;
+    });
+    FAIL() << "the start returned";
+  } catch (const testing_support::ModuleStarted& m) {
+    EXPECT_EQ(m.name, "budview");
+    EXPECT_EQ(m.state.lastMenu, 3);
+    EXPECT_EQ(m.state.lastItem, 2);
+  }
+  EXPECT_EQ(attempts, 2);
+  EXPECT_EQ(s.errorFlag, 0);
 }
 
 }  // namespace
