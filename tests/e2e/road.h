@@ -187,6 +187,9 @@ class UserRoad : public ::testing::Test {
   bool waitScreen(const std::string& what) {
     return waitFor([&] { return contains(screen(), what); });
   }
+  bool waitGone(const std::string& what) {
+    return waitFor([&] { return !contains(screen(), what); });
+  }
 
   // The main menu's road into the budget menu: FUNCTIONS, Budgeting, N.
   void openBudgetMenu() {

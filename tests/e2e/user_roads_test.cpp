@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/transaction_files.h"
 #include "formats/transaction_records.h"
 #include "tests/e2e/road.h"
 
@@ -17,6 +18,51 @@ using e2e::UserRoad;
 namespace fs = std::filesystem;
 
 const fs::path kProgramDisk = PROGRAM_DISK;
+
+// ---- A transaction data disk, written with the record layouts of the disk
+
+std::string accountRecord(const std::string& id, const std::string& number, const std::string& description) {
+  formats::AccountRecord r;
+  formats::setField(r.bytes, 1, 2, id);
+  formats::setField(r.bytes, 3, 22, number);
+  formats::setField(r.bytes, 23, 38, description);
+  return r.bytes;
+}
+
+struct Group {
+  long cents;
+  std::string code;  // category and subcategory, two digits each
+};
+
+std::string transaction(const std::string& id, const std::string& reference, const std::string& date,
+                        const std::string& description, const std::vector<Group>& groups) {
+  formats::TransactionRecord r;
+  formats::setField(r.bytes, 2, 3, id);
+  formats::setField(r.bytes, 4, 8, reference);
+  formats::setField(r.bytes, 9, 14, date);
+  formats::setField(r.bytes, 15, 44, description);
+  formats::setField(r.bytes, 45, 51, formats::kZeroAmount);
+  formats::setField(r.bytes, 52, 60, formats::kNoBalance);
+  for (int g = 0; g < formats::kDistributionGroups; ++g) {
+    int at = 61 + g * 11;
+    std::string bytes = formats::kEmptyGroup;
+    if (g < int(groups.size())) {
+      std::string cents = std::to_string(groups[std::size_t(g)].cents);
+      bytes = std::string(7 - cents.size(), ' ') + cents + groups[std::size_t(g)].code;
+    }
+    formats::setField(r.bytes, at, at + 10, bytes);
+  }
+  return r.bytes;
+}
+
+void writeTransactionDisk(const fs::path& folder, const std::vector<std::string>& accounts,
+                          const std::vector<std::string>& transactions) {
+  std::vector<std::string> slots = accounts;
+  slots.resize(formats::kAccountSlots, std::string(formats::kAccountRecordLength, ' '));
+  e2e::spill(folder / "GENERAL.INF", formats::joinRecords(slots, formats::kAccountRecordLength));
+  e2e::spill(folder / "TRANSACT.DAT", formats::joinRecords(transactions, formats::kTransactionRecordLength));
+  e2e::spill(folder / "TRECORD.CNT", formats::encodeCount(std::int16_t(transactions.size()), 1, 0));
+}
 
 TEST_F(UserRoad, InitializeABudgetDiskThenViewTheMonthTable) {
   startSuite();
@@ -216,6 +262,92 @@ TEST_F(UserRoad, CopyAMonthsBudgetIntoARange) {
   EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(2, 4, 2))], "0");
   EXPECT_EQ(driveBytes('B', "bucat.dat"), formats::encodeTitles(data));
   EXPECT_EQ(driveBytes('B', "acval.dat"), formats::encodeAmounts(data.actualAmounts));
+}
+
+TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
+  common::BudgetData data = e2e::freshBudget();
+  data.budget(2, 3, 1) = 1200;
+  data.actual(3, 1, 1) = 55;  // rebuilt from nothing: gone afterwards
+  e2e::writeBudgetDisk(drive('B'), data);
+  writeTransactionDisk(machine / "disks" / "transactions",
+                       {accountRecord("01", "111-222", "Checking"), accountRecord("02", "333-444", "Savings")},
+                       {
+                           transaction("01", "101", "031526", "Rent", {{125000, "0201"}, {12345, "0402"}}),
+                           transaction("01", "d102", "041526", "Pay", {{300000, "0101"}}),
+                           transaction("01", "103", "051526", "Odd code", {{5000, "1501"}}),
+                           transaction("01", "104", "031525", "Last year", {{7000, "0201"}}),
+                           transaction("  ", "105", "061526", "Cash", {{4000, "0501"}}),
+                           transaction("01", "b", "011526", "Balance", {{99900, "0201"}}),
+                           transaction("02", "106", "031526", "Excluded", {{8800, "0201"}}),
+                       });
+  startSuite();
+  openBudgetMenu();
+
+  // The budget disk is in the drive, so budpost asks for the other one.
+  chooseBudgetItem(1, 5, " Update Actual Amounts");
+  ASSERT_TRUE(waitRow(2, "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY")) << screen();
+  keys({"F6"});
+  ASSERT_TRUE(waitRow(6, "CHANGE DISKETTES")) << screen();
+  keys({"b"});
+  ASSERT_TRUE(waitRow(7, "Diskette for drive B:")) << screen();
+  EXPECT_EQ(text(9, 22, 12), "transactions");
+  keys({"Enter"});
+  ASSERT_TRUE(waitGone("CHANGE DISKETTES")) << screen();
+  EXPECT_EQ(fs::read_symlink(drive('B')), fs::path("disks") / "transactions");
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "USE THE KEYS BELOW TO SELECT THE ACCOUNTS TO BE INCLUDED AS ACTUAL AMOUNTS"))
+      << screen();
+  EXPECT_EQ(text(7, 15, 52), "\u2502  YES  \u2502 01 111-222              Checking         \u2502");
+  EXPECT_EQ(text(22, 15, 52), "\u2502  YES  \u2502                         Cash Transactions\u2502");
+  keys({"Down", "Enter"});
+  ASSERT_TRUE(waitText(8, 18, "NO ")) << screen();
+
+  keys({"F2"});
+  ASSERT_TRUE(waitRow(2, "WHAT YEAR'S TRANSACTIONS ARE TO BE TRANSFERRED?")) << screen();
+  type("26");
+  ASSERT_TRUE(waitText(2, 60, "26")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "DO YOU WANT A PRINTOUT OF NON-TRANSFERABLE INDEX CODES?(Y/N)")) << screen();
+  keys({"n"});
+  ASSERT_TRUE(waitRow(2, "DO YOU WANT TO LOAD IN ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)"))
+      << screen();
+  // Only the group with code 1501 cannot be carried over.
+  EXPECT_EQ(text(4, 27, 28), "NON-TRANSFERABLE INDEX CODES");
+  EXPECT_EQ(text(7, 3, 76), "     3   01   103    05/15/26 Odd code                          50.00   1501");
+  EXPECT_EQ(row(8), "");
+
+  // The save asks for the budget disk back.
+  keys({"n"});
+  ASSERT_TRUE(waitRow(2, "INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS THE ENTER KEY")) << screen();
+  keys({"F6"});
+  ASSERT_TRUE(waitRow(6, "CHANGE DISKETTES")) << screen();
+  keys({"b"});
+  ASSERT_TRUE(waitRow(7, "Diskette for drive B:")) << screen();
+  EXPECT_EQ(text(9, 22, 7), "drive-B") << "the plain folder B/ went into disks/";
+  keys({"Up", "Enter"});
+  ASSERT_TRUE(waitGone("CHANGE DISKETTES")) << screen();
+  keys({"Enter"});
+  backInBudgetMenu();
+  EXPECT_TRUE(coloured(2, 5, 0, 7)) << "the bar opens on FUNCTIONS";
+
+  const fs::path budgetDisk = machine / "disks" / "drive-B";
+  EXPECT_EQ(fs::read_symlink(drive('B')), fs::path("disks") / "drive-B");
+  common::BudgetData posted = data;
+  posted.actualAmounts.fill(0);
+  posted.actual(2, 3, 1) = 1250;
+  posted.actual(4, 3, 2) = 123.45f;
+  posted.actual(1, 4, 1) = 3000;
+  posted.actual(5, 6, 1) = 40;
+  EXPECT_EQ(e2e::amountsOf(e2e::driveFile(budgetDisk, "acval.dat")), posted.actualAmounts);
+  std::vector<std::string> lines = crlfLines(e2e::slurp(e2e::driveFile(budgetDisk, "acval.dat")));
+  ASSERT_EQ(lines.size(), 1680u);
+  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(2, 3, 1))], "1250");
+  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(4, 3, 2))], "123.45");
+  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(1, 4, 1))], "3000");
+  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(5, 6, 1))], "40");
+  EXPECT_EQ(e2e::slurp(e2e::driveFile(budgetDisk, "year.dat")), "\"2026\"\r\n");
+  EXPECT_EQ(e2e::slurp(e2e::driveFile(budgetDisk, "buval.dat")), formats::encodeAmounts(data.budgetAmounts));
+  EXPECT_TRUE(e2e::driveFile(machine / "disks" / "transactions", "acval.dat").empty());
 }
 
 }  // namespace
