@@ -217,6 +217,17 @@ TEST_F(BarChart, EscapesLeadBackToTheMonthRangeAndTheBudgetMenu) {
   Outcome out = m.run("barchart");
   EXPECT_EQ(out.kind, Outcome::Kind::StartedModule);
   EXPECT_EQ(out.module, "budmenu");
+
+  // Esc in the category list: the chart whole again, waiting for its keys.
+  TestMachine l;
+  prepare(l);
+  januaryBudget(l);
+  l.f(1).down(3).esc();
+  l.run("barchart");
+  EXPECT_EQ(l.text(8, 4, 62), barRow("Housing", "0"));
+  EXPECT_EQ(l.text(12, 4, 62), barRow("Clothing", "0"));
+  EXPECT_EQ(promptLine(l), "USE THE COMMAND KEYS SHOWN BELOW");
+  EXPECT_EQ(keyLine(l), "<Esc> ESCAPE  <F1> VIEW CATEGORY");
 }
 
 TEST_F(BarChart, PrintScreenPrintsBarsAsRunsOfStars) {

@@ -178,14 +178,21 @@ TEST_F(ViewByCategory, F5StartsAgainOnJanuary) {
 }
 
 TEST_F(ViewByCategory, EscInTheBoxPutsTheCellsBackAndStartsTheBudgetMenu) {
-  t.video().set(10, 20, 'X', 0x1E);
-  t.down(2).esc();
-  Outcome out = run();
-  EXPECT_EQ(out.kind, Outcome::Kind::StartedModule);
-  EXPECT_EQ(out.module, "budmenu");
-  EXPECT_EQ(t.ch(10, 20), 'X');
-  EXPECT_EQ(t.attr(10, 20), 0x1E);
-  EXPECT_EQ(t.ch(6, 16), ' ');
+  // In the starting phase, and in the ending phase with a block highlighted.
+  for (bool endingPhase : {false, true}) {
+    TestMachine m;
+    m.state.lastItem = 2;
+    m.video().set(10, 20, 'X', 0x1E);
+    m.down(2);
+    if (endingPhase) m.enter().down(3);
+    m.esc();
+    Outcome out = m.run("budview");
+    EXPECT_EQ(out.kind, Outcome::Kind::StartedModule) << endingPhase;
+    EXPECT_EQ(out.module, "budmenu") << endingPhase;
+    EXPECT_EQ(m.ch(10, 20), 'X') << endingPhase;
+    EXPECT_EQ(m.attr(10, 20), 0x1E) << endingPhase;
+    EXPECT_EQ(m.ch(6, 16), ' ') << endingPhase;
+  }
 }
 
 TEST_F(ViewByCategory, MissingBudgetMenuAsksForTheProgramDiskAndEscStartsTheViewAgain) {

@@ -125,6 +125,15 @@ TEST_F(ViewByMonth, SubcategoryByMonth) {
   EXPECT_EQ(t.attr(8, 17), kAlert);
   EXPECT_EQ(keyLine(t), "<Esc> ESCAPE  <↑ ↓> SELECT SUBCATEGORY  <Enter> ENTER SUBCATEGORY");
 
+  // Esc in the list: category by month as it was.
+  TestMachine l;
+  prepare(l);
+  l.f(1).enter().f(1).down().esc();
+  l.run("budview");
+  EXPECT_EQ(l.text(8, 4, 74), tableRow("January ", "1050", "100", "1260", "100", "210", "120"));
+  EXPECT_EQ(l.text(10, 16, 22), tableRow("March ", "0", "0", "0", "0", "0", "0").substr(12, 22));
+  EXPECT_EQ(keyLine(l), "<Esc> ESCAPE  <F1> VIEW SUBCATEGORY BY MONTH");
+
   TestMachine m;
   prepare(m);
   m.f(1).enter().f(1).down().enter().type("x");  // only Esc leaves

@@ -197,6 +197,17 @@ TEST_F(XChart, CategoryListAndTheWayBackToTheBudgetMenu) {
   EXPECT_EQ(m.text(8, 16, 22), "│" + padded("Housing", 20) + "│");
   EXPECT_EQ(m.text(4, 3, 10), "┌─────────");
 
+  // Esc in the subcategory list: the category chart and its keys again.
+  TestMachine l;
+  prepare(l);
+  setAmounts(l, 2, 1, 1, 100, 0);
+  housingChart(l);
+  l.f(1).down(2).esc();
+  l.run("xchart");
+  EXPECT_EQ(columnSpan(l, 3, 1), std::make_pair(7, 22));
+  EXPECT_EQ(l.text(9, 16, 22), std::string(22, ' '));
+  EXPECT_EQ(keyLine(l), "<Esc> ESCAPE  <F1> VIEW SUBCATEGORY");
+
   TestMachine e;
   prepare(e);
   housingChart(e);
