@@ -64,6 +64,30 @@ void writeTransactionDisk(const fs::path& folder, const std::vector<std::string>
   e2e::spill(folder / "TRECORD.CNT", formats::encodeCount(std::int16_t(transactions.size()), 1, 0));
 }
 
+// A year of figures for the reports: income 3000 a month, Rent 1200 and
+// Groceries 400 budgeted every month; for January to June the actual
+// income is 3100, the rent 1200 and the groceries 500.
+common::BudgetData reportFigures() {
+  common::BudgetData data = e2e::freshBudget();
+  for (int m = 1; m <= 12; ++m) {
+    data.budget(1, m, 1) = 3000;
+    data.budget(2, m, 1) = 1200;
+    data.budget(4, m, 1) = 400;
+  }
+  for (int m = 1; m <= 6; ++m) {
+    data.actual(1, m, 1) = 3100;
+    data.actual(2, m, 1) = 1200;
+    data.actual(4, m, 1) = 500;
+  }
+  return data;
+}
+
+std::string repeated(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 TEST_F(UserRoad, InitializeABudgetDiskThenViewTheMonthTable) {
   startSuite();
   keys({"Enter", "Down", "Enter"});
@@ -348,6 +372,98 @@ TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
   EXPECT_EQ(e2e::slurp(e2e::driveFile(budgetDisk, "year.dat")), "\"2026\"\r\n");
   EXPECT_EQ(e2e::slurp(e2e::driveFile(budgetDisk, "buval.dat")), formats::encodeAmounts(data.budgetAmounts));
   EXPECT_TRUE(e2e::driveFile(machine / "disks" / "transactions", "acval.dat").empty());
+}
+
+TEST_F(UserRoad, TablesABarChartAndAnXChart) {
+  e2e::writeBudgetDisk(drive('B'), reportFigures());
+  startSuite();
+  openBudgetMenu();
+
+  // View by Category, January through March.
+  chooseBudgetItem(2, 2, " View by Category");
+  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
+  keys({"Enter", "Down", "Down"});
+  ASSERT_TRUE(waitColour(9, 17, 15, 4)) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(4, "Budget And Actual Amounts By Category")) << screen();
+  EXPECT_EQ(text(4, 3, 39), " Budget And Actual Amounts By Category ");
+  EXPECT_EQ(text(4, 55, 23), " January Through March ");
+  EXPECT_EQ(text(7, 25, 53), "    9000 ********     9300 ********      300      103");
+  EXPECT_EQ(text(8, 4, 74), "HOUSING                  3600       75     3600       71        0      100");
+  EXPECT_EQ(text(10, 4, 74), "FOOD                     1200       25     1500       29     -300      125");
+  EXPECT_EQ(text(22, 4, 74), "Total Expenses           4800      100     5100      100     -300      N/A");
+  EXPECT_EQ(text(23, 4, 65), "Net Income               4200              4200                 0");
+  EXPECT_EQ(row(25), "  <Esc> ESCAPE  <\u2191 \u2193> SELECT CATEGORY  <F1> VIEW SUBCATEGORIES");
+  EXPECT_TRUE(coloured(7, 4, 15, 4));
+
+  // F1 on HOUSING: its subcategories in a box over the table.
+  keys({"Down", "F1"});
+  ASSERT_TRUE(waitRow(5, "Budget/Actual Amounts For HOUSING")) << screen();
+  EXPECT_EQ(text(5, 3, 35), " Budget/Actual Amounts For HOUSING ");
+  EXPECT_EQ(text(8, 4, 74), "Rent/Mortgage            3600      100     3600      100        0      100");
+  EXPECT_EQ(text(19, 4, 74), "Total                    3600      100     3600      100        0      N/A");
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(25, "VIEW SUBCATEGORIES")) << screen();
+  EXPECT_EQ(text(10, 4, 4), "FOOD") << "the table is back under the box";
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
+  keys({"Escape"});
+  backInBudgetMenu();
+
+  // View by Month: income less expenses, month by month.
+  chooseBudgetItem(2, 1, " View by Month");
+  ASSERT_TRUE(waitRow(5, "Net Income")) << screen();
+  EXPECT_EQ(text(8, 4, 74), "January                  1400        8     1400       17        0      100");
+  EXPECT_EQ(text(14, 4, 74), "July                     1400        8        0        0    -1400        0");
+  EXPECT_EQ(text(21, 4, 74), "Total                   16800       96     8400      102    -8400      N/A");
+  keys({"Escape"});
+  backInBudgetMenu();
+
+  // Bar chart of the budget, January through March.
+  chooseBudgetItem(3, 1, " Bar Charts");
+  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
+  keys({"Enter", "Down", "Down"});
+  ASSERT_TRUE(waitColour(9, 17, 15, 4)) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "DO YOU WANT TO VIEW BUDGET OR ACTUAL DATA?(B/A)")) << screen();
+  keys({"b"});
+  ASSERT_TRUE(waitRow(25, "<F1> VIEW CATEGORY")) << screen();
+  EXPECT_EQ(text(5, 3, 64), " Budget Amounts" + std::string(26, ' ') + " January Through March ");
+  EXPECT_TRUE(coloured(5, 3, 15, 4));
+  EXPECT_EQ(text(6, 4, 62), "      Category        Percentage   0%          38%         76%");
+  // HOUSING has 75% of the expenses and FOOD 25%: sorted, with bars of 24
+  // and 8 blocks on a scale to 76%.
+  EXPECT_EQ(text(8, 4, 62), "HOUSING                     75%    \u2590" + repeated("\u2588", 24) + " \u258c");
+  EXPECT_EQ(text(9, 4, 62), "FOOD                        25%    \u2590" + repeated("\u2588", 8) + "    \u2502" +
+                                std::string(12, ' ') + "\u258c");
+  EXPECT_EQ(text(10, 4, 35), "UTILITIES                    0%    ");
+  EXPECT_TRUE(coloured(8, 40, 2, 0)) << "the first bar is green";
+  EXPECT_TRUE(coloured(9, 40, 3, 0)) << "the second bar is cyan";
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
+  keys({"Escape"});
+  backInBudgetMenu();
+
+  // X-chart of HOUSING: a budget column every month, an actual column for
+  // January to June, on a scale of 0 to 1200.
+  chooseBudgetItem(3, 2, " X-Charts");
+  ASSERT_TRUE(waitRow(25, "SELECT CATEGORY")) << screen();
+  keys({"Down", "Enter"});
+  ASSERT_TRUE(waitRow(25, "<F1> VIEW SUBCATEGORY")) << screen();
+  EXPECT_EQ(text(5, 4, 40), " Category: HOUSING                      ");
+  EXPECT_EQ(text(6, 4, 33), "   1200 " + repeated("_", 25));
+  EXPECT_EQ(text(10, 4, 33), "    900 _" + repeated("\u2588\u2593", 6) + repeated("\u2588_", 6));
+  EXPECT_EQ(text(22, 4, 33), "      0 _" + repeated("\u2588\u2593", 6) + repeated("\u2588_", 6));
+  EXPECT_EQ(text(7, 12, 26), " " + repeated("\u2588\u2593", 6) + repeated("\u2588 ", 6) + " ");
+  EXPECT_EQ(text(23, 13, 23), "J F M A M J J A S O N D");
+  EXPECT_EQ(text(6, 52, 8), "\u2588 Budget");
+  EXPECT_EQ(text(8, 52, 8), "\u2592 Actual");
+  EXPECT_TRUE(coloured(7, 13, 2, 0)) << "January is green";
+  EXPECT_TRUE(coloured(7, 25, 3, 0)) << "July is cyan";
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(25, "SELECT CATEGORY")) << screen();
+  keys({"Escape"});
+  backInBudgetMenu();
 }
 
 }  // namespace
