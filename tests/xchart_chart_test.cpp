@@ -99,6 +99,8 @@ TEST_F(XChart, ScaleAndColumns) {
       {"cents above the top level", {{1, 4.9f, 0}}, {"4", "3", "2", "1", "0"}, {{1, 6, 22}}},
       // Largest value under 0.25: the scale of an all-zero chart.
       {"largest value under 0.25", {{1, 0.2f, 0.1f}}, {"4", "3", "2", "1", "0"}, {{1, 22, 22}, {2, 0, 0}}},
+      // Any largest value under 1 lifts to 0 as well.
+      {"largest value under 1", {{1, 0.9f, 0}}, {"4", "3", "2", "1", "0"}, {{1, 19, 22}}},
   };
   for (const Case& c : cases) {
     TestMachine m;

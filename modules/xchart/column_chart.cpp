@@ -42,8 +42,9 @@ ColumnScale columnScale(const ColumnValues& y) {
     if (-lo > hi) hi = -lo;
     if (-lo < hi) lo = -hi;
   }
-  // A largest value above 0 and below 0.25 lifts to no height at all; the
-  // chart then takes the scale of an all-zero chart rather than divide by 0.
+  // A largest value above 0 and below 1 (with nothing negative) lifts to a
+  // top of 0; the chart then takes the scale of an all-zero chart rather
+  // than divide by a range of 0.
   if (!(std::floor(hi - lo) >= 1)) {
     hi = 4;
     lo = 0;
