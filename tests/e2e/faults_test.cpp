@@ -148,6 +148,15 @@ class Faults : public ::testing::Test {
     tmux.keys({"Escape"});
   }
 
+  // EXIT, Return to System, Y at the budget menu: the suite ends with 0.
+  void returnToSystem() {
+    tmux.keys({"Right", "Right", "Right", "Enter", "Down", "Down", "Enter"});
+    ASSERT_TRUE(shows("DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)"));
+    tmux.text("y");
+    ASSERT_TRUE(shows("suite ended 0"));
+    EXPECT_EQ(tmux.display("#{alternate_on}"), "0");
+  }
+
   // Waits until the pane shows every one of `texts`.
   ::testing::AssertionResult shows(const std::vector<std::string>& texts) {
     std::string screen;
@@ -215,6 +224,12 @@ class Faults : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
+  // A key takes the box away; waits until it has gone.
+  void closeErrorBox() {
+    tmux.keys({"Enter"});
+    EXPECT_TRUE(e2e::waitFor([&] { return cellsText(12, 25, 1) != "┌"; })) << tmux.screen();
+  }
+
   // The data disk is exactly as the fixture wrote it, with nothing beside it.
   void expectDiskUnchanged(const std::string& when) {
     EXPECT_EQ(folderContents(dataDisk()), disk) << when;
@@ -227,9 +242,9 @@ class Faults : public ::testing::Test {
 };
 
 TEST_F(Faults, DataDiskTakenOutBeforeASaveIsAskedForAndTheSaveCompletes) {
-  startSuite();
-  openBudgetMenu();
-  openIncomeWindow();
+  ASSERT_NO_FATAL_FAILURE(startSuite());
+  ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
+  ASSERT_NO_FATAL_FAILURE(openIncomeWindow());
   tmux.text("1234");
   tmux.keys({"Enter"});
   ASSERT_TRUE(shows("ENTER BUDGET AMOUNTS (Spouse Salary)"));
@@ -238,21 +253,24 @@ TEST_F(Faults, DataDiskTakenOutBeforeASaveIsAskedForAndTheSaveCompletes) {
   // budedit is a quiet one, so only the prompt shows.
   fs::path away = machine / "B-away";
   fs::rename(dataDisk(), away);
-  leaveAmountEditor();
+  ASSERT_NO_FATAL_FAILURE(leaveAmountEditor());
   ASSERT_TRUE(rowReads(2, kDiskPrompt));
   EXPECT_EQ(cellsText(25, 1, 80), std::string(80, ' ')) << "the saves clear the key line";
 
-  // A blank diskette in its place (no acval.dat: asked again, no box),
-  // then none at all (the box).
-  fs::path blank = machine / "B-blank";
+  // A blank diskette in its place: no acval.dat, asked again without a
+  // box. F9 at the new prompt shows that the retry has been made.
   fs::create_directory(dataDisk());
-  tmux.keys({"Enter"});
+  tmux.keys({"Enter", "F9"});
+  ASSERT_TRUE(rowReads(2, kPrinterQuestion));
+  tmux.text("n");
   ASSERT_TRUE(rowReads(2, kDiskPrompt));
-  fs::rename(dataDisk(), blank);
+  EXPECT_TRUE(fs::is_empty(dataDisk())) << "nothing is written on the wrong disk";
+
+  // No diskette at all: the box, then the prompt again.
+  fs::remove(dataDisk());
   tmux.keys({"Enter"});
   ASSERT_TRUE(errorBoxShows("DISK NOT READY - CHECK DRIVE"));
-  EXPECT_TRUE(fs::is_empty(blank)) << "nothing is written on the wrong disk";
-  tmux.keys({"Enter"});
+  closeErrorBox();
   ASSERT_TRUE(rowReads(2, kDiskPrompt));
   EXPECT_EQ(folderContents(away), disk) << "the budget disk is untouched while it is out";
 
@@ -265,11 +283,12 @@ TEST_F(Faults, DataDiskTakenOutBeforeASaveIsAskedForAndTheSaveCompletes) {
   std::map<std::string, std::string> after = disk;
   after["buval.dat"] = joinLines(expected);
   EXPECT_EQ(folderContents(dataDisk()), after) << "buval.dat whole with the new amount, the rest as it was";
+  ASSERT_NO_FATAL_FAILURE(returnToSystem());
 }
 
 TEST_F(Faults, WriteProtectedDiskKeepsTheSaveAskingAndTheOldFiles) {
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startSuite());
+  ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
   // Copy Budget Amounts: January into February.
   tmux.keys({"Enter", "Down", "Down", "Down", "Enter"});
   ASSERT_TRUE(shows("CHOOSE THE SOURCE MONTH CONTAINING THE BUDGET AMOUNTS TO BE COPIED"));
@@ -286,7 +305,7 @@ TEST_F(Faults, WriteProtectedDiskKeepsTheSaveAskingAndTheOldFiles) {
   for (int attempt = 1; attempt <= 3; ++attempt) {
     if (attempt > 1) tmux.keys({"Enter"});
     ASSERT_TRUE(errorBoxShows("DISK IS WRITE PROTECTED")) << "attempt " << attempt;
-    tmux.keys({"Enter"});
+    closeErrorBox();
     ASSERT_TRUE(rowReads(2, kDiskPrompt)) << "attempt " << attempt;
     expectDiskUnchanged("while the disk is write-protected");
   }
@@ -300,11 +319,12 @@ TEST_F(Faults, WriteProtectedDiskKeepsTheSaveAskingAndTheOldFiles) {
   std::map<std::string, std::string> after = disk;
   after["buval.dat"] = joinLines(expected);
   EXPECT_EQ(folderContents(dataDisk()), after) << "both files written whole, February = January";
+  ASSERT_NO_FATAL_FAILURE(returnToSystem());
 }
 
 TEST_F(Faults, PrinterOffThenOnPrintsTheScreenAfterTheQuestionAgain) {
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startSuite());
+  ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
   tmux.keys({"Enter"});
   ASSERT_TRUE(shows("Modify Budget Amounts"));
   // What the print must hold: rows 3 to 24, box lines and the like as "*".
@@ -328,7 +348,7 @@ TEST_F(Faults, PrinterOffThenOnPrintsTheScreenAfterTheQuestionAgain) {
   ASSERT_TRUE(rowReads(2, kPrinterQuestion));
   tmux.text("y");
   ASSERT_TRUE(errorBoxShows("PRINTER FAULT"));
-  tmux.keys({"Enter"});
+  closeErrorBox();
   ASSERT_TRUE(rowReads(2, kPrinterQuestion)) << "asked again after the box";
 
   fs::remove(port);
@@ -343,9 +363,9 @@ TEST_F(Faults, PrinterOffThenOnPrintsTheScreenAfterTheQuestionAgain) {
 }
 
 TEST_F(Faults, TooSmallATerminalAsksToBeEnlargedAndNothingIsLost) {
-  startSuite();
-  openBudgetMenu();
-  openIncomeWindow();
+  ASSERT_NO_FATAL_FAILURE(startSuite());
+  ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
+  ASSERT_NO_FATAL_FAILURE(openIncomeWindow());
   tmux.text("12");
   ASSERT_TRUE(e2e::waitFor([&] { return cellsText(8, 52, 26) == "Salary/Wages      12      "; }))
       << tmux.screen();
@@ -395,7 +415,7 @@ TEST_F(Faults, TooSmallATerminalAsksToBeEnlargedAndNothingIsLost) {
   tmux.keys({"Enter"});
   ASSERT_TRUE(shows("ENTER BUDGET AMOUNTS (Spouse Salary)"));
   EXPECT_EQ(cellsText(8, 52, 26), "Salary/Wages           123");
-  leaveAmountEditor();
+  ASSERT_NO_FATAL_FAILURE(leaveAmountEditor());
   ASSERT_TRUE(atBudgetMenu());
   std::vector<std::string> expected = budgetAmounts();
   expected[0] = "123";
@@ -417,15 +437,15 @@ TEST_P(TerminalClosed, DuringAnEditEndsTheSuiteAndLeavesTheOldFiles) {
   ASSERT_TRUE(tmux.start("exec " + kBudget + " " + machine.string()));
   ASSERT_TRUE(shows("SELECT MENU"));
   pid_t pid = std::stoi(tmux.display("#{pane_pid}"));
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
   if (c.titles) {
     tmux.keys({"Enter", "Down", "Enter"});
     ASSERT_TRUE(shows("ENTER CATEGORY DESCRIPTION"));
-    tmux.keys({"Enter"});  // HOUSING passed over: a change (padded to 20)
+    tmux.keys({"Enter"});  // INCOME passed over: a change (padded to 20)
     tmux.text("Home and garden");
     ASSERT_TRUE(shows("Home and garden"));
   } else {
-    openIncomeWindow();
+    ASSERT_NO_FATAL_FAILURE(openIncomeWindow());
     tmux.text("4321");
     tmux.keys({"Enter"});
     ASSERT_TRUE(shows("ENTER BUDGET AMOUNTS (Spouse Salary)"));
@@ -465,7 +485,7 @@ TEST_P(DamagedDataFile, IsAskedForAgainAndEscReturnsToTheMainMenu) {
   const Damage& c = GetParam();
   disk[c.file] = c.bytes;
   spit(dataDisk() / c.file, c.bytes);
-  startSuite();
+  ASSERT_NO_FATAL_FAILURE(startSuite());
   tmux.keys({"Right", "Enter", "Down", "Enter"});
   ASSERT_TRUE(shows("DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)"));
   tmux.text("n");
@@ -474,7 +494,7 @@ TEST_P(DamagedDataFile, IsAskedForAgainAndEscReturnsToTheMainMenu) {
   EXPECT_TRUE(rowReads(25, "  <Esc> MENU"));
   tmux.keys({"Enter"});
   ASSERT_TRUE(errorBoxShows(c.message));
-  tmux.keys({"Enter"});
+  closeErrorBox();
   ASSERT_TRUE(rowReads(2, kDiskPrompt));
   tmux.keys({"Escape"});
   ASSERT_TRUE(shows(std::vector<std::string>{"Main Program", "<Enter> PULL-DOWN MENU"}));
@@ -509,8 +529,10 @@ class MissingModuleFile : public Faults, public ::testing::WithParamInterface<Mi
 
 TEST_P(MissingModuleFile, IsAskedForAndStartsOnceItIsBack) {
   const MissingModule& c = GetParam();
-  startSuite();
-  if (c.fromBudgetMenu) openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startSuite());
+  if (c.fromBudgetMenu) {
+    ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
+  }
   fs::path file = machine / "A" / c.module;
   fs::path away = temp.path / c.module;
   fs::rename(file, away);
