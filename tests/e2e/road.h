@@ -56,6 +56,19 @@ inline std::vector<std::string> crlfLines(const std::string& bytes) {
   return out;
 }
 
+// `s` cut or filled with blanks to `width` characters.
+inline std::string padded(std::string s, std::size_t width) {
+  s.resize(width, ' ');
+  return s;
+}
+
+// `s` without its leading and trailing blanks.
+inline std::string trimmed(const std::string& s) {
+  std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
 // A PC colour number (0 to 15) as the pane reports it: the terminal's
 // colour order has red and blue the other way round.
 constexpr int paneColour(int pc) { return (pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2); }

@@ -466,4 +466,69 @@ TEST_F(UserRoad, TablesABarChartAndAnXChart) {
   backInBudgetMenu();
 }
 
+TEST_F(UserRoad, PrintTheCategoryListAndAScreen) {
+  const common::BudgetData data = reportFigures();
+  e2e::writeBudgetDisk(drive('B'), data);
+  startSuite();
+  openBudgetMenu();
+
+  chooseBudgetItem(1, 3, " Print Category Amounts");
+  ASSERT_TRUE(waitRow(2, "BUDGET OR ACTUAL AMOUNTS? (B/A)")) << screen();
+  keys({"b"});
+  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
+  keys({"Enter", "Down", "Down"});
+  ASSERT_TRUE(waitColour(9, 17, 15, 4)) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "IS YOUR PRINTER READY?(Y/N)")) << screen();
+  keys({"y"});
+  backInBudgetMenu();
+
+  // Two pages of 66 lines, every line ended by CR LF, no form feed.
+  const std::string list = printed();
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list.substr(list.size() - 2), "\r\n");
+  EXPECT_EQ(list.find('\f'), std::string::npos);
+  std::vector<std::string> lines = crlfLines(list);
+  ASSERT_EQ(lines.size(), 132u);
+  for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
+  EXPECT_EQ(lines[0], std::string(24, ' ') + "BUDGET MANAGEMENT CATEGORY LIST");
+  EXPECT_EQ(lines[2], std::string(28, ' ') + " January through March ");
+  EXPECT_EQ(lines[4], std::string(38, ' ') + "2026");
+  EXPECT_EQ(lines[6], std::string(33, ' ') + "BUDGET AMOUNTS");
+  auto amountLine = [&](int left, int right, const char* leftAmount, const char* rightAmount) {
+    auto half = [&](int c, const char* amount) {
+      std::string code = (c < 10 ? "0" : "") + std::to_string(c) + "01 ";
+      return code + e2e::padded(e2e::trimmed(data.title(c, 2)), 19) + "$" + amount;
+    };
+    return half(left, leftAmount) + std::string(10, ' ') + half(right, rightAmount);
+  };
+  EXPECT_EQ(lines[12], amountLine(1, 2, "     9,000", "     3,600"));
+  EXPECT_EQ(lines[29], amountLine(3, 4, "         0", "     1,200"));
+  EXPECT_EQ(lines[23], std::string(12, ' ') + "Total      $      9,000" + std::string(22, ' ') +
+                           "Total      $      3,600");
+  EXPECT_EQ(lines[66], std::string(20, ' ') + "BUDGET MANAGEMENT CATEGORY LIST (Cont'd.)");
+
+  // F9 over the category table prints rows 3 to 24 as they stand, then a
+  // line of stars.
+  chooseBudgetItem(2, 2, " View by Category");
+  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
+  keys({"Enter", "Down", "Down"});
+  ASSERT_TRUE(waitColour(9, 17, 15, 4)) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(25, "VIEW SUBCATEGORIES")) << screen();
+  std::vector<std::string> shown;
+  for (int r = 3; r <= 24; ++r) shown.push_back(e2e::padded(row(r), 80));
+  keys({"F9"});
+  ASSERT_TRUE(waitRow(2, "IS YOUR PRINTER READY?(Y/N)")) << screen();
+  EXPECT_EQ(row(25), "  <Esc> ESCAPE");
+  keys({"y"});
+  ASSERT_TRUE(waitRow(2, "USE THE COMMAND KEYS SHOWN BELOW")) << screen();
+  ASSERT_TRUE(waitRow(25, "VIEW SUBCATEGORIES")) << screen();
+  lines = crlfLines(printed());
+  ASSERT_EQ(lines.size(), 132u + 23u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 132, lines.begin() + 154), shown);
+  EXPECT_EQ(lines[154], std::string(80, '*'));
+  EXPECT_TRUE(contains(lines[132 + 10 - 3], "   FOOD                     1200       25     1500")) << "screen row 10";
+}
+
 }  // namespace
