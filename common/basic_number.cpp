@@ -11,6 +11,34 @@ namespace common {
 
 namespace {
 
+// The first `digits` significant digits of `magnitude` (above 0), a tie
+// rounded up as the print form does (1234568.5 gives 1234569), and the
+// decimal exponent of the first digit.
+std::string roundedDigits(double magnitude, int digits, int& exponent) {
+  // Every digit of the binary value (a double has at most 767), so that the
+  // rounding sees a tie as a tie.
+  char buffer[1024];
+  std::snprintf(buffer, sizeof buffer, "%.800e", magnitude);
+  std::string all;
+  const char* p = buffer;
+  for (; *p && *p != 'e'; ++p)
+    if (std::isdigit(static_cast<unsigned char>(*p))) all += *p;
+  exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  std::string kept = all.substr(0, std::size_t(digits));
+  if (all.size() > kept.size() && all[kept.size()] >= '5') {
+    int i = int(kept.size()) - 1;
+    for (; i >= 0 && kept[std::size_t(i)] == '9'; --i) kept[std::size_t(i)] = '0';
+    if (i >= 0) {
+      ++kept[std::size_t(i)];
+    } else {
+      kept.insert(kept.begin(), '1');
+      kept.pop_back();
+      ++exponent;
+    }
+  }
+  return kept;
+}
+
 // `value` with `digits` significant digits: the form is plain when it needs
 // no more digits than that (so 1E-07 is ".0000001" in single precision and
 // 1E-08 is "1E-08"), else a mantissa and the exponent after `letter`.
@@ -18,14 +46,8 @@ std::string printForm(double value, int digits, char letter) {
   if (std::isnan(value)) value = 0;
   const char* sign = std::signbit(value) && value != 0 ? "-" : " ";
   if (value == 0) return " 0";
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
-  // buffer: d.ddddde[+-]xx
-  std::string mantissa;
-  const char* p = buffer;
-  for (; *p && *p != 'e'; ++p)
-    if (std::isdigit(static_cast<unsigned char>(*p))) mantissa += *p;
-  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  int exponent = 0;
+  std::string mantissa = roundedDigits(std::fabs(value), digits, exponent);
   while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
   const int count = int(mantissa.size());
 
