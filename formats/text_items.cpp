@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace formats {
@@ -94,7 +95,16 @@ ItemStatus ItemReader::readNumber(float& out) {
   if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
   float v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size()) return ItemStatus::NotANumber;
+  if (end != text.data() + text.size()) return ItemStatus::NotANumber;
+  if (ec == std::errc::result_out_of_range) {
+    // Too small for a float is zero, as single precision reads it; too
+    // large stays a fault.
+    const double wide = std::strtod(token.c_str(), nullptr);
+    if (!(std::fabs(wide) < 1)) return ItemStatus::NotANumber;
+    v = std::copysign(0.0f, float(wide));
+  } else if (ec != std::errc()) {
+    return ItemStatus::NotANumber;
+  }
   out = v;
   return ItemStatus::Ok;
 }

@@ -95,7 +95,9 @@ TEST(BudgetFiles, ReaderTakesTheFormsOfEveryWriter) {
   ASSERT_EQ(formats::decodeAmounts(repeatedLine(" 0 ", 1680), amounts), ItemStatus::Ok);
   for (float a : amounts) ASSERT_EQ(a, 0.0f);
 
-  std::string mixed = "  12.5  \r\n-3\r\n1.5E+03\r\n2D2\r\n+7\r\n.25\r\n" + repeatedLine("0", 1674);
+  // A number too small for single precision is zero, not damage.
+  std::string mixed = "  12.5  \r\n-3\r\n1.5E+03\r\n2D2\r\n+7\r\n.25\r\n1E-50\r\n-4.2D-99\r\n" +
+                      repeatedLine("0", 1672);
   ASSERT_EQ(formats::decodeAmounts(mixed, amounts), ItemStatus::Ok);
   EXPECT_EQ(amounts[0], 12.5f);
   EXPECT_EQ(amounts[1], -3.0f);
@@ -103,6 +105,9 @@ TEST(BudgetFiles, ReaderTakesTheFormsOfEveryWriter) {
   EXPECT_EQ(amounts[3], 200.0f);
   EXPECT_EQ(amounts[4], 7.0f);
   EXPECT_EQ(amounts[5], 0.25f);
+  EXPECT_EQ(amounts[6], 0.0f);
+  EXPECT_EQ(amounts[7], 0.0f);
+  EXPECT_EQ(formats::amountText(amounts[7]), "0");
 
   // A longer file: what follows the last item is ignored.
   ASSERT_EQ(formats::decodeAmounts(repeatedLine("1", 1680) + repeatedLine("2", 40), amounts),
