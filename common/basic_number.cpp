@@ -82,10 +82,14 @@ std::string basicNumberDouble(double value) {
   return printForm(value, 16, 'D');
 }
 
-double basicValue(const std::string& text) {
+double basicValue(const std::string& spaced) {
+  // VAL reads past blanks, tabs and line feeds wherever they stand: "1 000"
+  // is 1000, as an amount field edited in place can hold it.
+  std::string text;
+  for (char c : spaced)
+    if (c != ' ' && c != '\t' && c != '\n') text += c;
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
   std::string number;
   if (i < n && (text[i] == '+' || text[i] == '-')) number += text[i++];
   bool digits = false;

@@ -12,8 +12,9 @@ namespace common {
 
 std::string basicNumber(float value);        // single precision: " 12.5", "-3", " 1E+07"
 std::string basicNumberDouble(double value);  // double precision: " 1D+17" style exponents
-// The value of a text as BASIC's VAL reads it: leading blanks skipped, an
-// optional sign, digits, point, exponent (E or D); 0 when nothing reads.
+// The value of a text as BASIC's VAL reads it: blanks skipped wherever they
+// stand, an optional sign, digits, point, exponent (E or D); 0 when nothing
+// reads.
 double basicValue(const std::string& text);
 
 }  // namespace common

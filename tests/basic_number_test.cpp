@@ -69,6 +69,8 @@ TEST(BasicValue, ReadsAsVal) {
       {"            0", 0},   {"", 0},             {".", 0},
       {"-", 0},               {"abc", 0},          {"* E R R O R *", 0},
       {"        -42.5", -42.5},
+      {"1 000", 1000},        {"- 1 2.5 ", -12.5}, {"1 E 3", 1000},
+      {"\t\n7", 7},           {"1 2x3", 12},
   };
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(common::basicValue(text), value) << text;
 }
