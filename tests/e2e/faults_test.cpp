@@ -465,7 +465,7 @@ TEST_P(TerminalClosed, DuringAnEditEndsTheSuiteAndLeavesTheOldFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edits, TerminalClosed,
+    Faults, TerminalClosed,
     ::testing::Values(HangUp{"AmountTypedWindowKilled", false, true},
                       HangUp{"TitleTypedHangUpSignal", true, false}),
     [](const ::testing::TestParamInfo<HangUp>& p) { return std::string(p.param.what); });
@@ -509,7 +509,7 @@ std::string budgetWithAWord() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedDataFile,
+    Faults, DamagedDataFile,
     ::testing::Values(
         Damage{"TitlesCutShort", "bucat.dat", slurp(kProgramDisk / "bucat.dat").substr(0, 900),
                "FILE IS SHORTER THAN EXPECTED"},
@@ -546,7 +546,7 @@ TEST_P(MissingModuleFile, IsAskedForAndStartsOnceItIsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Roads, MissingModuleFile,
+    Faults, MissingModuleFile,
     ::testing::Values(
         MissingModule{"budview", "budview.mdl", true, {"Right", "Enter", "Enter"},
                       {" View by Month", "Budget And Actual Amounts By Month"}},
