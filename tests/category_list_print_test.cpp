@@ -117,11 +117,13 @@ TEST_F(CategoryList, BudgetListingOfThreeMonthsByteForByte) {
 }
 
 TEST_F(CategoryList, ActualListingOfASingleMonth) {
+  t.writeFile('B', "YEAR.DAT", formats::quotedLine(std::string(60, '9')));  // damaged
   ask("A", 3, 3).type("Y");
   ASSERT_EQ(t.run("budmenu").kind, Outcome::Kind::KeysRanOut);
   std::vector<std::string> lines = crlfLines(t.printed(1));
   ASSERT_EQ(lines.size(), 132u);
   EXPECT_EQ(lines[2], blanks(29) + " March through March ");
+  EXPECT_EQ(lines[4], blanks(38) + std::string(42, '9'));
   EXPECT_EQ(lines[6], blanks(33) + "ACTUAL AMOUNTS");
   EXPECT_EQ(lines[12].substr(0, 35), "0101 Salary             $         0");
   EXPECT_EQ(lines[27 + 2 + 3], "0304" + blanks(29) + "13" + blanks(10) + "0404" + blanks(30) + "0");

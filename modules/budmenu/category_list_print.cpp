@@ -106,7 +106,8 @@ std::vector<ListingLine> categoryListing(const common::BudgetData& d, AmountKind
       reports::monthName(months.first) + "through" + reports::monthName(months.last);
   add(blanks((80 - int(range.size())) / 2) + range);
   addBlank(1);
-  add(blanks(38) + d.year);
+  // A year from a damaged year.dat must not run past column 80.
+  add(blanks(38) + d.year.substr(0, 80 - 38));
   addBlank(1);
   add(blanks(33) + (kind == AmountKind::Budget ? "BUDGET AMOUNTS" : "ACTUAL AMOUNTS"));
   addBlank(3);
