@@ -69,6 +69,12 @@ inline std::string trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+inline std::string repeatedText(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 // A PC colour number (0 to 15) as the pane reports it: the terminal's
 // colour order has red and blue the other way round.
 constexpr int paneColour(int pc) { return (pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2); }
@@ -142,17 +148,18 @@ class UserRoad : public ::testing::Test {
     return p.empty() ? std::string() : slurp(p);
   }
   std::string printed() const { return slurp(machine / "LPT1.PRN"); }
-  std::string stream() const { return slurp(folder / "stream.bin"); }
+  std::string terminalModes(const char* when) const { return slurp(folder / (std::string("stty.") + when)); }
 
-  // The start step in a shell that waits for Enter first, so that the
-  // recording of what the suite sends begins before it draws anything; the
-  // shell reports the suite's exit status afterwards.
+  // The start step in a shell that shows a line of its own first and
+  // reports the suite's exit status afterwards; the terminal's modes are
+  // kept from before and after the suite.
   void startSuite() {
-    const std::string command = "echo SHELL-MARKER; read go; " + std::string(BUDGET_PROGRAM) + " " +
-                                machine.string() + "; echo \"suite ended $?\"; sleep 60";
+    const std::string command = "stty -g >" + (folder / "stty.before").string() +
+                                "; echo SHELL-MARKER; read go; " + std::string(BUDGET_PROGRAM) + " " +
+                                machine.string() + "; echo \"suite ended $?\"; stty -g >" +
+                                (folder / "stty.after").string() + "; sleep 60";
     ASSERT_TRUE(tmux.start(command));
     ASSERT_TRUE(waitFor([&] { return contains(tmux.screen(), "SHELL-MARKER"); }));
-    tmux.record(folder / "stream.bin");
     keys({"Enter"});
     ASSERT_TRUE(waitRow(1, " Main Program")) << screen();
     ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();

@@ -82,12 +82,6 @@ common::BudgetData reportFigures() {
   return data;
 }
 
-std::string repeated(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 TEST_F(UserRoad, InitializeABudgetDiskThenViewTheMonthTable) {
   startSuite();
   keys({"Enter", "Down", "Enter"});
@@ -433,8 +427,8 @@ TEST_F(UserRoad, TablesABarChartAndAnXChart) {
   EXPECT_EQ(text(6, 4, 62), "      Category        Percentage   0%          38%         76%");
   // HOUSING has 75% of the expenses and FOOD 25%: sorted, with bars of 24
   // and 8 blocks on a scale to 76%.
-  EXPECT_EQ(text(8, 4, 62), "HOUSING                     75%    \u2590" + repeated("\u2588", 24) + " \u258c");
-  EXPECT_EQ(text(9, 4, 62), "FOOD                        25%    \u2590" + repeated("\u2588", 8) + "    \u2502" +
+  EXPECT_EQ(text(8, 4, 62), "HOUSING                     75%    \u2590" + e2e::repeatedText("\u2588", 24) + " \u258c");
+  EXPECT_EQ(text(9, 4, 62), "FOOD                        25%    \u2590" + e2e::repeatedText("\u2588", 8) + "    \u2502" +
                                 std::string(12, ' ') + "\u258c");
   EXPECT_EQ(text(10, 4, 35), "UTILITIES                    0%    ");
   EXPECT_TRUE(coloured(8, 40, 2, 0)) << "the first bar is green";
@@ -451,10 +445,10 @@ TEST_F(UserRoad, TablesABarChartAndAnXChart) {
   keys({"Down", "Enter"});
   ASSERT_TRUE(waitRow(25, "<F1> VIEW SUBCATEGORY")) << screen();
   EXPECT_EQ(text(5, 4, 40), " Category: HOUSING                      ");
-  EXPECT_EQ(text(6, 4, 33), "   1200 " + repeated("_", 25));
-  EXPECT_EQ(text(10, 4, 33), "    900 _" + repeated("\u2588\u2593", 6) + repeated("\u2588_", 6));
-  EXPECT_EQ(text(22, 4, 33), "      0 _" + repeated("\u2588\u2593", 6) + repeated("\u2588_", 6));
-  EXPECT_EQ(text(7, 12, 26), " " + repeated("\u2588\u2593", 6) + repeated("\u2588 ", 6) + " ");
+  EXPECT_EQ(text(6, 4, 33), "   1200 " + e2e::repeatedText("_", 25));
+  EXPECT_EQ(text(10, 4, 33), "    900 _" + e2e::repeatedText("\u2588\u2593", 6) + e2e::repeatedText("\u2588_", 6));
+  EXPECT_EQ(text(22, 4, 33), "      0 _" + e2e::repeatedText("\u2588\u2593", 6) + e2e::repeatedText("\u2588_", 6));
+  EXPECT_EQ(text(7, 12, 26), " " + e2e::repeatedText("\u2588\u2593", 6) + e2e::repeatedText("\u2588 ", 6) + " ");
   EXPECT_EQ(text(23, 13, 23), "J F M A M J J A S O N D");
   EXPECT_EQ(text(6, 52, 8), "\u2588 Budget");
   EXPECT_EQ(text(8, 52, 8), "\u2592 Actual");
@@ -529,6 +523,116 @@ TEST_F(UserRoad, PrintTheCategoryListAndAScreen) {
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 132, lines.begin() + 154), shown);
   EXPECT_EQ(lines[154], std::string(80, '*'));
   EXPECT_TRUE(contains(lines[132 + 10 - 3], "   FOOD                     1200       25     1500")) << "screen row 10";
+}
+
+TEST_F(UserRoad, TheMemoPadKeepsItsTextAcrossModules) {
+  e2e::writeBudgetDisk(drive('B'), reportFigures());
+  startSuite();
+  openBudgetMenu();
+
+  keys({"F8"});
+  ASSERT_TRUE(waitRow(19, "<Esc> EXIT MEMO PAD")) << screen();
+  EXPECT_EQ(text(7, 6, 42), std::string(32, ' ') + " MEMO PAD:");
+  EXPECT_EQ(text(6, 6, 42), e2e::repeatedText("\u2500", 42));
+  EXPECT_TRUE(coloured(10, 20, 15, 1));
+  keys({"Down"});
+  type("Pay rent on the 1st");
+  ASSERT_TRUE(waitText(8, 6, "Pay rent on the 1st")) << screen();
+  keys({"Escape"});
+  ASSERT_TRUE(waitGone("EXIT MEMO PAD")) << screen();
+  EXPECT_EQ(row(8), "") << "the screen under the pad is back";
+  std::vector<std::string> memo = crlfLines(driveBytes('B', "memo.dat"));
+  EXPECT_EQ(driveBytes('B', "memo.dat").size(), 484u);
+  ASSERT_EQ(memo.size(), 11u);
+  EXPECT_EQ(memo[1], e2e::padded("Pay rent on the 1st", 42));
+
+  // In another module program the pad shows what was stored.
+  chooseBudgetItem(2, 1, " View by Month");
+  ASSERT_TRUE(waitRow(5, "Net Income")) << screen();
+  const std::string january = text(8, 4, 74);
+  keys({"F8"});
+  ASSERT_TRUE(waitRow(19, "<Esc> EXIT MEMO PAD")) << screen();
+  EXPECT_EQ(text(8, 6, 42), e2e::padded("Pay rent on the 1st", 42));
+  keys({"Down", "Down"});
+  type("Car tax in May");
+  ASSERT_TRUE(waitText(9, 6, "Car tax in May")) << screen();
+  keys({"Escape"});
+  ASSERT_TRUE(waitGone("EXIT MEMO PAD")) << screen();
+  EXPECT_EQ(text(8, 4, 74), january);
+  memo = crlfLines(driveBytes('B', "memo.dat"));
+  EXPECT_EQ(driveBytes('B', "memo.dat").size(), 484u);
+  ASSERT_EQ(memo.size(), 11u);
+  EXPECT_EQ(memo[0], std::string(32, ' ') + " MEMO PAD:");
+  EXPECT_EQ(memo[1], e2e::padded("Pay rent on the 1st", 42));
+  EXPECT_EQ(memo[2], e2e::padded("Car tax in May", 42));
+  keys({"Escape"});
+  backInBudgetMenu();
+}
+
+TEST_F(UserRoad, ACalculatorResultIsPastedIntoAnAmount) {
+  e2e::writeBudgetDisk(drive('B'), e2e::freshBudget());
+  startSuite();
+  openBudgetMenu();
+
+  // The calculator empties the type-ahead before each key: one at a time.
+  keys({"F7"});
+  ASSERT_TRUE(waitText(6, 16, "             0 ")) << screen();
+  EXPECT_TRUE(coloured(6, 20, 15, 4));
+  keys({"1"});
+  ASSERT_TRUE(waitText(6, 16, "             1 ")) << screen();
+  keys({"2"});
+  ASSERT_TRUE(waitText(6, 16, "            12 ")) << screen();
+  const std::size_t times = row(12).find('*');
+  ASSERT_NE(times, std::string::npos) << screen();
+  const int timesColumn = int(times) + 1 - 2;  // the box line before it takes 3 bytes
+  keys({"*"});
+  ASSERT_TRUE(waitColour(12, timesColumn, 1, 7)) << "the * key stays latched\n" << screen();
+  keys({"3"});
+  ASSERT_TRUE(waitText(6, 16, "             3 ")) << screen();
+  keys({"="});
+  ASSERT_TRUE(waitText(6, 16, "            36 ")) << screen();
+  keys({"Escape"});
+  ASSERT_TRUE(waitGone("\u250c")) << screen();
+
+  // The result travels to budedit: F10 in an amount field pastes it.
+  chooseBudgetItem(1, 1, " Modify Budget Amounts");
+  ASSERT_TRUE(waitRow(25, "SELECT MONTH")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(4, "Month: January")) << screen();
+  keys({"Down", "Enter"});
+  ASSERT_TRUE(waitRow(2, "ENTER BUDGET AMOUNTS (Rent/Mortgage)")) << screen();
+  ASSERT_TRUE(waitText(8, 70, "0       ")) << screen();
+  keys({"F10"});
+  ASSERT_TRUE(waitText(8, 70, "      36")) << screen();
+  EXPECT_TRUE(coloured(8, 70, 15, 4));
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "ENTER BUDGET AMOUNTS (Property Taxes)")) << screen();
+  EXPECT_EQ(text(19, 52, 26), "Total                   36");
+  EXPECT_EQ(text(8, 25, 8), "      36");
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(2, "USE THE COMMAND KEYS SHOWN BELOW")) << screen();
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(25, "SELECT MONTH")) << screen();
+  keys({"Escape"});
+  backInBudgetMenu();
+  EXPECT_EQ(crlfLines(driveBytes('B', "buval.dat"))[std::size_t(common::BudgetData::amountIndex(2, 1, 1))],
+            "36");
+}
+
+TEST_F(UserRoad, ReturnToSystemGivesTheTerminalBack) {
+  startSuite();
+  EXPECT_EQ(tmux.display("#{alternate_on}"), "1");
+  EXPECT_FALSE(contains(screen(), "SHELL-MARKER"));
+  keys({"Right", "Right", "Right", "Enter", "Down", "Enter"});
+  ASSERT_TRUE(waitRow(2, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)")) << screen();
+  EXPECT_EQ(text(1, 62, 18), " Return To System ");
+  keys({"y"});
+  ASSERT_TRUE(waitScreen("suite ended 0")) << screen();
+  EXPECT_EQ(tmux.display("#{alternate_on}"), "0");
+  EXPECT_TRUE(contains(screen(), "SHELL-MARKER")) << screen();
+  EXPECT_FALSE(contains(screen(), "Main Program")) << screen();
+  ASSERT_TRUE(e2e::waitFor([&] { return !terminalModes("after").empty(); }));
+  EXPECT_EQ(terminalModes("after"), terminalModes("before")) << "the terminal's modes are put back";
 }
 
 }  // namespace
