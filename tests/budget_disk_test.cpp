@@ -161,13 +161,21 @@ TEST_F(BudgetDisk, DiskPulledBetweenProbeAndWriteRewritesEveryFileOfTheSave) {
   fs::remove(t.drive('B') / "BUVAL.DAT");
   fs::create_directory(t.drive('B') / "BUVAL.DAT");
   s.budget() = sample;
+  const std::string acval = t.readFile('B', "ACVAL.DAT");
+  // The user puts in a disk without acval.dat first: the retry probes again
+  // and asks once more before it writes anything.
   console.atKeyWait.push_back([&] {
     EXPECT_EQ(screenRow(2).substr(2, kPrompt.size()), kPrompt);
     EXPECT_EQ(screenRow(25), std::string(80, ' '));  // saves clear the key line
     fs::remove(t.drive('B') / "BUVAL.DAT");
     fs::remove(t.drive('B') / "BUCAT.DAT");
+    fs::remove(t.drive('B') / "ACVAL.DAT");
   });
-  keys(1);
+  console.atKeyWait.push_back([&] {
+    EXPECT_FALSE(t.exists('B', "BUCAT.DAT"));
+    t.writeFile('B', "ACVAL.DAT", acval);
+  });
+  keys(2);
   formats::saveTitlesAndBudget(s);
   EXPECT_TRUE(console.atKeyWait.empty());
   EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
