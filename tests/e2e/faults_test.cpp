@@ -6,19 +6,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
-#include "tests/e2e/tmux.h"
+#include "tests/e2e/road.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::contains;
+using e2e::slurp;
 
 const std::string kBudget = BUDGET_PROGRAM;
 const fs::path kProgramDisk = PROGRAM_DISK;
@@ -26,21 +24,6 @@ const fs::path kProgramDisk = PROGRAM_DISK;
 const std::string kDiskPrompt = "  INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS THE ENTER KEY";
 const std::string kProgramDiskPrompt = "  INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY";
 const std::string kPrinterQuestion = "  IS YOUR PRINTER READY?(Y/N)";
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void spit(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-bool has(const std::string& haystack, const std::string& needle) {
-  return haystack.find(needle) != std::string::npos;
-}
 
 // Every entry of a folder, hidden ones included, with its bytes.
 std::map<std::string, std::string> folderContents(const fs::path& folder) {
@@ -73,57 +56,28 @@ bool ended(pid_t pid) {
   return paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] == 'Z';
 }
 
-// A temporary folder for one test.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "budget-faults-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) path = tmpl;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(path / "machine" / "B", fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
 // A machine folder with a budget data disk in drive B: the titles of the
 // program disk's template, the amounts above, no actual amounts, 2026.
-class Faults : public ::testing::Test {
+class Faults : public e2e::UserRoad {
  protected:
   void SetUp() override {
-    if (e2e::tmuxPath().empty())
-      GTEST_SKIP() << "tmux is not installed; the real-terminal tests need it (apt-get install tmux)";
-    ASSERT_FALSE(temp.path.empty());
-    machine = temp.path / "machine";
-    fs::create_directories(dataDisk());
-    spit(machine / "machine.ini", "date = 06-15-2026\n");
+    UserRoad::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     disk["bucat.dat"] = slurp(kProgramDisk / "bucat.dat");
     disk["buval.dat"] = joinLines(budgetAmounts());
     std::string zeros;
     for (int n = 0; n < 1680; ++n) zeros += " 0 \r\n";
     disk["acval.dat"] = zeros;
     disk["year.dat"] = "\"2026\"\r\n";
-    for (const auto& [name, bytes] : disk) spit(dataDisk() / name, bytes);
+    for (const auto& [name, bytes] : disk) e2e::spill(dataDisk() / name, bytes);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dataDisk(), fs::perms::owner_all, fs::perm_options::add, ec);
+    UserRoad::TearDown();
   }
 
   fs::path dataDisk() const { return machine / "B"; }
-
-  // The suite in an 80 x 25 window; its exit status is shown when it ends.
-  void startSuite() {
-    ASSERT_TRUE(tmux.start(kBudget + " " + machine.string() + "; echo \"suite ended $?\"; sleep 60"));
-    ASSERT_TRUE(shows("Main Program"));
-    ASSERT_TRUE(shows("SELECT MENU"));
-  }
-
-  // FUNCTIONS, Budgeting, N: the budget menu with the data set loaded.
-  void openBudgetMenu() {
-    tmux.keys({"Right", "Enter", "Down", "Enter"});
-    ASSERT_TRUE(shows("DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)"));
-    tmux.text("n");
-    ASSERT_TRUE(atBudgetMenu());
-  }
 
   ::testing::AssertionResult atBudgetMenu() {
     return shows({" Budgeting", "BUDGET/ACTUAL", "<Enter> PULL-DOWN MENU"});
@@ -163,7 +117,7 @@ class Faults : public ::testing::Test {
     bool all = e2e::waitFor([&] {
       screen = tmux.screen();
       for (const std::string& t : texts)
-        if (!has(screen, t)) return false;
+        if (!contains(screen, t)) return false;
       return true;
     });
     if (all) return ::testing::AssertionSuccess();
@@ -189,37 +143,27 @@ class Faults : public ::testing::Test {
                                          << tmux.screen();
   }
 
-  // Row r from column c, n cells, as UTF-8.
-  std::string cellsText(int r, int c, int n) {
-    std::vector<std::vector<e2e::PaneCell>> all = tmux.cells();
-    std::string out;
-    if (int(all.size()) < r) return out;
-    for (int i = c - 1; i < c - 1 + n && i < int(all[r - 1].size()); ++i) out += all[r - 1][i].text;
-    return out;
-  }
-
   // The error box of the trap: rows 12 to 16 from column 25, black on
   // white, with `message` on its first inner line.
   ::testing::AssertionResult errorBoxShows(const std::string& message) {
     std::string line;
     for (int i = 0; i < 29; ++i) line += "─";
-    if (!e2e::waitFor([&] { return cellsText(12, 25, 31) == "┌" + line + "┐"; }))
+    if (!e2e::waitFor([&] { return text(12, 25, 31) == "┌" + line + "┐"; }))
       return ::testing::AssertionFailure() << "no error box\n" << tmux.screen();
-    std::string inner = cellsText(13, 25, 31);
+    std::string inner = text(13, 25, 31);
     std::size_t bar = std::string("│").size();
-    std::string text = inner.size() > 2 * bar ? inner.substr(bar, inner.size() - 2 * bar) : "";
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    if (text != message)
-      return ::testing::AssertionFailure() << "the box says \"" << text << "\", not \"" << message << "\"";
-    if (cellsText(14, 25, 31) != "│" + std::string(29, ' ') + "│" ||
-        cellsText(15, 25, 31) != "│  PRESS ANY KEY TO CONTINUE  │" ||
-        cellsText(16, 25, 31) != "└" + line + "┘")
+    std::string said =
+        e2e::trimmed(inner.size() > 2 * bar ? inner.substr(bar, inner.size() - 2 * bar) : "");
+    if (said != message)
+      return ::testing::AssertionFailure() << "the box says \"" << said << "\", not \"" << message << "\"";
+    if (text(14, 25, 31) != "│" + std::string(29, ' ') + "│" ||
+        text(15, 25, 31) != "│  PRESS ANY KEY TO CONTINUE  │" ||
+        text(16, 25, 31) != "└" + line + "┘")
       return ::testing::AssertionFailure() << "the box is not whole\n" << tmux.screen();
     std::vector<std::vector<e2e::PaneCell>> cells = tmux.cells();
     for (int r = 12; r <= 16; ++r)
       for (int c = 25; c <= 55; ++c)
-        if (cells[r - 1][c - 1].fg != 0 || cells[r - 1][c - 1].bg != 7)
+        if (cells[r - 1][c - 1].fg != e2e::paneColour(0) || cells[r - 1][c - 1].bg != e2e::paneColour(7))
           return ::testing::AssertionFailure() << "row " << r << ", column " << c << " is not black on white";
     return ::testing::AssertionSuccess();
   }
@@ -227,18 +171,21 @@ class Faults : public ::testing::Test {
   // A key takes the box away; waits until it has gone.
   void closeErrorBox() {
     tmux.keys({"Enter"});
-    EXPECT_TRUE(e2e::waitFor([&] { return cellsText(12, 25, 1) != "┌"; })) << tmux.screen();
+    EXPECT_TRUE(e2e::waitFor([&] { return text(12, 25, 1) != "┌"; })) << tmux.screen();
   }
 
   // The data disk is exactly as the fixture wrote it, with nothing beside it.
   void expectDiskUnchanged(const std::string& when) {
     EXPECT_EQ(folderContents(dataDisk()), disk) << when;
   }
+  // The same, but buval.dat holds `amounts`, whole.
+  void expectBudgetSaved(const std::vector<std::string>& amounts, const std::string& what) {
+    std::map<std::string, std::string> after = disk;
+    after["buval.dat"] = joinLines(amounts);
+    EXPECT_EQ(folderContents(dataDisk()), after) << what;
+  }
 
-  TempFolder temp;
-  fs::path machine;
   std::map<std::string, std::string> disk;  // file name -> bytes
-  e2e::Tmux tmux;
 };
 
 TEST_F(Faults, DataDiskTakenOutBeforeASaveIsAskedForAndTheSaveCompletes) {
@@ -255,7 +202,7 @@ TEST_F(Faults, DataDiskTakenOutBeforeASaveIsAskedForAndTheSaveCompletes) {
   fs::rename(dataDisk(), away);
   ASSERT_NO_FATAL_FAILURE(leaveAmountEditor());
   ASSERT_TRUE(rowReads(2, kDiskPrompt));
-  EXPECT_EQ(cellsText(25, 1, 80), std::string(80, ' ')) << "the saves clear the key line";
+  EXPECT_EQ(text(25, 1, 80), std::string(80, ' ')) << "the saves clear the key line";
 
   // A blank diskette in its place: no acval.dat, asked again without a
   // box. F9 at the new prompt shows that the retry has been made.
@@ -280,9 +227,7 @@ TEST_F(Faults, DataDiskTakenOutBeforeASaveIsAskedForAndTheSaveCompletes) {
   ASSERT_TRUE(atBudgetMenu());
   std::vector<std::string> expected = budgetAmounts();
   expected[0] = "1234";
-  std::map<std::string, std::string> after = disk;
-  after["buval.dat"] = joinLines(expected);
-  EXPECT_EQ(folderContents(dataDisk()), after) << "buval.dat whole with the new amount, the rest as it was";
+  expectBudgetSaved(expected, "the new amount saved, the rest as it was");
   ASSERT_NO_FATAL_FAILURE(returnToSystem());
 }
 
@@ -316,9 +261,7 @@ TEST_F(Faults, WriteProtectedDiskKeepsTheSaveAskingAndTheOldFiles) {
   std::vector<std::string> expected = budgetAmounts();
   for (int c = 0; c < 14; ++c)
     for (int s = 0; s < 10; ++s) expected[c * 120 + 10 + s] = expected[c * 120 + s];
-  std::map<std::string, std::string> after = disk;
-  after["buval.dat"] = joinLines(expected);
-  EXPECT_EQ(folderContents(dataDisk()), after) << "both files written whole, February = January";
+  expectBudgetSaved(expected, "both files written whole, February = January");
   ASSERT_NO_FATAL_FAILURE(returnToSystem());
 }
 
@@ -359,7 +302,7 @@ TEST_F(Faults, PrinterOffThenOnPrintsTheScreenAfterTheQuestionAgain) {
   ASSERT_TRUE(rowReads(2, "     FUNCTIONS    BUDGET/ACTUAL    GRAPHICS    EXIT"));
   tmux.keys({"Escape"});
   ASSERT_TRUE(shows("<Enter> PULL-DOWN MENU"));
-  EXPECT_FALSE(has(tmux.screen(), "Modify Budget Amounts"));
+  EXPECT_FALSE(contains(tmux.screen(), "Modify Budget Amounts"));
 }
 
 TEST_F(Faults, TooSmallATerminalAsksToBeEnlargedAndNothingIsLost) {
@@ -367,7 +310,7 @@ TEST_F(Faults, TooSmallATerminalAsksToBeEnlargedAndNothingIsLost) {
   ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
   ASSERT_NO_FATAL_FAILURE(openIncomeWindow());
   tmux.text("12");
-  ASSERT_TRUE(e2e::waitFor([&] { return cellsText(8, 52, 26) == "Salary/Wages      12      "; }))
+  ASSERT_TRUE(e2e::waitFor([&] { return text(8, 52, 26) == "Salary/Wages      12      "; }))
       << tmux.screen();
   std::vector<std::vector<e2e::PaneCell>> before = tmux.cells();
   std::string cursor = tmux.display("#{cursor_x},#{cursor_y}");
@@ -414,12 +357,12 @@ TEST_F(Faults, TooSmallATerminalAsksToBeEnlargedAndNothingIsLost) {
   tmux.text("3");
   tmux.keys({"Enter"});
   ASSERT_TRUE(shows("ENTER BUDGET AMOUNTS (Spouse Salary)"));
-  EXPECT_EQ(cellsText(8, 52, 26), "Salary/Wages           123");
+  EXPECT_EQ(text(8, 52, 26), "Salary/Wages           123");
   ASSERT_NO_FATAL_FAILURE(leaveAmountEditor());
   ASSERT_TRUE(atBudgetMenu());
   std::vector<std::string> expected = budgetAmounts();
   expected[0] = "123";
-  EXPECT_EQ(slurp(dataDisk() / "buval.dat"), joinLines(expected));
+  expectBudgetSaved(expected, "the amount typed across the resizes");
 }
 
 // The terminal closed during an edit: the module ends at once and the disk
@@ -484,7 +427,7 @@ class DamagedDataFile : public Faults, public ::testing::WithParamInterface<Dama
 TEST_P(DamagedDataFile, IsAskedForAgainAndEscReturnsToTheMainMenu) {
   const Damage& c = GetParam();
   disk[c.file] = c.bytes;
-  spit(dataDisk() / c.file, c.bytes);
+  e2e::spill(dataDisk() / c.file, c.bytes);
   ASSERT_NO_FATAL_FAILURE(startSuite());
   tmux.keys({"Right", "Enter", "Down", "Enter"});
   ASSERT_TRUE(shows("DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)"));
@@ -498,7 +441,7 @@ TEST_P(DamagedDataFile, IsAskedForAgainAndEscReturnsToTheMainMenu) {
   ASSERT_TRUE(rowReads(2, kDiskPrompt));
   tmux.keys({"Escape"});
   ASSERT_TRUE(shows(std::vector<std::string>{"Main Program", "<Enter> PULL-DOWN MENU"}));
-  EXPECT_EQ(cellsText(2, 13, 11), " FUNCTIONS ");
+  EXPECT_EQ(text(2, 13, 11), " FUNCTIONS ");
   expectDiskUnchanged(c.what);
 }
 
@@ -534,7 +477,7 @@ TEST_P(MissingModuleFile, IsAskedForAndStartsOnceItIsBack) {
     ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
   }
   fs::path file = machine / "A" / c.module;
-  fs::path away = temp.path / c.module;
+  fs::path away = folder / c.module;
   fs::rename(file, away);
   tmux.keys(c.choose);
   ASSERT_TRUE(rowReads(2, kProgramDiskPrompt));
