@@ -87,6 +87,63 @@ TEST(BudpostDisks, PrinterFailureOnTheSecondDiskKeepsTheFirstDisksAmounts) {
             2);
 }
 
+// A printer that fails after the pass has added amounts: the pass is made
+// again from what came before it, so nothing counts twice.
+TEST(BudpostDisks, PrinterFailingPartWayThroughAPassCountsNothingTwice) {
+  platform::MachineConfig config = TestMachine::defaultConfig();
+  config.printers[0] = {platform::PrinterTarget::Kind::File, "/dev/full"};
+  TestMachine t(config);
+  WatchingConsole console(t);
+  std::vector<std::string> prompts;
+  console.onKeyWait = [&] { prompts.push_back(promptText(t)); };
+  startedFromBudgetMenu(t);
+  Disk d;
+  d.transactions = {spending(12345, "0302"), spending(100, "1501"), spending(655, "0302")};
+  writeDisk(t, d);
+  acceptAccountsAndYear(t);
+  t.type("Y").type("Y");  // printout, printer ready: the first list line fails
+  t.type("N");            // not ready: no printout
+  t.type("N");
+  Outcome out = t.run("budpost");
+  ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
+  EXPECT_EQ(out.state.budget.actual(3, 6, 2), 130.0f);
+  EXPECT_EQ(std::count(prompts.begin(), prompts.end(),
+                       "IS YOUR PRINTER READY(Y/N)" + std::string(52, ' ')),
+            2);
+}
+
+// The disk prompt after a damaged count, then (the module no longer quiet)
+// the error box over "PROCESSING TRANSACTION DATA"; the mended disk is then
+// transferred once.
+TEST(BudpostDisks, DamagedCountIsAskedForAgainUntilTheDiskReads) {
+  TestMachine t;
+  WatchingConsole console(t);
+  Disk d;
+  d.transactions = {spending(12345, "0302"), spending(655, "0302")};
+  std::vector<std::string> prompts;
+  std::string box;
+  console.onKeyWait = [&] {
+    prompts.push_back(t.row(2));
+    if (t.text(12, 25, 1) == "┌") box = t.text(13, 26, 29);
+    if (std::count(prompts.begin(), prompts.end(), prompts.back()) == 2 &&
+        prompts.back().substr(2, 68) == kTransactionDiskPrompt)
+      writeDisk(t, d);
+  };
+  startedFromBudgetMenu(t);
+  writeDisk(t, d);
+  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(3, 1, 0));
+  transferWithoutPrintout(t);
+  t.enter().enter().enter();  // disk prompt, error box, disk prompt
+  t.type("N");
+  Outcome out = t.run("budpost");
+  ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
+  EXPECT_EQ(out.state.budget.actual(3, 6, 2), 130.0f);
+  EXPECT_EQ(box, "FILE IS SHORTER THAN EXPECTED");
+  const std::string processing =
+      std::string(25, ' ') + "PROCESSING TRANSACTION DATA" + std::string(28, ' ');
+  EXPECT_EQ(std::count(prompts.begin(), prompts.end(), processing), 1);
+}
+
 Transaction withAmount(const std::string& amount, const std::string& code) {
   Transaction t;
   t.groups = {{amount, code}};
