@@ -373,6 +373,9 @@ struct HangUp {
   bool killWindow;   // close the tmux window, else SIGHUP to the process
 };
 
+// Test names carry the case's name, not its bytes.
+void PrintTo(const HangUp& c, std::ostream* os) { *os << c.what; }
+
 class TerminalClosed : public Faults, public ::testing::WithParamInterface<HangUp> {};
 
 TEST_P(TerminalClosed, DuringAnEditEndsTheSuiteAndLeavesTheOldFiles) {
@@ -422,6 +425,9 @@ struct Damage {
   const char* message;  // of the error box at the second attempt
 };
 
+// Test names carry the case's name, not its bytes.
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.what; }
+
 class DamagedDataFile : public Faults, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedDataFile, IsAskedForAgainAndEscReturnsToTheMainMenu) {
@@ -467,6 +473,9 @@ struct MissingModule {
   std::vector<std::string> choose;   // keys at the menu bar
   std::vector<std::string> started;  // what the started module shows
 };
+
+// Test names carry the case's name, not its bytes.
+void PrintTo(const MissingModule& c, std::ostream* os) { *os << c.what; }
 
 class MissingModuleFile : public Faults, public ::testing::WithParamInterface<MissingModule> {};
 
