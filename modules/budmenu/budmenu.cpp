@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "common/directory_view.h"
-#include "common/field_editor.h"
 #include "common/keys.h"
+#include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
 #include "formats/budget_disk.h"
@@ -61,49 +61,6 @@ void returnToMainMenu(Session& s) {
   s.state.lastMenu = 4;
 }
 
-// The 12-character name as typed; false on Esc. A name with a drive or
-// path in it, or no name, is asked for again.
-bool askProgramName(Session& s, std::string& name) {
-  for (;;) {
-    common::showKeyLine(s, kMenu);
-    common::showPrompt(s, "WHAT IS THE NAME OF THE PROGRAM?");
-    s.setAlertColors();
-    s.printAt(2, 36, std::string(14, ' '));
-    s.setNormalColors();
-    if (key::isEsc(common::editField(s, 2, 37, 12, ""))) return false;
-    name = s.field.text;
-    const bool blank = name.find_first_not_of(' ') == std::string::npos;
-    if (!blank && name.find(':') == std::string::npos) return true;
-  }
-}
-
-void loadAnotherProgram(Session& s) {
-  std::string name;
-  while (askProgramName(s, name)) {
-    common::showKeyLine(s, kMenu);
-    if (key::isEsc(common::diskPrompt(s, "YOUR PROGRAM", s.programDrive()))) return;
-    s.check(s.launcher.runProgram(s, name));  // returns only when it cannot run
-    s.errorFlag = 0;
-    common::showPrompt(s, "PROGRAM NOT FOUND - PRESS ANY KEY TO CONTINUE");
-    s.tone(440, 10);
-    if (key::isEsc(s.readKey())) return;
-  }
-}
-
-void returnToSystem(Session& s) {
-  common::showKeyLine(s, kMenu);
-  common::showPrompt(s, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)");
-  if (!key::isOneOf(s.readKey(), "Yy")) return;
-  // The program disk goes back in its drive before the suite ends.
-  s.errorFlag = 0;
-  while (!s.check(s.machine.drives().probe(s.programDrive(), "xchart.mdl"))) {
-    s.errorFlag = 0;
-    common::showKeyLine(s, kMenu);
-    if (key::isEsc(common::diskPrompt(s, kProgramDisk1, s.programDrive()))) return;
-  }
-  s.exitToSystem();
-}
-
 void dispatch(Session& s, int action) {
   // Each action's first try starts clean, whatever an earlier one left.
   s.errorFlag = 0;
@@ -129,9 +86,9 @@ void dispatch(Session& s, int action) {
     case 11:
       return returnToMainMenu(s);
     case 12:
-      return loadAnotherProgram(s);
+      return common::loadAnotherProgram(s);
     case 13:
-      return returnToSystem(s);
+      return common::returnToSystem(s, "xchart.mdl");
     default:
       return;
   }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/directory_view.h"
-#include "common/field_editor.h"
 #include "common/keys.h"
+#include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
 
@@ -81,58 +81,6 @@ void budgeting(Session& s) {
   }
 }
 
-// The name typed into the 12-character field, trailing blanks included;
-// false when Esc left the question.
-bool askProgramName(Session& s, std::string& name) {
-  for (;;) {
-    common::showKeyLine(s, kMenu);
-    common::showPrompt(s, "WHAT IS THE NAME OF THE PROGRAM?");
-    s.setAlertColors();
-    s.printAt(2, 36, std::string(14, ' '));
-    s.setNormalColors();
-    if (key::isEsc(common::editField(s, 2, 37, 12, ""))) return false;
-    name = s.field.text;
-    // A drive or a path of its own is never taken, nor an empty name.
-    if (name.find_first_not_of(' ') != std::string::npos && name.find(':') == std::string::npos)
-      return true;
-  }
-}
-
-void loadAnotherProgram(Session& s) {
-  for (;;) {
-    std::string name;
-    if (!askProgramName(s, name)) return;
-    common::showKeyLine(s, kMenu);
-    if (key::isEsc(common::diskPrompt(s, "YOUR PROGRAM", s.programDrive()))) return;
-    // Returns only when the program could not be run; the drive refuses a
-    // name with a path in it as a missing file.
-    s.check(s.launcher.runProgram(s, name));
-    s.errorFlag = 0;
-    common::showPrompt(s, "PROGRAM NOT FOUND - PRESS ANY KEY TO CONTINUE");
-    s.tone(440, 10);
-    if (key::isEsc(s.readKey())) return;
-  }
-}
-
-void returnToSystem(Session& s) {
-  common::showKeyLine(s, kMenu);
-  common::showPrompt(s, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)");
-  if (!key::isOneOf(s.readKey(), "Yy")) {
-    s.clearPromptLine();
-    return;
-  }
-  // The suite ends only with PROGRAM DISK 1 back in its drive.
-  s.errorFlag = 0;
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
-      common::showKeyLine(s, kMenu);
-      if (key::isEsc(common::diskPrompt(s, kProgramDisk1, s.programDrive()))) return;
-    }
-    if (programDiskPresent(s)) s.launcher.exitToSystem(s);
-  }
-}
-
 void dispatch(Session& s, int action) {
   switch (action) {
     case 1:
@@ -154,9 +102,9 @@ void dispatch(Session& s, int action) {
     case 10:
       return startModule(s, {"balance", kProgramDisk3, 3, 0});
     case 11:
-      return loadAnotherProgram(s);
+      return common::loadAnotherProgram(s);
     case 12:
-      return returnToSystem(s);
+      return common::returnToSystem(s, "diskinit.mdl");
     default:
       return;
   }

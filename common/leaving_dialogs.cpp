@@ -1,0 +1,62 @@
+#include "common/leaving_dialogs.h"
+
+#include <string>
+
+#include "common/field_editor.h"
+#include "common/keys.h"
+#include "common/prompts.h"
+
+namespace common {
+
+namespace {
+
+// The 12-character name as typed; false on Esc. A name with a drive of its
+// own, or no name, is asked for again.
+bool askProgramName(Session& s, std::string& name) {
+  for (;;) {
+    showKeyLine(s, keyline::kMenu);
+    showPrompt(s, "WHAT IS THE NAME OF THE PROGRAM?");
+    s.setAlertColors();
+    s.printAt(2, 36, std::string(14, ' '));
+    s.setNormalColors();
+    if (key::isEsc(editField(s, 2, 37, 12, ""))) return false;
+    name = s.field.text;
+    if (name.find_first_not_of(' ') != std::string::npos && name.find(':') == std::string::npos)
+      return true;
+  }
+}
+
+}  // namespace
+
+void loadAnotherProgram(Session& s) {
+  std::string name;
+  while (askProgramName(s, name)) {
+    showKeyLine(s, keyline::kMenu);
+    if (key::isEsc(diskPrompt(s, "YOUR PROGRAM", s.programDrive()))) return;
+    // Returns only when the program could not be run; the drive refuses a
+    // name with a path in it as a missing file.
+    s.check(s.launcher.runProgram(s, name));
+    s.errorFlag = 0;
+    showPrompt(s, "PROGRAM NOT FOUND - PRESS ANY KEY TO CONTINUE");
+    s.tone(440, 10);
+    if (key::isEsc(s.readKey())) return;
+  }
+}
+
+void returnToSystem(Session& s, std::string_view probeFile) {
+  showKeyLine(s, keyline::kMenu);
+  showPrompt(s, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)");
+  if (!key::isOneOf(s.readKey(), "Yy")) {
+    s.clearPromptLine();
+    return;
+  }
+  s.errorFlag = 0;
+  while (!s.check(s.machine.drives().probe(s.programDrive(), probeFile))) {
+    s.errorFlag = 0;
+    showKeyLine(s, keyline::kMenu);
+    if (key::isEsc(diskPrompt(s, "PROGRAM DISK 1", s.programDrive()))) return;
+  }
+  s.exitToSystem();
+}
+
+}  // namespace common
