@@ -55,7 +55,13 @@ TEST(BudpostScreens, AccountKeysMoveWrapAndToggle) {
   t.type("2").enter();  // an empty slot stays NO
   t.type("8").up(2).enter();  // up past row 7 to the cash row, which toggles
   t.type("2");  // down past row 22 to row 7
+  t.f(9).type("y");  // the screen printed, the instruction back
   ASSERT_EQ(t.run("budpost").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.text(2, 3, 74),
+            "USE THE KEYS BELOW TO SELECT THE ACCOUNTS TO BE INCLUDED AS ACTUAL AMOUNTS");
+  EXPECT_EQ(t.text(25, 3, 14), "<Esc> MENU  <↑");
+  const std::string printed = t.printed(1);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 22 + 1);
   EXPECT_EQ(t.text(8, 18, 3), "NO ");
   EXPECT_EQ(t.text(9, 15, 10), "│  NO   │ ");
   EXPECT_EQ(t.text(22, 18, 3), "NO ");
