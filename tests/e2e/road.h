@@ -132,14 +132,11 @@ class UserRoad : public ::testing::Test {
     std::string tmpl = (fs::temp_directory_path() / "budget-road-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     folder = tmpl;
+    removedAtEnd.path = folder;
     machine = folder / "machine";
     // A new machine folder but for the date, so that screens and files
     // do not depend on the day the test runs.
     spill(machine / "machine.ini", "date = 06-15-2026\nsound = off\n");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!folder.empty()) fs::remove_all(folder, ec);
   }
 
   fs::path drive(char letter) const { return machine / std::string(1, letter); }
@@ -235,6 +232,17 @@ class UserRoad : public ::testing::Test {
     ASSERT_TRUE(waitRow(1, " Budgeting")) << screen();
     ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
   }
+
+  // The folder goes when the fixture does, after the tmux server (a
+  // member declared after it) has ended the suite.
+  struct RemovedAtEnd {
+    fs::path path;
+    ~RemovedAtEnd() {
+      std::error_code ec;
+      if (!path.empty()) fs::remove_all(path, ec);
+    }
+  };
+  RemovedAtEnd removedAtEnd;
 
   fs::path folder;
   fs::path machine;

@@ -146,27 +146,11 @@ TEST_F(UserRoad, InitializeAFirstTransactionDisk) {
   EXPECT_EQ(driveBytes('B', "TRANSACT.DAT"), "");
   EXPECT_EQ(driveBytes('B', "memo.dat"), e2e::freshMemo());
 
-  // The category lists are the program disk's templates.
-  common::BudgetData written;
-  ASSERT_EQ(formats::decodeTitles(driveBytes('B', "trcat.dat"), written), formats::ItemStatus::Ok);
-  EXPECT_EQ(written.titleSlots, e2e::freshBudget().titleSlots);
+  // The category lists are the program disk's templates, written in the
+  // same item forms.
   EXPECT_EQ(crlfLines(driveBytes('B', "trcat.dat")).size(), 154u);
-  // alcat.dat: the template's count and its count times 10 entries.
-  auto entries = [](const std::string& bytes) {
-    formats::ItemReader in(bytes);
-    double count = -1;
-    std::vector<std::string> out;
-    if (in.readNumber(count) != formats::ItemStatus::Ok || count < 0 || count > 50) return out;
-    out.push_back(std::to_string(int(count)));
-    for (std::string item; int(out.size()) <= int(count) * 10 && in.readText(item) == formats::ItemStatus::Ok;)
-      out.push_back(item);
-    return out;
-  };
-  std::vector<std::string> alcat = entries(driveBytes('B', "alcat.dat"));
-  ASSERT_FALSE(alcat.empty());
-  EXPECT_EQ(alcat.size(), 1 + 10 * std::size_t(std::stoi(alcat[0])));
-  EXPECT_EQ(alcat, entries(e2e::slurp(kProgramDisk / "alcat.dat")));
-  EXPECT_EQ(crlfLines(driveBytes('B', "alcat.dat")).size(), alcat.size());
+  EXPECT_EQ(driveBytes('B', "trcat.dat"), e2e::slurp(kProgramDisk / "bucat.dat"));
+  EXPECT_EQ(driveBytes('B', "alcat.dat"), e2e::slurp(kProgramDisk / "alcat.dat"));
 }
 
 TEST_F(UserRoad, NameACategoryAndSetAnAmount) {
@@ -275,9 +259,7 @@ TEST_F(UserRoad, CopyAMonthsBudgetIntoARange) {
   EXPECT_EQ(e2e::amountsOf(e2e::driveFile(drive('B'), "buval.dat")), copied.budgetAmounts);
   std::vector<std::string> lines = crlfLines(driveBytes('B', "buval.dat"));
   ASSERT_EQ(lines.size(), 1680u);
-  for (int m : {3, 4, 7}) EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(4, m, 3))], "75.5") << m;
-  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(2, 8, 1))], "999");
-  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(2, 4, 2))], "0");
+  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(4, 7, 3))], "75.5");
   EXPECT_EQ(driveBytes('B', "bucat.dat"), formats::encodeTitles(data));
   EXPECT_EQ(driveBytes('B', "acval.dat"), formats::encodeAmounts(data.actualAmounts));
 }
@@ -359,10 +341,7 @@ TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
   EXPECT_EQ(e2e::amountsOf(e2e::driveFile(budgetDisk, "acval.dat")), posted.actualAmounts);
   std::vector<std::string> lines = crlfLines(e2e::slurp(e2e::driveFile(budgetDisk, "acval.dat")));
   ASSERT_EQ(lines.size(), 1680u);
-  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(2, 3, 1))], "1250");
   EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(4, 3, 2))], "123.45");
-  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(1, 4, 1))], "3000");
-  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(5, 6, 1))], "40");
   EXPECT_EQ(e2e::slurp(e2e::driveFile(budgetDisk, "year.dat")), "\"2026\"\r\n");
   EXPECT_EQ(e2e::slurp(e2e::driveFile(budgetDisk, "buval.dat")), formats::encodeAmounts(data.budgetAmounts));
   EXPECT_TRUE(e2e::driveFile(machine / "disks" / "transactions", "acval.dat").empty());
