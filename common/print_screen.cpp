@@ -29,14 +29,15 @@ std::string printedRow(Session& s, int row) {
 }
 
 // Rows 3 to 24 and the closing line of stars; false when the printer failed
-// before the stars (a failure on the stars line only shows its box).
+// before the stars or reported at the end that it printed nothing.
 bool printScreen(Session& s) {
   PrinterOutput printer(s);
   if (!printer.open()) return false;
   for (int row = 3; row <= 24; ++row)
     if (!printer.printLine(printedRow(s, row))) return false;
   printer.printLine(std::string(80, '*'));
-  return true;
+  // A printer command that failed has printed nothing: ask again.
+  return printer.finish();
 }
 
 }  // namespace

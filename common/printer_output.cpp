@@ -14,8 +14,15 @@ bool PrinterOutput::printLine(std::string_view text) {
   return s_.check(channel_->write(line));
 }
 
+bool PrinterOutput::finish() {
+  if (!channel_) return true;
+  platform::DosError e = channel_->close();
+  channel_.reset();
+  return s_.check(e);
+}
+
 void PrinterOutput::close() {
-  if (channel_) channel_->close();
+  if (channel_) (void)channel_->close();
   channel_.reset();
 }
 

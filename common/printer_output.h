@@ -20,6 +20,10 @@ class PrinterOutput {
   // One line and CR LF; false (errorFlag set) when it failed.
   bool printLine(std::string_view text);
   bool isOpen() const { return channel_ != nullptr; }
+  // Ends the job; false (errorFlag set) when the printer reports that it
+  // failed (a printer command that ended in error).
+  bool finish();
+  // Ends the job without a word (after a failure already reported).
   void close();
 
  private:

@@ -36,9 +36,10 @@ class FileChannel : public PrinterChannel {
     int err = writeAll(fd_, bytes);
     return err == 0 ? kOk : printError(err);
   }
-  void close() override {
-    if (fd_ >= 0) ::close(fd_);
+  DosError close() override {
+    int result = fd_ >= 0 ? ::close(fd_) : 0;
     fd_ = -1;
+    return result == 0 ? kOk : kDeviceFault;
   }
 
  private:
@@ -54,15 +55,24 @@ class PipeChannel : public PrinterChannel {
     if (fd_ < 0) return kDeviceFault;
     return writeAll(fd_, bytes) == 0 ? kOk : kDeviceFault;
   }
-  void close() override {
+  // The command's exit status tells whether it printed. One that is still
+  // busy after a few seconds (a slow spooler) is taken to be printing.
+  DosError close() override {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    DosError result = kOk;
     if (pid_ > 0) {
       int status = 0;
-      while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+      pid_t done = 0;
+      for (int waited = 0; waited < 300; ++waited) {
+        done = ::waitpid(pid_, &status, WNOHANG);
+        if (done != 0 && !(done < 0 && errno == EINTR)) break;
+        ::usleep(10000);
       }
+      if (done == pid_ && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) result = kDeviceFault;
     }
     pid_ = -1;
+    return result;
   }
 
  private:
@@ -82,7 +92,8 @@ DosError openFile(const std::filesystem::path& path, std::unique_ptr<PrinterChan
   return kOk;
 }
 
-DosError openPipe(const std::string& command, std::unique_ptr<PrinterChannel>& out) {
+DosError openPipe(const std::string& command, const std::filesystem::path& folder,
+                  std::unique_ptr<PrinterChannel>& out) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return kDeviceFault;
   ::signal(SIGPIPE, SIG_IGN);
@@ -100,6 +111,8 @@ DosError openPipe(const std::string& command, std::unique_ptr<PrinterChannel>& o
       ::dup2(null, STDERR_FILENO);
     }
     ::signal(SIGPIPE, SIG_DFL);
+    // Relative paths of the command mean the machine folder, as for files.
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -125,7 +138,7 @@ DosError Printers::open(std::string_view device, std::unique_ptr<PrinterChannel>
     case PrinterTarget::Kind::Offline:
       return kDeviceTimeout;
     case PrinterTarget::Kind::Pipe:
-      return openPipe(target.value, out);
+      return openPipe(target.value, folder_, out);
     case PrinterTarget::Kind::File: {
       std::filesystem::path p(target.value);
       return openFile(p.is_absolute() ? p : folder_ / p, out);

@@ -16,7 +16,8 @@ class PrinterChannel {
  public:
   virtual ~PrinterChannel() = default;
   virtual DosError write(std::string_view bytes) = 0;
-  virtual void close() = 0;
+  // Ends the print job; a printer command that failed reports it here.
+  virtual DosError close() = 0;
 };
 
 class Printers {

@@ -140,10 +140,26 @@ TEST(Printer, PortsPrintToFilesAndAnOfflinePortFailsEveryOpen) {
   ch->close();
   EXPECT_EQ(t.printed(1), "one\r\ntwo\r\n");
   EXPECT_EQ(t.machine->printers().open("lpt2:", ch), platform::kDeviceTimeout);
+  // A port piped to a command: the bytes reach it, run in the machine folder.
+  ASSERT_EQ(t.machine->printers().open("lpt3:", ch), platform::kOk);
+  EXPECT_EQ(ch->write("piped\r\n"), platform::kOk);
+  EXPECT_EQ(ch->close(), platform::kOk);
+  std::ifstream piped(t.folder / "piped.txt", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(piped)), {}), "piped\r\n");
   // A folder standing at a port's file fails with a printer error.
   fs::remove(t.folder / "LPT1.PRN");
   fs::create_directory(t.folder / "LPT1.PRN");
   EXPECT_EQ(t.machine->printers().open("lpt1:", ch), platform::kDeviceFault);
+}
+
+TEST(Printer, ACommandThatFailsReportsItAtTheEndOfTheJob) {
+  platform::MachineConfig c = TestMachine::defaultConfig();
+  c.printers[0] = {platform::PrinterTarget::Kind::Pipe, "cat >/dev/null; exit 3"};
+  TestMachine t(c);
+  std::unique_ptr<platform::PrinterChannel> ch;
+  ASSERT_EQ(t.machine->printers().open("lpt1:", ch), platform::kOk);
+  EXPECT_EQ(ch->write("line\r\n"), platform::kOk);
+  EXPECT_EQ(ch->close(), platform::kDeviceFault);
 }
 
 TEST(MachineIni, ReadsEveryKeyAndRefusesFaultsWithOneClearLine) {

@@ -188,6 +188,7 @@ void printCategoryAmounts(Session& s) {
     common::PrinterOutput printer(s);
     if (!printer.open() || !printer.printLine(lines.front().text)) continue;
     printRest(s, printer, lines);
+    printer.finish();
     // What was printed stays printed; the trap has said what went wrong.
     s.errorFlag = 0;
     return;
