@@ -217,6 +217,13 @@ class UserRoad : public ::testing::Test {
     ASSERT_TRUE(waitRow(2, "FUNCTIONS    BUDGET/ACTUAL    GRAPHICS    EXIT")) << screen();
     ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
   }
+  // A budget data disk holding `data` in drive B, and the suite started
+  // and taken into the budget menu.
+  void startInBudgetMenu(const common::BudgetData& data) {
+    writeBudgetDisk(drive('B'), data);
+    ASSERT_NO_FATAL_FAILURE(startSuite());
+    ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
+  }
   // An item of the budget menu, by the number of its menu and its place
   // in the pull-down (both from 1); waits for its title on row 1.
   void chooseBudgetItem(int menu, int item, const std::string& title) {
@@ -227,6 +234,17 @@ class UserRoad : public ::testing::Test {
     k.push_back("Enter");
     keys(k);
     ASSERT_TRUE(waitRow(1, title)) << screen();
+  }
+  // A month range in the box of months at column 16, which opens on
+  // January: Enter on the first month, Down to the last, Enter.
+  void chooseMonthRange(int first, int last) {
+    ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
+    std::vector<std::string> k(std::size_t(first - 1), "Down");
+    k.push_back("Enter");
+    k.insert(k.end(), std::size_t(last - first), "Down");
+    keys(k);
+    ASSERT_TRUE(waitColour(6 + last, 17, 15, 4)) << screen();
+    keys({"Enter"});
   }
   void backInBudgetMenu() {
     ASSERT_TRUE(waitRow(1, " Budgeting")) << screen();

@@ -154,9 +154,7 @@ TEST_F(UserRoad, InitializeAFirstTransactionDisk) {
 }
 
 TEST_F(UserRoad, NameACategoryAndSetAnAmount) {
-  e2e::writeBudgetDisk(drive('B'), e2e::freshBudget());
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(e2e::freshBudget()));
 
   // Modify Category Titles: the field opens on INCOME; Home clears it.
   chooseBudgetItem(1, 2, " Modify Category Titles");
@@ -227,9 +225,7 @@ TEST_F(UserRoad, CopyAMonthsBudgetIntoARange) {
   data.budget(2, 4, 2) = 40;   // April: replaced by March's 0
   data.budget(2, 8, 1) = 999;  // August: outside the range
   data.actual(2, 5, 1) = 10;
-  e2e::writeBudgetDisk(drive('B'), data);
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(data));
 
   chooseBudgetItem(1, 4, " Copy Budget Amounts");
   ASSERT_TRUE(waitRow(2, "CHOOSE THE SOURCE MONTH CONTAINING THE BUDGET AMOUNTS TO BE COPIED")) << screen();
@@ -268,7 +264,6 @@ TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
   common::BudgetData data = e2e::freshBudget();
   data.budget(2, 3, 1) = 1200;
   data.actual(3, 1, 1) = 55;  // rebuilt from nothing: gone afterwards
-  e2e::writeBudgetDisk(drive('B'), data);
   writeTransactionDisk(machine / "disks" / "transactions",
                        {accountRecord("01", "111-222", "Checking"), accountRecord("02", "333-444", "Savings")},
                        {
@@ -280,8 +275,7 @@ TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
                            transaction("01", "b", "011526", "Balance", {{99900, "0201"}}),
                            transaction("02", "106", "031526", "Excluded", {{8800, "0201"}}),
                        });
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(data));
 
   // The budget disk is in the drive, so budpost asks for the other one.
   chooseBudgetItem(1, 5, " Update Actual Amounts");
@@ -348,16 +342,11 @@ TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
 }
 
 TEST_F(UserRoad, TablesABarChartAndAnXChart) {
-  e2e::writeBudgetDisk(drive('B'), reportFigures());
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(reportFigures()));
 
   // View by Category, January through March.
   chooseBudgetItem(2, 2, " View by Category");
-  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
-  keys({"Enter", "Down", "Down"});
-  ASSERT_TRUE(waitColour(9, 17, 15, 4)) << screen();
-  keys({"Enter"});
+  chooseMonthRange(1, 3);
   ASSERT_TRUE(waitRow(4, "Budget And Actual Amounts By Category")) << screen();
   EXPECT_EQ(text(4, 3, 39), " Budget And Actual Amounts By Category ");
   EXPECT_EQ(text(4, 55, 23), " January Through March ");
@@ -394,10 +383,7 @@ TEST_F(UserRoad, TablesABarChartAndAnXChart) {
 
   // Bar chart of the budget, January through March.
   chooseBudgetItem(3, 1, " Bar Charts");
-  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
-  keys({"Enter", "Down", "Down"});
-  ASSERT_TRUE(waitColour(9, 17, 15, 4)) << screen();
-  keys({"Enter"});
+  chooseMonthRange(1, 3);
   ASSERT_TRUE(waitRow(2, "DO YOU WANT TO VIEW BUDGET OR ACTUAL DATA?(B/A)")) << screen();
   keys({"b"});
   ASSERT_TRUE(waitRow(25, "<F1> VIEW CATEGORY")) << screen();
@@ -441,17 +427,12 @@ TEST_F(UserRoad, TablesABarChartAndAnXChart) {
 
 TEST_F(UserRoad, PrintTheCategoryListAndAScreen) {
   const common::BudgetData data = reportFigures();
-  e2e::writeBudgetDisk(drive('B'), data);
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(data));
 
   chooseBudgetItem(1, 3, " Print Category Amounts");
   ASSERT_TRUE(waitRow(2, "BUDGET OR ACTUAL AMOUNTS? (B/A)")) << screen();
   keys({"b"});
-  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
-  keys({"Enter", "Down", "Down"});
-  ASSERT_TRUE(waitColour(9, 17, 15, 4)) << screen();
-  keys({"Enter"});
+  chooseMonthRange(1, 3);
   ASSERT_TRUE(waitRow(2, "IS YOUR PRINTER READY?(Y/N)")) << screen();
   keys({"y"});
   backInBudgetMenu();
@@ -484,10 +465,7 @@ TEST_F(UserRoad, PrintTheCategoryListAndAScreen) {
   // F9 over the category table prints rows 3 to 24 as they stand, then a
   // line of stars.
   chooseBudgetItem(2, 2, " View by Category");
-  ASSERT_TRUE(waitRow(25, "SELECT STARTING MONTH")) << screen();
-  keys({"Enter", "Down", "Down"});
-  ASSERT_TRUE(waitColour(9, 17, 15, 4)) << screen();
-  keys({"Enter"});
+  chooseMonthRange(1, 3);
   ASSERT_TRUE(waitRow(25, "VIEW SUBCATEGORIES")) << screen();
   std::vector<std::string> shown;
   for (int r = 3; r <= 24; ++r) shown.push_back(e2e::padded(row(r), 80));
@@ -505,9 +483,7 @@ TEST_F(UserRoad, PrintTheCategoryListAndAScreen) {
 }
 
 TEST_F(UserRoad, TheMemoPadKeepsItsTextAcrossModules) {
-  e2e::writeBudgetDisk(drive('B'), reportFigures());
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(reportFigures()));
 
   keys({"F8"});
   ASSERT_TRUE(waitRow(19, "<Esc> EXIT MEMO PAD")) << screen();
@@ -549,9 +525,7 @@ TEST_F(UserRoad, TheMemoPadKeepsItsTextAcrossModules) {
 }
 
 TEST_F(UserRoad, ACalculatorResultIsPastedIntoAnAmount) {
-  e2e::writeBudgetDisk(drive('B'), e2e::freshBudget());
-  startSuite();
-  openBudgetMenu();
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(e2e::freshBudget()));
 
   // The calculator empties the type-ahead before each key: one at a time.
   keys({"F7"});
