@@ -42,6 +42,7 @@ void showActivityLine(common::Session& s, std::string_view text) {
   s.setNormalColors();
   s.clearPromptLine();
   s.printAt(2, 27, text);
+  s.machine.show();  // seen while the work runs, before any key wait
 }
 
 // How a procedure asks for the disk after a failure.
@@ -124,6 +125,7 @@ bool loadBudgetData(common::Session& s) {
     s.clearWorkArea(4);
     showActivityLine(s, "LOADING");
     s.print(" BUDGET/ACTUAL DATA");
+    s.machine.show();
     if (!budgetDiskPresent(s)) continue;
     // Decoded into a copy: a damaged file leaves the data set as it was.
     common::BudgetData loaded = s.budget();

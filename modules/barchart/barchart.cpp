@@ -40,6 +40,7 @@ std::optional<DataKind> askDataKind(common::Session& s) {
 void showTabulating(common::Session& s) {
   s.clearPromptLine();
   s.printAt(2, 26, "TABULATING GRAPH INFORMATION");
+  s.machine.show();  // seen while the work runs, before any key wait
 }
 
 void subcategoryChart(common::Session& s, int category, const MonthRange& range,

@@ -41,6 +41,7 @@ void writeTransactionTitles(common::Session& s) {
     s.setNormalColors();
     s.clearPromptLine();
     s.printAt(2, 27, "SAVING BUDGET/ACTUAL DATA");
+    s.machine.show();  // seen while the work runs, before any key wait
     if (s.check(
             s.machine.drives().writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget()))))
       return;

@@ -183,6 +183,7 @@ void printCategoryAmounts(Session& s) {
     common::showKeyLine(s, common::keyline::kEscape);
     s.clearPromptLine();
     s.printAt(2, 30, "PRINTING CATEGORY LIST");
+    s.machine.show();  // seen while the work runs, before any key wait
     s.errorFlag = 0;
     // Lines are at most 80 characters, so a width of 81 never wraps them.
     common::PrinterOutput printer(s);

@@ -28,6 +28,7 @@ std::string printable(std::string text) {
 void showProcessing(common::Session& s) {
   s.clearPromptLine();
   s.printAt(2, 26, "PROCESSING TRANSACTION DATA");
+  s.machine.show();  // seen while the work runs, before any key wait
 }
 
 std::string listLine(int recordNumber, const formats::TransactionRecord& record, int group) {

@@ -18,6 +18,7 @@ bool askYes(Session& s, std::string_view question) {
 void showInitializing(Session& s) {
   s.clearPromptLine();
   s.printAt(2, 34, "INITIALIZING");
+  s.machine.show();  // seen while the work runs, before any key wait
   s.paintKeyBar();
 }
 
