@@ -4,16 +4,28 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/transaction_records.h"
 #include "tests/support/test_machine.h"
 
 namespace {
 
-// The input in three parts: GENERAL.INF, TRECORD.CNT, TRANSACT.DAT.
+// Accounts 1 and 2 in use; the first input byte moves the record count
+// off the file's true size (a count larger or smaller than the file); the
+// rest is TRANSACT.DAT.
 void writeDisk(testing_support::TestMachine& t, std::string_view in) {
-  std::size_t a = in.size() / 3, b = 2 * in.size() / 3;
-  t.writeFile('B', "GENERAL.INF", std::string(in.substr(0, a)));
-  t.writeFile('B', "TRECORD.CNT", std::string(in.substr(a, std::min<std::size_t>(b - a, 6))));
-  t.writeFile('B', "TRANSACT.DAT", std::string(in.substr(b)));
+  std::string accounts;
+  for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
+    formats::AccountRecord a;
+    if (slot <= 2) formats::setField(a.bytes, 1, 2, slot == 1 ? "01" : "02");
+    formats::setField(a.bytes, 137, 146, "0001000.00");
+    accounts += a.bytes;
+  }
+  t.writeFile('B', "GENERAL.INF", accounts);
+  int shift = in.empty() ? 0 : int(static_cast<unsigned char>(in[0]) % 5) - 2;
+  std::string_view records = in.empty() ? in : in.substr(1);
+  int count = int(records.size() / formats::kTransactionRecordLength) + shift;
+  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(std::int16_t(count), 1, 0));
+  t.writeFile('B', "TRANSACT.DAT", std::string(records));
 }
 
 }  // namespace
