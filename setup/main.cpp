@@ -4,15 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "common/module_process.h"
 #include "platform/machine.h"
 #include "platform/terminal.h"
 #include "setup/setup_program.h"
+#include "start/machine_folder.h"
 
 namespace {
 
@@ -21,24 +20,6 @@ namespace fs = std::filesystem;
 int fail(const std::string& message) {
   std::fprintf(stderr, "setup: %s\n", message.c_str());
   return 2;
-}
-
-// machine.ini is optional; a fault in it stops the program before it
-// touches the terminal.
-bool readSettings(const fs::path& folder, platform::MachineConfig& config, std::string& error) {
-  std::error_code ec;
-  if (!fs::exists(folder / "machine.ini", ec)) return true;
-  std::ifstream in(folder / "machine.ini", std::ios::binary);
-  std::ostringstream text;
-  if (!(text << in.rdbuf())) {
-    error = "machine.ini cannot be read";
-    return false;
-  }
-  if (auto fault = platform::parseMachineIni(text.str(), config)) {
-    error = *fault;
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -62,7 +43,8 @@ int main(int argc, char** argv) {
 
   platform::MachineConfig config;
   std::string error;
-  if (!readSettings(folder, config, error)) return fail(error);
+  // A fault in machine.ini stops the program before it touches the terminal.
+  if (!start::readMachineIni(folder, config, error)) return fail(error);
 
   platform::TerminalSession fresh;
   std::unique_ptr<platform::TerminalConsole> console =
