@@ -19,7 +19,6 @@ class PrinterOutput {
   bool open();
   // One line and CR LF; false (errorFlag set) when it failed.
   bool printLine(std::string_view text);
-  bool isOpen() const { return channel_ != nullptr; }
   // Ends the job; false (errorFlag set) when the printer reports that it
   // failed (a printer command that ended in error).
   bool finish();
