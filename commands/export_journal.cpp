@@ -213,12 +213,8 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       continue;
     }
     std::optional<long> amount = fieldNumber(r.amount());
-    if (!amount) {
-      leftOut += "; " + where + " left out: its amount is not a number\n";
-      continue;
-    }
     const long long sign = formats::raisedBalance(r) ? 1 : -1;
-    e.postings.push_back({e.account, sign * *amount, ""});
+    e.postings.push_back({e.account, 0, ""});
     long long split = 0;
     std::string unreadable;
     for (int g = 1; g <= formats::kDistributionGroups; ++g) {
@@ -233,6 +229,12 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       e.postings.push_back({names.split(group.code), -sign * *cents, ""});
       split += *cents;
     }
+    if (!amount) {
+      // The suite counts the splits, not the amount: so does the journal.
+      e.comment += ", amount " + cleanText(r.amount(), "") + " unreadable: the splits' sum";
+      amount = long(split);
+    }
+    e.postings.front().cents = sign * *amount;
     // What the readable splits leave of the amount goes to Unassigned.
     if (split != *amount || !unreadable.empty())
       e.postings.push_back({"Unassigned", -sign * (*amount - split), unreadable});

@@ -27,8 +27,8 @@ struct TransactionDisk {
 // other record takes it out; a balance record ("b") opens its account at
 // the balance it holds, against Equity:Opening Balances. Cleared records
 // are marked "*". Records moved to a second disk are left out (they are on
-// that disk), and a record without a readable date or amount is left out
-// with a comment saying so. `todayYear` gives two-digit years their
+// that disk); a record without a readable date is left out with a comment
+// saying so, one without a readable amount stands for its splits. `todayYear` gives two-digit years their
 // century: the one nearest to it.
 std::string journal(const TransactionDisk& disk, int todayYear);
 
