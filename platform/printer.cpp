@@ -8,6 +8,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
+
+#include "platform/pdf_pages.h"
 
 namespace platform {
 
@@ -80,6 +83,57 @@ class PipeChannel : public PrinterChannel {
   pid_t pid_;
 };
 
+// The pages of one job as a PDF. The job is gathered and drawn when it
+// ends; the file is then replaced whole, so each job starts the file afresh
+// and a reader never sees half a document.
+class PdfChannel : public PrinterChannel {
+ public:
+  PdfChannel(std::filesystem::path target, std::filesystem::path temp, int fd)
+      : target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {}
+  ~PdfChannel() override { close(); }
+  DosError write(std::string_view bytes) override {
+    if (fd_ < 0) return kDeviceFault;
+    // Far beyond any listing of the suite: a printer out of paper.
+    if (bytes_.size() + bytes.size() > (std::size_t(16) << 20)) return kOutOfPaper;
+    bytes_.append(bytes);
+    return kOk;
+  }
+  DosError close() override {
+    if (fd_ < 0) return result_;
+    std::vector<pdf::Page> pages = pdf::paginate(bytes_);
+    std::string error;
+    bool done = pages.empty() || (pdf::writePdf(pages, fd_, error) && ::fsync(fd_) == 0);
+    done = ::close(fd_) == 0 && done;
+    fd_ = -1;
+    // A job that printed nothing leaves the file as it was.
+    if (done && !pages.empty()) done = std::rename(temp_.c_str(), target_.c_str()) == 0;
+    if (!done || pages.empty()) ::unlink(temp_.c_str());
+    result_ = done ? kOk : kDeviceFault;
+    return result_;
+  }
+
+ private:
+  std::filesystem::path target_, temp_;
+  int fd_;
+  std::string bytes_;
+  DosError result_ = kOk;
+};
+
+DosError openPdf(const std::filesystem::path& path, std::unique_ptr<PrinterChannel>& out) {
+  std::error_code ec;
+  if (path.filename().empty() || std::filesystem::is_directory(path, ec)) return kDeviceFault;
+  // The new file is written beside its name, so a path that cannot be
+  // written fails here, at the open, as a printer that is off.
+  std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return kDeviceFault;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  out = std::make_unique<PdfChannel>(path, temp, fd);
+  return kOk;
+}
+
 DosError openFile(const std::filesystem::path& path, std::unique_ptr<PrinterChannel>& out) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return kDeviceFault;
@@ -139,6 +193,10 @@ DosError Printers::open(std::string_view device, std::unique_ptr<PrinterChannel>
       return kDeviceTimeout;
     case PrinterTarget::Kind::Pipe:
       return openPipe(target.value, folder_, out);
+    case PrinterTarget::Kind::Pdf: {
+      std::filesystem::path p(target.value);
+      return openPdf(p.is_absolute() ? p : folder_ / p, out);
+    }
     case PrinterTarget::Kind::File: {
       std::filesystem::path p(target.value);
       return openFile(p.is_absolute() ? p : folder_ / p, out);
