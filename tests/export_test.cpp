@@ -34,13 +34,14 @@ struct Ran {
 };
 
 Ran shell(const std::string& command, const fs::path& scratch) {
+  fs::create_directories(scratch);
   const fs::path out = scratch / "out.txt", err = scratch / "err.txt";
   int status = std::system((command + " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'").c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
 }
 
 Ran exportRun(const TestMachine& t, const std::string& arguments) {
-  return shell(std::string(BUILD_DIR) + "/bin/budget export " + arguments, t.folder.parent_path());
+  return shell(std::string(BUILD_DIR) + "/bin/budget export " + arguments, (t.folder / "scratch"));
 }
 
 std::vector<std::string> lines(const std::string& text, const std::string& end = "\n") {
@@ -264,10 +265,10 @@ TEST(ExportJournal, HledgerAndLedgerReadItAndItsMonthsAreTheActualAmounts) {
   Ran r = exportRun(t, "'" + t.folder.string() + "' --journal");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const fs::path journal = t.folder.parent_path() / "household.journal";
+  const fs::path journal = (t.folder / "scratch") / "household.journal";
   std::ofstream(journal, std::ios::binary) << r.out;
   const std::string file = "'" + journal.string() + "'";
-  const fs::path scratch = t.folder.parent_path();
+  const fs::path scratch = (t.folder / "scratch");
 
   // Both tools read it without a word on standard error.
   for (const std::string& check : {"hledger -f " + file + " check", "ledger -f " + file + " balance"}) {

@@ -269,6 +269,13 @@ TEST_F(RealTerminal, ATerminalTooSmallAsksToBeEnlargedAndTheSuiteCarriesOn) {
   })) << tmux.screen();
   EXPECT_FALSE(has(tmux.screen(), "SHELL-MARKER"));
 
+  // Narrower, the request is wrapped to fit.
+  tmux.resize(30, 6);
+  ASSERT_TRUE(e2e::waitFor([&] {
+    std::vector<std::string> rows = tmux.rows();
+    return rows.size() >= 2 && rows[0] == "Please make the terminal at" && rows[1] == "least 80 x 25";
+  })) << tmux.screen();
+
   tmux.resize(80, 25);
   ASSERT_TRUE(e2e::waitFor([&] { return keyBarShown(); })) << tmux.screen();
   EXPECT_FALSE(has(tmux.screen(), "Please make"));
