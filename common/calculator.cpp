@@ -297,10 +297,7 @@ class Calculator {
     // error table does not list.
     if (failure == platform::kOk && std::isnan(result)) failure = platform::DosError(5);
     if (failure == platform::kOk && std::isinf(result)) failure = platform::kOverflow;
-    if (!s_.check(failure)) {
-      s_.errorFlag = 0;
-      return kError;
-    }
+    if (!s_.check(failure)) return kError;
     value_ = result;
     return rightAligned(core::basicNumber(result));
   }

@@ -188,7 +188,6 @@ void runMemoPad(Session& s, MemoEditor& editor) {
     editor.open(memoAttribute(s));
     s.hideCursor();
     if (loadMemo(s)) break;
-    s.errorFlag = 0;
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }
@@ -200,7 +199,6 @@ void runMemoPad(Session& s, MemoEditor& editor) {
     editor.placeCursor();  // editing goes on where it was
   }
   while (!saveMemo(s)) {
-    s.errorFlag = 0;
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }

@@ -45,11 +45,8 @@ bool printScreen(Session& s) {
 void printerReady(Session& s) {
   const int shownBefore = s.errorsShown;
   s.errorsShown = 1;
-  while (answeredYes(s)) {
-    const bool printed = printScreen(s);
-    s.errorFlag = 0;
-    if (printed) break;
-  }
+  while (answeredYes(s))
+    if (printScreen(s)) break;
   s.errorsShown = shownBefore;
 }
 

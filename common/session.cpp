@@ -185,7 +185,6 @@ bool Session::check(platform::DosError error) {
 }
 
 void Session::errorTrap(int code) {
-  errorFlag = 1;
   int index = -1;
   for (int i = 0; i < core::kErrorTableSize; ++i)
     if (state.errorCodes[i] == code) {
@@ -223,7 +222,6 @@ void Session::startModule(const std::string& name) {
 }
 
 bool Session::diskPromptAfterFailure(std::string_view diskName, std::string_view keyLine) {
-  errorFlag = 0;
   showKeyLine(*this, keyLine);
   return !key::isEsc(diskPrompt(*this, diskName, programDrive()));
 }

@@ -16,6 +16,10 @@
 
 namespace common {
 
+// Where a retry loop stands: the next try follows at once, or only after a
+// prompt for the disk because the last one failed.
+enum class Retry { Now, AfterDiskPrompt };
+
 struct ModuleTraits {
   const char* name = "";
   // The mono rule also applies on a monochrome adapter (displayType 3);
@@ -109,16 +113,16 @@ class Session {
   Field field;
 
   // ---- error trap
-  int errorFlag = 0;
   int errorsShown = 0;
-  // Passes a trapped operation's outcome through the error trap; true when
-  // it succeeded.
+  // Passes a trapped operation's outcome through the error trap (the box,
+  // when the code is in the table and one was shown before); true when it
+  // succeeded.
   bool check(platform::DosError error);
   void errorTrap(int code);
 
   // ---- module chaining
   // Clears the soft keys, "PLEASE STAND BY....", then starts the module.
-  // Returns only when the start failed (errorFlag is then 1).
+  // Returns only when the start failed (the trap has had the failure).
   void startModule(const std::string& name);
   // Starts `name` with the program-disk prompt and retry: the first attempt
   // at once, then after each failure the disk prompt for `diskName` in the
@@ -148,13 +152,15 @@ class Session {
 template <typename Before>
 bool Session::startWithRetry(const std::string& name, std::string_view diskName,
                              std::string_view keyLine, Before before) {
-  for (;;) {
-    if (errorFlag == 1 && !diskPromptAfterFailure(diskName, keyLine)) return false;
+  // startModule returns only when the start failed: every attempt but the
+  // first comes after the disk prompt.
+  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
+    if (next == Retry::AfterDiskPrompt && !diskPromptAfterFailure(diskName, keyLine))
+      return false;
     if (before()) {
       startModule(name);
       assignSoftKeys();
     }
-    errorFlag = 1;
   }
 }
 

@@ -170,7 +170,6 @@ TEST(Calculator, ErrorShowsTheBoxWhenBoxesAreOn) {
   EXPECT_EQ(display(t), "* E R R O R *");
   ASSERT_FALSE(t.tones().empty());
   EXPECT_EQ(t.tones().back().hertz, 440);
-  EXPECT_EQ(s.errorFlag, 0);
 }
 
 TEST(Calculator, F7InAFieldThenF10PastesTheLastEightCharacters) {

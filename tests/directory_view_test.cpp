@@ -69,7 +69,6 @@ TEST(DirectoryView, SecondDriveNotRunningAndNotInUseShowsOnlyTheHeading) {
   viewUntilKeysRunOut(s);
   EXPECT_EQ(t.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE B");
   for (int r = 6; r <= 24; ++r) EXPECT_EQ(t.row(r), std::string(80, ' ')) << r;
-  EXPECT_EQ(s.errorFlag, 0);
   EXPECT_TRUE(t.tones().empty());  // nothing was tried, so no error box
 }
 
@@ -83,8 +82,6 @@ TEST(DirectoryView, MissingDisketteShowsTheErrorBoxThenTheHeading) {
   EXPECT_EQ(t.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE C");
   EXPECT_EQ(t.row(6), std::string(80, ' '));
   EXPECT_EQ(t.row(13), std::string(80, ' '));  // the box is gone
-  // Dealt with here: a later disk step does not see a stale failure.
-  EXPECT_EQ(s.errorFlag, 0);
 }
 
 TEST(DirectoryView, AFullDisketteStaysWithinRows6To24) {

@@ -180,7 +180,6 @@ TEST(MemoPad, EscAtTheDiskPromptLeavesWithoutWritingAndRestoresTheScreen) {
   common::openMemoPad(s);
   EXPECT_EQ(t.video().bytes, before);
   EXPECT_FALSE(t.exists('B', "memo.dat"));
-  EXPECT_EQ(s.errorFlag, 0);
 }
 
 TEST(MemoPad, AnyOtherKeyAtThePromptTriesAgain) {

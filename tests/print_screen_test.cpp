@@ -43,7 +43,6 @@ TEST(PrintScreen, YesPrintsRows3To24ThenALineOfStars) {
   EXPECT_EQ(t.printed(1), page);
   EXPECT_EQ(t.video().bytes, before);  // the question is gone again
   EXPECT_EQ(s.errorsShown, 0);
-  EXPECT_EQ(s.errorFlag, 0);
 }
 
 TEST(PrintScreen, AnswerOtherThanYesLeavesRows2And25ExactlyAndPrintsNothing) {
@@ -86,7 +85,6 @@ TEST(PrintScreen, OfflinePrinterShowsTheErrorBoxAndAsksAgain) {
   EXPECT_EQ(t.video().bytes, before);
   EXPECT_EQ(t.printed(1), "");
   EXPECT_EQ(s.errorsShown, 0);
-  EXPECT_EQ(s.errorFlag, 0);
 }
 
 TEST(PrintScreen, F9AtAnyKeyWaitPrintsAndTheWaitGoesOn) {

@@ -43,7 +43,6 @@ common::MenuTable menuTable() {
 void startFromMenu(Session& s, const std::string& module) {
   const std::int16_t menu = s.state.lastMenu;
   const std::int16_t item = s.state.lastItem;
-  s.errorFlag = 0;
   s.startWithRetry(module, kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = menu;
     s.state.lastItem = item;
@@ -52,7 +51,6 @@ void startFromMenu(Session& s, const std::string& module) {
 }
 
 void returnToMainMenu(Session& s) {
-  s.errorFlag = 0;
   s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = 2;
     return true;
@@ -62,8 +60,6 @@ void returnToMainMenu(Session& s) {
 }
 
 void dispatch(Session& s, int action) {
-  // Each action's first try starts clean, whatever an earlier one left.
-  s.errorFlag = 0;
   switch (action) {
     case 1:
     case 2:
