@@ -119,7 +119,7 @@ class MemoEditor {
 };
 
 std::uint8_t memoAttribute(const Session& s) {
-  return (s.displayType == 3 || s.state.noColorMonitor == 1) ? 0x70 : 0x1F;
+  return (s.screen.displayType == 3 || s.state.noColorMonitor == 1) ? 0x70 : 0x1F;
 }
 
 // "INSERT ... IN DRIVE x AND PRESS THE ENTER KEY" over rows 2 and 25; the

@@ -43,11 +43,11 @@ bool printScreen(Session& s) {
 }  // namespace
 
 void printerReady(Session& s) {
-  const int shownBefore = s.errorsShown;
-  s.errorsShown = 1;
+  const int shownBefore = s.trap.errorsShown;
+  s.trap.errorsShown = 1;
   while (answeredYes(s))
     if (printScreen(s)) break;
-  s.errorsShown = shownBefore;
+  s.trap.errorsShown = shownBefore;
 }
 
 }  // namespace common

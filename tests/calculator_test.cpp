@@ -164,7 +164,7 @@ TEST(Calculator, ClearEntryShowsZero) {
 TEST(Calculator, ErrorShowsTheBoxWhenBoxesAreOn) {
   StartedMachine t;
   common::Session& s = t.s;
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   t.type("1/0=").enter();  // the key for the box
   typeAndLook(t, s, "");
   EXPECT_EQ(display(t), "* E R R O R *");

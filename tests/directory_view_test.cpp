@@ -64,7 +64,7 @@ TEST(DirectoryView, SecondDriveNotRunningAndNotInUseShowsOnlyTheHeading) {
   common::Session& s = t.s;
   std::filesystem::remove_all(t.drive('B'));
   t.state.dataDrive = "A";
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   t.type("B");
   viewUntilKeysRunOut(s);
   EXPECT_EQ(t.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE B");
@@ -75,7 +75,7 @@ TEST(DirectoryView, SecondDriveNotRunningAndNotInUseShowsOnlyTheHeading) {
 TEST(DirectoryView, MissingDisketteShowsTheErrorBoxThenTheHeading) {
   StartedMachine t;
   common::Session& s = t.s;
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   t.type("c").enter();  // the key for the error box
   viewUntilKeysRunOut(s);
   ASSERT_EQ(t.tones().size(), 1u);

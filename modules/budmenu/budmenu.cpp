@@ -96,11 +96,11 @@ void run(Session& s) {
   s.moduleStart();
   s.hideCursor();
   const common::MenuTable table = menuTable();
-  s.errorsShown = 0;
+  s.trap.errorsShown = 0;
   // Without a data set the menu would offer to save an empty one over the
   // disk: when the main menu cannot be started either, ask for the disk again.
   while (!common::loadBudgetData(s)) returnToMainMenu(s);
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   s.clearPromptLine();
   s.clearWorkArea(4);
   common::menuBarLoop(s, table, [&s](int action) { dispatch(s, action); });
