@@ -1,5 +1,8 @@
 #include "common/box.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace common {
 
 namespace {
@@ -46,28 +49,47 @@ std::string boxRow(std::initializer_list<std::string_view> cells,
   return out;
 }
 
-void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows) {
-  s.printAt(top, left, boxRule(Rule::Top, {innerWidth}));
+namespace {
+
+// Writes with the cursor and the current colours when `attr` is empty.
+void paint(Screen& s, int top, int left, int innerWidth, int innerRows, bool filled,
+           std::optional<std::uint8_t> attr) {
+  auto put = [&](int row, int column, const std::string& text) {
+    if (attr)
+      s.writeAttrText(text, row, column, *attr);
+    else
+      s.printAt(row, column, text);
+  };
+  put(top, left, boxRule(Rule::Top, {innerWidth}));
   const std::string inside = boxRow({}, {innerWidth});
-  for (int r = 1; r <= innerRows; ++r) s.printAt(top + r, left, inside);
-  s.printAt(top + innerRows + 1, left, boxRule(Rule::Bottom, {innerWidth}));
+  const std::string side(1, line::kVertical);
+  for (int r = top + 1; r <= top + innerRows; ++r) {
+    if (filled) {
+      put(r, left, inside);
+    } else {
+      put(r, left, side);
+      put(r, left + innerWidth + 1, side);
+    }
+  }
+  put(top + innerRows + 1, left, boxRule(Rule::Bottom, {innerWidth}));
 }
 
-void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr) {
-  s.writeAttrText(boxRule(Rule::Top, {innerWidth}), top, left, attr);
-  const std::string inside = boxRow({}, {innerWidth});
-  for (int r = 1; r <= innerRows; ++r) s.writeAttrText(inside, top + r, left, attr);
-  s.writeAttrText(boxRule(Rule::Bottom, {innerWidth}), top + innerRows + 1, left, attr);
+}  // namespace
+
+void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows) {
+  paint(s, top, left, innerWidth, innerRows, true, std::nullopt);
 }
 
 void drawFrame(Screen& s, int top, int left, int innerWidth, int innerRows) {
-  s.printAt(top, left, boxRule(Rule::Top, {innerWidth}));
-  const std::string side(1, line::kVertical);
-  for (int r = 1; r <= innerRows; ++r) {
-    s.printAt(top + r, left, side);
-    s.printAt(top + r, left + innerWidth + 1, side);
-  }
-  s.printAt(top + innerRows + 1, left, boxRule(Rule::Bottom, {innerWidth}));
+  paint(s, top, left, innerWidth, innerRows, false, std::nullopt);
+}
+
+void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr) {
+  paint(s, top, left, innerWidth, innerRows, true, attr);
+}
+
+void drawFrame(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr) {
+  paint(s, top, left, innerWidth, innerRows, false, attr);
 }
 
 }  // namespace common

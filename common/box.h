@@ -36,9 +36,10 @@ std::string boxRow(std::initializer_list<std::string_view> cells,
 // A box from (top, left) with `innerWidth` blank cells between its vertical
 // lines and `innerRows` rows between its borders, in the current colours.
 void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows);
-// The same box written in `attr`; the current colours and the cursor stay.
-void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr);
 // Only the lines of the box: what is inside stays as it is.
 void drawFrame(Screen& s, int top, int left, int innerWidth, int innerRows);
+// The same two written in `attr`; the current colours and the cursor stay.
+void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr);
+void drawFrame(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr);
 
 }  // namespace common

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/basic_number.h"
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/popups.h"
 
@@ -89,11 +90,7 @@ class Calculator {
  private:
   void drawFrame() {
     s_.color(14, 0);
-    const std::string line(kWidth - 2, '\xC4');
-    s_.printAt(kTop, kLeft, "\xDA" + line + "\xBF");
-    for (int r = kTop + 1; r < kTop + kHeight - 1; ++r)
-      s_.printAt(r, kLeft, "\xB3" + std::string(kWidth - 2, ' ') + "\xB3");
-    s_.printAt(kTop + kHeight - 1, kLeft, "\xC0" + line + "\xD9");
+    drawBox(s_.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
     s_.setNormalColors();
   }
 
