@@ -102,14 +102,14 @@ const std::vector<std::string> kTransactionFiles = {"GENERAL.INF", "TRECORD.CNT"
                                                     "trcat.dat"};
 
 // Reads the four budget files of a disk; false with the fault in `error`.
-bool readBudgetDisk(const Disk& disk, const std::string& shown, common::BudgetData& out,
+bool readBudgetDisk(const Disk& disk, const std::string& shown, core::BudgetData& out,
                     std::string& error) {
   std::string missing = disk.missing(kBudgetFiles);
   if (!missing.empty()) {
     error = shown + " is not a budget data disk: " + missing + " missing";
     return false;
   }
-  common::BudgetData d;
+  core::BudgetData d;
   auto damaged = [&](const std::string& name) {
     error = shown + ": " + name + " is damaged or cut short";
     return false;
@@ -137,7 +137,7 @@ std::string trimmed(const std::string& s) {
 
 int exportCsv(const fs::path& folder, const Disk& dataDisk, const std::string& shown,
               const std::optional<std::string>& year) {
-  common::BudgetData data;
+  core::BudgetData data;
   std::string error;
   if (!year) {
     if (!readBudgetDisk(dataDisk, shown, data, error)) return fail(error);

@@ -32,9 +32,9 @@ long long cents(float value) {
   return std::fabs(value) < 1e13f ? std::llround(double(value) * 100) : 0;
 }
 
-bool inUse(const common::BudgetData& d, int category, int sub) {
+bool inUse(const core::BudgetData& d, int category, int sub) {
   if (!trimmed(d.title(category, sub + 1)).empty()) return true;
-  for (int m = 1; m <= common::kMonths; ++m)
+  for (int m = 1; m <= core::kMonths; ++m)
     if (d.budget(category, m, sub) != 0.0f || d.actual(category, m, sub) != 0.0f) return true;
   return false;
 }
@@ -51,17 +51,17 @@ std::string csvField(std::string_view text) {
   return out + "\"";
 }
 
-std::string budgetCsv(const common::BudgetData& d) {
+std::string budgetCsv(const core::BudgetData& d) {
   std::string out = "Year,Month,Code,Category,Subcategory,Budget,Actual,Difference\r\n";
   const std::string year = csvField(platform::cp437::toUtf8(trimmed(d.year)));
-  for (int c = 1; c <= common::kCategories; ++c) {
+  for (int c = 1; c <= core::kCategories; ++c) {
     const std::string category = csvField(platform::cp437::toUtf8(trimmed(d.title(c, 1))));
-    for (int s = 1; s <= common::kSubcategories; ++s) {
+    for (int s = 1; s <= core::kSubcategories; ++s) {
       if (!inUse(d, c, s)) continue;
       const std::string sub = csvField(platform::cp437::toUtf8(trimmed(d.title(c, s + 1))));
       char code[8];
       std::snprintf(code, sizeof code, "%02d%02d", c, s);
-      for (int m = 1; m <= common::kMonths; ++m) {
+      for (int m = 1; m <= core::kMonths; ++m) {
         const float b = d.budget(c, m, s), a = d.actual(c, m, s);
         // Exact in cents where the amounts allow it.
         const double difference =

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 
 namespace commands {
 
@@ -18,6 +18,6 @@ std::string csvField(std::string_view text);
 // suite's tables show: budget minus actual, for income actual minus budget.
 // A subcategory with no title and no amount in any month is not in use and
 // has no rows.
-std::string budgetCsv(const common::BudgetData& data);
+std::string budgetCsv(const core::BudgetData& data);
 
 }  // namespace commands

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "formats/transaction_records.h"
 
 namespace commands {
@@ -14,7 +14,7 @@ namespace commands {
 struct TransactionDisk {
   std::array<formats::AccountRecord, formats::kAccountSlots> accounts{};
   std::vector<formats::TransactionRecord> records;  // as TRECORD.CNT counts them
-  common::BudgetData titles;                        // trcat.dat: the category titles
+  core::BudgetData titles;                        // trcat.dat: the category titles
   std::vector<std::string> assetEntries;            // alcat.dat: "2010 Credit Card Balances"
 };
 

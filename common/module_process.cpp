@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/folder_lock.h"
+
 namespace common {
 
 namespace {
@@ -78,7 +80,7 @@ platform::DosError execModule(const std::string& path, const HandOver& h) {
   return platform::kFileNotFound;
 }
 
-platform::DosError startModuleFile(const std::string& path, const SharedState& state,
+platform::DosError startModuleFile(const std::string& path, const core::SharedState& state,
                                    platform::Machine& machine, platform::TerminalConsole& console) {
   machine.show();
   auto h = std::make_unique<HandOver>();
@@ -107,7 +109,10 @@ platform::DosError ProcessLauncher::runProgram(Session& session, const std::stri
   console_.restore(true);
   std::string p = path.string();
   char* argv[] = {p.data(), nullptr};
+  // The program runs in the suite's place: the machine folder is free again.
+  platform::FolderLock::keepInheritedOnExec(false);
   ::execv(p.c_str(), argv);
+  platform::FolderLock::keepInheritedOnExec(true);
   console_.resume();
   return platform::kFileNotFound;
 }

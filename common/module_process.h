@@ -36,7 +36,7 @@ platform::DosError execModule(const std::string& path, const HandOver& h);
 // Shows the screen and starts the module file at `path` with the shared
 // state, the machine folder, the settings, the screen and the terminal of
 // this process. Returns only when that failed.
-platform::DosError startModuleFile(const std::string& path, const SharedState& state,
+platform::DosError startModuleFile(const std::string& path, const core::SharedState& state,
                                    platform::Machine& machine, platform::TerminalConsole& console);
 
 }  // namespace common

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!start::openMachine("setup", request, m, error)) return fail(error);
   common::ProcessLauncher launcher(*m.console);
-  common::SharedState state;
+  core::SharedState state;
   common::Session s(*m.machine, state, launcher, setup::kTraits);
   setup::run(s);
 }

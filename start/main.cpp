@@ -6,6 +6,7 @@
 #include "commands/export_command.h"
 #include "common/handover.h"
 #include "common/module_process.h"
+#include "platform/drives.h"
 #include "start/opening.h"
 #include "start/start_step.h"
 
@@ -38,6 +39,7 @@ const char kUsage[] =
 
 int main(int argc, char** argv) {
   start::FolderRequest request;
+  request.lockAcrossModules = true;
   if (argc >= 2 && std::strcmp(argv[1], "export") == 0)
     return commands::exportCommand(argc - 2, argv + 2);
   if (argc == 2) {
@@ -63,8 +65,11 @@ int main(int argc, char** argv) {
   std::string error;
   if (!start::openMachine("budget", request, m, error)) return fail(error);
   platform::Machine& machine = *m.machine;
+  // What a killed save left behind (the lock says no suite runs here).
+  platform::removeStaleTemporaries(m.folder);
+  machine.drives().removeStaleTemporaries();
 
-  auto state = std::make_unique<common::SharedState>();
+  auto state = std::make_unique<core::SharedState>();
   if (!start::initialState(machine, *state, error)) {
     m.console->restore(true);
     return fail(error);

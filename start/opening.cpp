@@ -86,6 +86,11 @@ bool openMachine(const char* program, const FolderRequest& request, OpenedMachin
     error = "cannot use the folder " + shown;
     return false;
   }
+  auto lock = std::make_unique<platform::FolderLock>(folder, request.lockAcrossModules);
+  if (!lock->held()) {
+    error = lock->refusal();
+    return false;
+  }
   platform::MachineConfig config;
   if (!readMachineIni(folder, config, error)) return false;
 
@@ -93,6 +98,7 @@ bool openMachine(const char* program, const FolderRequest& request, OpenedMachin
   out.console = platform::TerminalConsole::open(config, fresh, error);
   if (!out.console) return false;
   out.folder = folder;
+  out.lock = std::move(lock);
   out.machine = std::make_unique<platform::Machine>(folder, config, *out.console);
   return true;
 }

@@ -52,7 +52,7 @@ std::vector<std::string> lines(const std::string& text, const std::string& end =
   return out;
 }
 
-void writeBudgetDisk(TestMachine& t, const fs::path& drive, const common::BudgetData& d) {
+void writeBudgetDisk(TestMachine& t, const fs::path& drive, const core::BudgetData& d) {
   fs::create_directories(drive);
   std::ofstream(drive / "BUCAT.DAT", std::ios::binary) << formats::encodeTitles(d);
   std::ofstream(drive / "BUVAL.DAT", std::ios::binary) << formats::encodeAmounts(d.budgetAmounts);
@@ -61,8 +61,8 @@ void writeBudgetDisk(TestMachine& t, const fs::path& drive, const common::Budget
   (void)t;
 }
 
-common::BudgetData smallBudget(const std::string& year) {
-  common::BudgetData d;
+core::BudgetData smallBudget(const std::string& year) {
+  core::BudgetData d;
   d.year = year;
   d.title(1, 1) = "INCOME";
   d.title(1, 2) = "Salary";
@@ -211,7 +211,7 @@ void writeJournalDisk(TestMachine& t, const Disk& d) {
   std::string all;
   for (const std::string& b : bytes) all += b;
   t.writeFile('B', "TRANSACT.DAT", all);
-  common::BudgetData titles;
+  core::BudgetData titles;
   titles.title(1, 1) = "INCOME";
   titles.title(1, 2) = "Salary";
   titles.title(3, 1) = "FOOD";
@@ -260,7 +260,7 @@ TEST(ExportJournal, HledgerAndLedgerReadItAndItsMonthsAreTheActualAmounts) {
   t.type("N");
   Outcome out = t.run("budpost");
   ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
-  const common::BudgetData& suite = out.state.budget;
+  const core::BudgetData& suite = out.state.budget;
 
   Ran r = exportRun(t, "'" + t.folder.string() + "' --journal");
   ASSERT_EQ(r.status, 0) << r.err;

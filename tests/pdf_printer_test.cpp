@@ -174,7 +174,7 @@ void expectSamePages(const std::function<void(TestMachine&)>& job) {
 TEST(PdfPrinter, TheCategoryListReadsBackAsTheTextPrinterPrintsIt) {
   if (!have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
   expectSamePages([](TestMachine& t) {
-    common::BudgetData d = budmenu_testing::numberedBudget();
+    core::BudgetData d = budmenu_testing::numberedBudget();
     d.title(2, 1) = "Home, garden";
     budmenu_testing::putBudgetDisk(t, d);
     budmenu_testing::choose(t, 0, 3).type("b");
