@@ -157,8 +157,10 @@ platform::MachineConfig pdfConfig(const std::string& path) {
   return c;
 }
 
-// The same job, once to the text printer and once to PDF.
-void expectSamePages(const std::function<void(TestMachine&)>& job) {
+// The same job, once to the text printer and once to PDF. With
+// BUDGET_TEST_PDF_DIR set, the PDF is kept there for a person to look at
+// (pdftoppm -png).
+void expectSamePages(const std::string& name, const std::function<void(TestMachine&)>& job) {
   TestMachine text;
   job(text);
   TestMachine pdf(pdfConfig("print.pdf"));
@@ -166,6 +168,9 @@ void expectSamePages(const std::function<void(TestMachine&)>& job) {
   ASSERT_TRUE(fs::exists(pdf.folder / "print.pdf"));
   EXPECT_EQ(slurp(pdf.folder / "print.pdf").substr(0, 5), "%PDF-");
   EXPECT_FALSE(fs::exists(pdf.folder / "LPT1.PRN"));
+  if (const char* keep = std::getenv("BUDGET_TEST_PDF_DIR"))
+    fs::copy_file(pdf.folder / "print.pdf", fs::path(keep) / (name + ".pdf"),
+                  fs::copy_options::overwrite_existing);
   Pages expected = textPages(text.printed(1));
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(pdfPages(pdf.folder / "print.pdf"), expected);
@@ -173,7 +178,7 @@ void expectSamePages(const std::function<void(TestMachine&)>& job) {
 
 TEST(PdfPrinter, TheCategoryListReadsBackAsTheTextPrinterPrintsIt) {
   if (!have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
-  expectSamePages([](TestMachine& t) {
+  expectSamePages("category-list", [](TestMachine& t) {
     core::BudgetData d = budmenu_testing::numberedBudget();
     d.title(2, 1) = "Home, garden";
     budmenu_testing::putBudgetDisk(t, d);
@@ -185,7 +190,7 @@ TEST(PdfPrinter, TheCategoryListReadsBackAsTheTextPrinterPrintsIt) {
 
 TEST(PdfPrinter, ABarChartsScreenPrintReadsBackAsTheTextPrinterPrintsIt) {
   if (!have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
-  expectSamePages([](TestMachine& t) {
+  expectSamePages("bar-chart", [](TestMachine& t) {
     reports_test::titledData(t);
     t.state.lastMenu = 3;
     t.state.lastItem = 1;
