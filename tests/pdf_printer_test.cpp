@@ -258,9 +258,19 @@ TEST(PdfPrinter, LineAndBlockCharactersAreDrawnOnTheirCells) {
   fs::remove_all(folder);
 }
 
-TEST(PdfPrinter, EachJobStartsTheFileAndAPathThatCannotBeWrittenFailsAtTheOpen) {
+std::string pdfText(const fs::path& pdf) {
+  const fs::path text = pdf.parent_path().parent_path() / "text.txt";
+  std::system(("pdftotext '" + pdf.string() + "' '" + text.string() + "' 2>/dev/null").c_str());
+  return slurp(text);
+}
+
+int pageCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\f')); }
+
+TEST(PdfPrinter, EachJobAddsItsPagesAndAPathThatCannotBeWrittenFailsAtTheOpen) {
+  if (!have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
   TestMachine t;
   fs::create_directories(t.folder / "prints");
+  const fs::path pdf = t.folder / "prints" / "out.pdf";
   platform::Printers printers(t.folder, pdfConfig("prints/out.pdf"));
   auto job = [&](const std::string& text) {
     std::unique_ptr<platform::PrinterChannel> port;
@@ -269,21 +279,40 @@ TEST(PdfPrinter, EachJobStartsTheFileAndAPathThatCannotBeWrittenFailsAtTheOpen) 
     return port->close();
   };
   EXPECT_EQ(job("first\r\n"), platform::kOk);
-  const std::string first = slurp(t.folder / "prints" / "out.pdf");
-  EXPECT_EQ(job(std::string(70, 'x') + "\r\n\f" + "second\r\n"), platform::kOk);
-  const std::string second = slurp(t.folder / "prints" / "out.pdf");
-  EXPECT_NE(first, second);
-  if (have("pdfinfo")) {
-    const std::string info = (t.folder / "info.txt").string();
-    std::system(("pdfinfo '" + (t.folder / "prints" / "out.pdf").string() + "' >'" + info + "'").c_str());
-    EXPECT_NE(slurp(info).find("Pages:           2"), std::string::npos) << slurp(info);
-  }
-  // A job that printed nothing leaves the file; no stray files stay behind.
+  EXPECT_EQ(job("second\r\n\fthird\r\n"), platform::kOk);
+  std::string text = pdfText(pdf);
+  EXPECT_EQ(pageCount(text), 3);
+  EXPECT_LT(text.find("first"), text.find("second"));
+  EXPECT_LT(text.find("second"), text.find("third"));
+
+  // A job that printed nothing leaves the file; the companion that lists
+  // the jobs is the one other file.
+  const std::string before = slurp(pdf);
   EXPECT_EQ(job(""), platform::kOk);
-  EXPECT_EQ(slurp(t.folder / "prints" / "out.pdf"), second);
-  int files = 0;
-  for (const auto& e : fs::directory_iterator(t.folder / "prints")) files += e.is_regular_file();
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(slurp(pdf), before);
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(t.folder / "prints")) files.push_back(e.path().filename());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{".out.pdf.jobs", "out.pdf"}));
+
+  // A file deleted, or replaced by another, starts afresh.
+  fs::remove(pdf);
+  EXPECT_EQ(job("fourth\r\n"), platform::kOk);
+  text = pdfText(pdf);
+  EXPECT_EQ(pageCount(text), 1);
+  EXPECT_EQ(text.find("first"), std::string::npos);
+  EXPECT_EQ(job("fifth\r\n"), platform::kOk);
+  EXPECT_EQ(pageCount(pdfText(pdf)), 2);
+  fs::copy_file(t.folder / "prints" / "out.pdf", t.folder / "copy.pdf");
+  std::ofstream(pdf, std::ios::app) << "\n";  // another state of the file
+  EXPECT_EQ(job("sixth\r\n"), platform::kOk);
+  EXPECT_EQ(pageCount(pdfText(pdf)), 1);
+
+  // A file grown beyond some 1,500 pages is a printer out of paper.
+  std::unique_ptr<platform::PrinterChannel> full;
+  ASSERT_EQ(printers.open("lpt1:", full), platform::kOk);
+  EXPECT_EQ(full->write(std::string(9 << 20, 'x')), platform::kOutOfPaper);
+  full.reset();
 
   // A folder at the name, a missing folder, a write-protected one: the
   // open fails with a printer error, and nothing is written.
