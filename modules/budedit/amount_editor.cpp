@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/basic_number.h"
+#include "common/budget_disk.h"
 #include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "common/budget_disk.h"
+#include "core/basic_number.h"
 #include "modules/budedit/category_table.h"
 #include "modules/budedit/month_choice.h"
 #include "modules/budedit/subcategory_window.h"

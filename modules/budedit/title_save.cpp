@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/budget_disk.h"
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "common/budget_disk.h"
 #include "formats/budget_files.h"
 
 namespace modules::budedit {

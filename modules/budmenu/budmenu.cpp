@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/budget_disk.h"
 #include "common/directory_view.h"
 #include "common/keys.h"
 #include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
-#include "common/budget_disk.h"
 #include "modules/budmenu/category_list_print.h"
 #include "modules/budmenu/copy_budget.h"
 

@@ -1,7 +1,7 @@
 #include "modules/budpost/budpost.h"
 
-#include "common/prompts.h"
 #include "common/budget_disk.h"
+#include "common/prompts.h"
 #include "modules/budpost/account_selection.h"
 #include "modules/budpost/budget_load.h"
 #include "modules/budpost/transfer_pass.h"
