@@ -8,8 +8,6 @@
 
 namespace common {
 
-using platform::KeyWord;
-namespace kw = platform::keyword;
 
 Session::Session(platform::Machine& m, SharedState& s, Launcher& l, ModuleTraits t)
     : machine(m), state(s), launcher(l), traits(t) {}
@@ -138,20 +136,12 @@ void Session::clearSoftKeys() {
   paintKeyBar();
 }
 
-std::string Session::keyText(KeyWord k) const {
-  int fn = kw::functionNumber(k);
-  if (fn != 0 && softKeys_) return key::functionKey(fn);
-  std::uint8_t ch = kw::character(k);
-  if (ch != 0) return std::string(1, char(ch));
-  return std::string{'\0', char(kw::scanCode(k))};
-}
-
-std::string Session::readKey() {
+Key Session::readKey() {
   for (;;) {
-    std::string k = keyText(machine.waitKey());
-    bool calculator = key::isFunction(k, 7);
-    bool memo = key::isFunction(k, 8);
-    bool print = key::isFunction(k, 9);
+    const Key k = machine.waitKey();
+    bool calculator = softKeys_ && key::isFunction(k, 7);
+    bool memo = softKeys_ && key::isFunction(k, 8);
+    bool print = softKeys_ && key::isFunction(k, 9);
     if (!calculator && !memo && !print) return k;
     int row = field.row;
     int column = field.column;
@@ -166,17 +156,13 @@ std::string Session::readKey() {
   }
 }
 
-std::string Session::readKeyFlushed() {
-  flushKeys();
-  std::string k = keyText(machine.waitKey());
-  if (key::isFunction(k, 9)) printerReady(*this);
+Key Session::readKeyPrinting() {
+  const Key k = machine.waitKey();
+  if (softKeys_ && key::isFunction(k, 9)) printerReady(*this);
   return k;
 }
 
-std::string Session::inkey() {
-  std::optional<KeyWord> k = machine.pollKey();
-  return k ? keyText(*k) : std::string();
-}
+Key Session::inkey() { return machine.pollKey().value_or(Key()); }
 
 bool Session::check(platform::DosError error) {
   if (error == platform::kOk) return true;

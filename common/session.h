@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/keys.h"
 #include "common/launcher.h"
 #include "common/shared_state.h"
 #include "platform/dos_error.h"
@@ -97,14 +98,14 @@ class Session {
   void assignSoftKeys() { softKeys_ = true; }
   void clearSoftKeys();
   // Waits for a key; F7, F8 and F9 open their pop-ups and are never returned.
-  std::string readKey();
-  // Empties the type-ahead first; F9 prints the screen and is returned too.
-  std::string readKeyFlushed();
-  // A key without waiting and without hot keys; empty when none is there.
-  std::string inkey();
-  // A key word read directly, with no hot keys (the error box, the memo pad).
-  platform::KeyWord readKeyWord() { return machine.waitKey(); }
-  std::string keyText(platform::KeyWord k) const;
+  Key readKey();
+  // Waits for a key; F9 prints the screen and is returned too (the
+  // calculator's keys).
+  Key readKeyPrinting();
+  // A key without waiting and without hot keys; none() when none is there.
+  Key inkey();
+  // A key read directly, with no hot keys (the error box, the memo pad).
+  Key readKeyWord() { return machine.waitKey(); }
   int cursorWanted = 0;
   Field field;
 

@@ -58,7 +58,7 @@ bool askForBudgetDisk(common::Session& s, const DiskPromptStyle& style) {
     s.paintKeyBar();
   else
     common::showKeyLine(s, style.keyLine);
-  std::string k = common::budgetDiskPrompt(s);
+  common::Key k = common::budgetDiskPrompt(s);
   return !(style.escapable && common::key::isEsc(k));
 }
 

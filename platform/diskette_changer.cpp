@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-namespace kw = keyword;
+namespace kw = keys;
 
 constexpr int kTop = 6;
 constexpr int kBottom = 19;
@@ -182,7 +182,7 @@ class Changer {
     text(kMessageRow, message_);
   }
 
-  KeyWord key() { return machine_.console().waitKey(machine_.video()); }
+  Key key() { return machine_.console().waitKey(machine_.video()); }
 
   // A list with a bar; nullopt on Esc (or F6 again).
   std::optional<int> choose(const std::vector<std::string>& items, int chosen,
@@ -198,8 +198,8 @@ class Changer {
       if (first > 0) machine_.video().set(kListTop, kLeft + kWidth - 3, 0x18, kWindow);
       if (first + kListRows < int(items.size()))
         machine_.video().set(kListTop + kListRows - 1, kLeft + kWidth - 3, 0x19, kWindow);
-      KeyWord k = key();
-      std::uint8_t ch = kw::character(k);
+      Key k = key();
+      std::uint8_t ch = k.character();
       if (k == kw::kEsc || k == kw::kF6) return std::nullopt;
       if (k == kw::kEnter) return chosen;
       if (k == kw::kUp) --chosen;
@@ -253,8 +253,8 @@ class Changer {
       text(kListTop, "Name:");
       std::string field = typed + '_';
       text(kListTop + 2, field, kChosen);
-      KeyWord k = key();
-      std::uint8_t ch = kw::character(k);
+      Key k = key();
+      std::uint8_t ch = k.character();
       if (k == kw::kEsc || k == kw::kF6) {
         message_.clear();
         return std::nullopt;
@@ -275,7 +275,7 @@ class Changer {
           message_.clear();
           return name;
         }
-      } else if (kw::scanCode(k) != 0 && ch >= 0x20 && ch != 0x7F && typed.size() < kLongestName) {
+      } else if (k.isCharacter() && ch >= 0x20 && ch != 0x7F && typed.size() < kLongestName) {
         typed += char(ch);
       }
     }

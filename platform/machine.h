@@ -29,9 +29,9 @@ class Machine {
 
   // Waits for a key. F6 (the diskette changer) is handled here and never
   // returned.
-  KeyWord waitKey();
+  Key waitKey();
   // A key if one is waiting; F6 is handled as in waitKey.
-  std::optional<KeyWord> pollKey();
+  std::optional<Key> pollKey();
   void flushTypeAhead() { console_.flushTypeAhead(); }
   void show() { console_.show(video_); }
   void tone(int hertz, double ticks);

@@ -283,7 +283,7 @@ TEST_F(AmountEditor, AmountsOverTheLimitsAreRefused) {
     m.state.budgetLoaded = 1;
     for (int sub = 1; sub <= 9; ++sub) m.state.budget.budget(5, 1, sub) = c.others;
     m.state.budget.title(5, 11) = "Tenth";
-    m.enter().down(4).enter().up().press(platform::keyword::kHome).type(c.typed).enter();
+    m.enter().down(4).enter().up().press(platform::keys::kHome).type(c.typed).enter();
     m.run("budedit");
     EXPECT_EQ(m.state.budget.budget(5, 1, 10), c.stored) << c.what;
     bool refused = c.stored == 0;

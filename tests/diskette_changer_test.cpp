@@ -9,7 +9,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 using testing_support::KeysExhausted;
 using testing_support::TestMachine;
 

@@ -9,19 +9,19 @@
 
 namespace {
 
-using platform::KeyWord;
+using platform::Key;
 using testing_support::KeysExhausted;
 using testing_support::StartedMachine;
 using testing_support::TestMachine;
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 
-std::vector<KeyWord> typed(const std::string& text) {
-  std::vector<KeyWord> keys;
+std::vector<Key> typed(const std::string& text) {
+  std::vector<Key> keys;
   for (unsigned char c : text) keys.push_back(kw::printable(c));
   return keys;
 }
 
-std::vector<KeyWord> operator+(std::vector<KeyWord> a, const std::vector<KeyWord>& b) {
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -29,7 +29,7 @@ std::vector<KeyWord> operator+(std::vector<KeyWord> a, const std::vector<KeyWord
 struct EditCase {
   const char* what;
   std::string start;
-  std::vector<KeyWord> keys;  // Enter follows
+  std::vector<Key> keys;  // Enter follows
   std::string text;
   int column;  // 1-based within the field
   common::FieldOptions options = {};
@@ -66,7 +66,7 @@ TEST(FieldEditor, EditingKeys) {
   for (const EditCase& c : cases) {
     StartedMachine t;
     common::Session& s = t.s;
-    for (KeyWord k : c.keys + std::vector<KeyWord>{kw::kEnter}) t.press(k);
+    for (Key k : c.keys + std::vector<Key>{kw::kEnter}) t.press(k);
     EXPECT_EQ(common::editField(s, 10, 20, 5, c.start, c.options), common::key::kEnter) << c.what;
     EXPECT_EQ(s.field.text, c.text) << c.what;
     EXPECT_EQ(s.field.column - 19, c.column) << c.what;
@@ -76,14 +76,14 @@ TEST(FieldEditor, EditingKeys) {
 
 TEST(FieldEditor, EndingKeysOfTheCaller) {
   struct Case {
-    KeyWord key;
+    Key key;
     common::FieldOptions options;
-    std::string returned;
+    Key returned;
   };
   const Case cases[] = {
       {kw::kEsc, {}, common::key::kEsc},
-      {kw::kUp, {.upDownEnd = true}, std::string("\0H", 2)},
-      {kw::kDown, {.upDownEnd = true}, std::string("\0P", 2)},
+      {kw::kUp, {.upDownEnd = true}, kw::kUp},
+      {kw::kDown, {.upDownEnd = true}, kw::kDown},
       {kw::kF1, {.f1Ends = true}, common::key::functionKey(1)},
       {kw::functionKey(3), {.f3Ends = true}, common::key::functionKey(3)},
   };

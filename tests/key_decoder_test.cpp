@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <sstream>
+#include "tests/support/key_names.h"
 
 namespace {
 
 using platform::KeyDecoder;
-using platform::KeyWord;
-namespace kw = platform::keyword;
+using platform::Key;
+namespace kw = platform::keys;
 using std::chrono::milliseconds;
 
 struct Chunk {
@@ -21,24 +20,24 @@ struct Case {
   const char* what;
   std::vector<Chunk> input;
   int readAtMs;  // when the keys are asked for
-  std::vector<KeyWord> keys;
+  std::vector<Key> keys;
 };
 
-std::vector<KeyWord> decode(KeyDecoder& d, const std::vector<Chunk>& input, int readAtMs) {
+std::vector<Key> decode(KeyDecoder& d, const std::vector<Chunk>& input, int readAtMs) {
   const auto t0 = KeyDecoder::Clock::time_point{} + std::chrono::hours(1);
   for (const Chunk& c : input) d.feed(c.bytes, t0 + milliseconds(c.atMs));
-  std::vector<KeyWord> out;
-  while (std::optional<KeyWord> k = d.next(t0 + milliseconds(readAtMs))) out.push_back(*k);
+  std::vector<Key> out;
+  while (std::optional<Key> k = d.next(t0 + milliseconds(readAtMs))) out.push_back(*k);
   return out;
 }
 
-std::string show(const std::vector<KeyWord>& keys) {
-  std::ostringstream s;
-  for (KeyWord k : keys) s << std::hex << std::setw(4) << std::setfill('0') << k << ' ';
-  return s.str();
+std::string show(const std::vector<Key>& keys) {
+  std::string s;
+  for (Key k : keys) s += platform::keyName(k) + ' ';
+  return s;
 }
 
-KeyWord ch(unsigned char c) { return kw::printable(c); }
+Key ch(unsigned char c) { return kw::printable(c); }
 
 TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
   const Case cases[] = {
@@ -74,8 +73,9 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
       {"UTF-8 e acute", {{"\xc3\xa9"}}, 0, {ch(0x82)}},
       {"box characters", {{"\xe2\x94\x80\xe2\x94\x82\xe2\x96\x88"}}, 0, {ch(0xC4), ch(0xB3), ch(0xDB)}},
       {"a UTF-8 character split across reads", {{"\xe2", 0}, {"\x94", 1}, {"\x80", 2}}, 2, {ch(0xC4)}},
-      {"codes 224 to 233 are ignored, 234 is not",
-       {{"\xce\xb1\xce\x98\xce\xa9"}}, 0, {ch(0xEA)}},  // alpha, Theta, Omega
+      {"every code page character can be typed, 224 to 233 too",
+       {{"\xce\xb1\xc3\x9f\xce\x98\xce\xa9\xe2\x8c\x82"}}, 0,  // alpha, sharp s, Theta, Omega, house
+       {ch(0xE0), ch(0xE1), ch(0xE9), ch(0xEA), ch(0x7F)}},
       {"a character code page 437 lacks is ignored", {{"\xe2\x82\xac" "a"}}, 0, {ch('a')}},
       {"invalid UTF-8 is dropped", {{"\xff\x80\xc3(" "b"}}, 0, {ch('('), ch('b')}},
       {"half a character never arrives", {{"\xc3", 0}}, 200, {}},
@@ -89,7 +89,7 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
   };
   for (const Case& c : cases) {
     KeyDecoder d;
-    std::vector<KeyWord> got = decode(d, c.input, c.readAtMs);
+    std::vector<Key> got = decode(d, c.input, c.readAtMs);
     EXPECT_EQ(show(got), show(c.keys)) << c.what;
   }
 }

@@ -250,19 +250,19 @@ TEST(Setup, FailedStoreSaysSoAndKeepsTheValues) {
 class TypedInBursts : public platform::Console {
  public:
   explicit TypedInBursts(testing_support::ScriptedConsole& base) : base_(base) {}
-  std::deque<std::deque<platform::KeyWord>> bursts;
+  std::deque<std::deque<platform::Key>> bursts;
 
-  platform::KeyWord waitKey(const platform::VideoMemory&) override {
+  platform::Key waitKey(const platform::VideoMemory&) override {
     while (typed_.empty()) {
       if (bursts.empty()) throw testing_support::KeysExhausted{};
       typed_ = bursts.front();
       bursts.pop_front();
     }
-    platform::KeyWord k = typed_.front();
+    platform::Key k = typed_.front();
     typed_.pop_front();
     return k;
   }
-  std::optional<platform::KeyWord> pollKey(const platform::VideoMemory& v) override {
+  std::optional<platform::Key> pollKey(const platform::VideoMemory& v) override {
     return base_.pollKey(v);
   }
   void flushTypeAhead() override { typed_.clear(); }
@@ -273,15 +273,15 @@ class TypedInBursts : public platform::Console {
 
  private:
   testing_support::ScriptedConsole& base_;
-  std::deque<platform::KeyWord> typed_;
+  std::deque<platform::Key> typed_;
 };
 
-TEST(Setup, AnswersTypedAheadCountButCommandKeysDoNot) {
-  namespace kw = platform::keyword;
-  auto letter = [](char c) { return platform::KeyWord(static_cast<unsigned char>(c)); };
+TEST(Setup, KeysTypedAtAScreenCountButKeysFromTheScreenBeforeDoNot) {
+  namespace kw = platform::keys;
+  auto letter = [](char c) { return kw::printable(static_cast<unsigned char>(c)); };
   struct Case {
     const char* what;
-    std::deque<std::deque<platform::KeyWord>> bursts;
+    std::deque<std::deque<platform::Key>> bursts;
     const char* stored;  // null: nothing stored
   };
   const Case cases[] = {
@@ -289,7 +289,10 @@ TEST(Setup, AnswersTypedAheadCountButCommandKeysDoNot) {
        {{kw::functionKey(1), letter('c'), letter('d'), letter('y'), letter('3')},
         {kw::functionKey(2)}},
        " 0 \rC\rD\rlpt3:\r\n"},
-      {"F2 typed ahead of the command loop", {{letter('x'), kw::functionKey(2)}}, nullptr},
+      {"F2 after another key at the command screen", {{letter('x'), kw::functionKey(2)}},
+       " 1 \rA\rB\rlpt1:\r\n"},
+      {"F2 typed at a question, before the command screen came back",
+       {{kw::functionKey(1), kw::kEsc, kw::functionKey(2)}}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

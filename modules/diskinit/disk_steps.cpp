@@ -83,7 +83,7 @@ bool blankDiskReady(Session& s, std::string_view testFile, std::string_view ques
       s.paintKeyBar();
     else
       common::showKeyLine(s, common::keyline::kMenu);
-    std::string k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
+    common::Key k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
     s.errorFlag = 0;
     if (key::isEsc(k)) return false;
     if (!markerAbsent(s)) continue;

@@ -74,7 +74,7 @@ void budgeting(Session& s) {
   for (;;) {
     common::showKeyLine(s, kMenu);
     common::showPrompt(s, " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)");
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return;
     if (key::isOneOf(k, "Yy")) return startModule(s, {"budpost", kProgramDisk1, 2, 2});
     if (key::isOneOf(k, "Nn")) return startModule(s, {"budmenu", kProgramDisk1, 1, 2});

@@ -17,10 +17,11 @@
 #include "common/shared_state.h"
 #include "platform/console.h"
 #include "platform/machine.h"
+#include "tests/support/key_names.h"
 
 namespace testing_support {
 
-using platform::KeyWord;
+using platform::Key;
 
 // The script ran out of keys: the test has seen what it wanted.
 struct KeysExhausted {};
@@ -32,16 +33,16 @@ struct Tone {
 
 class ScriptedConsole : public platform::Console {
  public:
-  std::deque<KeyWord> keys;        // what waitKey returns, in order
-  std::deque<KeyWord> waitingKeys;  // what pollKey finds already typed
+  std::deque<Key> keys;        // what waitKey returns, in order
+  std::deque<Key> waitingKeys;  // what pollKey finds already typed
   std::vector<Tone> tones;
   int pauses = 0;
   int shows = 0;
   int colourCount = 256;
 
   void show(const platform::VideoMemory&) override { ++shows; }
-  KeyWord waitKey(const platform::VideoMemory&) override;
-  std::optional<KeyWord> pollKey(const platform::VideoMemory&) override;
+  Key waitKey(const platform::VideoMemory&) override;
+  std::optional<Key> pollKey(const platform::VideoMemory&) override;
   // Keys in a script are typed as the prompts appear, never ahead.
   void flushTypeAhead() override {}
   void tone(int hertz, double ticks) override { tones.push_back({hertz, ticks}); }
@@ -90,14 +91,14 @@ class TestMachine {
 
   // ---- keys
   TestMachine& type(const std::string& text);  // printable characters
-  TestMachine& press(KeyWord k, int times = 1);
-  TestMachine& enter() { return press(platform::keyword::kEnter); }
-  TestMachine& esc() { return press(platform::keyword::kEsc); }
-  TestMachine& up(int n = 1) { return press(platform::keyword::kUp, n); }
-  TestMachine& down(int n = 1) { return press(platform::keyword::kDown, n); }
-  TestMachine& left(int n = 1) { return press(platform::keyword::kLeft, n); }
-  TestMachine& right(int n = 1) { return press(platform::keyword::kRight, n); }
-  TestMachine& f(int n) { return press(platform::keyword::functionKey(n)); }
+  TestMachine& press(Key k, int times = 1);
+  TestMachine& enter() { return press(platform::keys::kEnter); }
+  TestMachine& esc() { return press(platform::keys::kEsc); }
+  TestMachine& up(int n = 1) { return press(platform::keys::kUp, n); }
+  TestMachine& down(int n = 1) { return press(platform::keys::kDown, n); }
+  TestMachine& left(int n = 1) { return press(platform::keys::kLeft, n); }
+  TestMachine& right(int n = 1) { return press(platform::keys::kRight, n); }
+  TestMachine& f(int n) { return press(platform::keys::functionKey(n)); }
 
   // ---- running modules
   // Runs the module until it starts another, ends the suite, or the keys run
