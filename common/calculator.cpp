@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/basic_number.h"
+#include "core/basic_number.h"
 #include "common/keys.h"
 #include "common/popups.h"
 
@@ -54,7 +54,7 @@ int digitCountOf(const std::string& text) {
 }
 
 float valueOf(const std::string& text) {
-  const double v = basicValue(text);
+  const double v = core::basicValue(text);
   if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
     return std::copysign(std::numeric_limits<float>::max(), float(v));
   return float(v);
@@ -103,7 +103,7 @@ class Calculator {
     s_.setAlertColors();
     s_.printAt(kTop + 1, kLeft + 1, std::string(13, ' ') + "0 ");
     for (int n = 1; n <= 23; ++n) drawKey(n, false);
-    if (basicValue(s_.state.calcMemory) != 0) drawKey(kMemoryStore, true);
+    if (core::basicValue(s_.state.calcMemory) != 0) drawKey(kMemoryStore, true);
     s_.setNormalColors();
     pending_ = '=';
     digitCount_ = 0;
@@ -112,7 +112,7 @@ class Calculator {
   }
 
   void drawKey(int number, bool lit) {
-    const CalcKey& k = s_.state.key(number);
+    const core::CalcKey& k = s_.state.key(number);
     if (lit)
       s_.color(1, 15);
     else
@@ -200,11 +200,11 @@ class Calculator {
 
   void memoryStore() {
     latch(kMemoryStore);
-    SharedState& st = s_.state;
+    core::SharedState& st = s_.state;
     st.calcMemory = display_;
     st.calcMemoryDigits = std::int16_t(digitCount_);
     st.calcMemoryHasPoint = std::int16_t(hasPoint_ ? 1 : 0);
-    if (basicValue(st.calcMemory) == 0) st.calcMemory = std::string(12, ' ') + "0";
+    if (core::basicValue(st.calcMemory) == 0) st.calcMemory = std::string(12, ' ') + "0";
   }
 
   void memoryRecall() {
@@ -225,7 +225,7 @@ class Calculator {
 
   void changeSign() {
     flash(kChangeSign);
-    display_ = rightAligned(basicNumber(-valueOf(display_)));
+    display_ = rightAligned(core::basicNumber(-valueOf(display_)));
     digitCount_ = digitCountOf(display_);
     showDisplay();
   }
@@ -303,7 +303,7 @@ class Calculator {
       return kError;
     }
     value_ = result;
-    return rightAligned(basicNumber(result));
+    return rightAligned(core::basicNumber(result));
   }
 
   Session& s_;

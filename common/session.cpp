@@ -9,7 +9,7 @@
 namespace common {
 
 
-Session::Session(platform::Machine& m, SharedState& s, Launcher& l, ModuleTraits t)
+Session::Session(platform::Machine& m, core::SharedState& s, Launcher& l, ModuleTraits t)
     : machine(m), state(s), launcher(l), traits(t) {}
 
 bool Session::mono() const {
@@ -173,7 +173,7 @@ bool Session::check(platform::DosError error) {
 void Session::errorTrap(int code) {
   errorFlag = 1;
   int index = -1;
-  for (int i = 0; i < kErrorTableSize; ++i)
+  for (int i = 0; i < core::kErrorTableSize; ++i)
     if (state.errorCodes[i] == code) {
       index = i;
       break;

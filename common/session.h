@@ -11,7 +11,7 @@
 
 #include "common/keys.h"
 #include "common/launcher.h"
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "platform/dos_error.h"
 #include "platform/machine.h"
 
@@ -39,16 +39,16 @@ struct Field {
 
 class Session {
  public:
-  Session(platform::Machine& machine, SharedState& state, Launcher& launcher,
+  Session(platform::Machine& machine, core::SharedState& state, Launcher& launcher,
           ModuleTraits traits);
 
   platform::Machine& machine;
-  SharedState& state;
+  core::SharedState& state;
   Launcher& launcher;
   const ModuleTraits traits;
 
   platform::VideoMemory& video() { return machine.video(); }
-  BudgetData& budget() { return state.budget; }
+  core::BudgetData& budget() { return state.budget; }
   char programDrive() const { return state.programLetter(); }
   char dataDrive() const { return state.dataLetter(); }
 

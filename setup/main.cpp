@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   if (!console) return fail(error);
   platform::Machine machine(folder, config, *console);
   common::ProcessLauncher launcher(*console, config);
-  common::SharedState state;
+  core::SharedState state;
   common::Session s(machine, state, launcher, setup::kTraits);
   setup::run(s);
 }

@@ -20,7 +20,7 @@ std::string centred(const std::string& title) {
 
 }  // namespace
 
-SubcategoryWindow::SubcategoryWindow(common::Session& s, const common::BudgetData& data,
+SubcategoryWindow::SubcategoryWindow(common::Session& s, const core::BudgetData& data,
                                      int category, int month)
     : s_(s), data_(data), category_(category), under_(s, kTop, kLeft, kWidth, kHeight) {
   s.setNormalColors();
@@ -30,7 +30,7 @@ SubcategoryWindow::SubcategoryWindow(common::Session& s, const common::BudgetDat
   s.printAt(7, 52, "----------------  --------");
   s.printAt(18, 52, "----------------  --------");
   s.printAt(19, 52, "Total");
-  for (int sub = 1; sub <= common::kSubcategories; ++sub) {
+  for (int sub = 1; sub <= core::kSubcategories; ++sub) {
     subBudget_[sub - 1] = reports::wholeDollars(data.budget(category, month, sub));
     total_ += subBudget_[sub - 1];
     drawTitle(sub);

@@ -4,7 +4,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 #include "formats/budget_files.h"
 
 namespace modules::budedit {
@@ -51,7 +51,7 @@ void writeTransactionTitles(common::Session& s) {
 void saveTitles(Editor& editor) {
   if (!editor.changed) return;
   common::Session& s = editor.s;
-  formats::saveTitles(s);
+  common::saveTitles(s);
   if (!wantsTransactionDiskUpdate(s)) return;
   writeTransactionTitles(s);
   editor.changed = false;

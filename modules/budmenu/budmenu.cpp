@@ -11,7 +11,7 @@
 #include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 #include "modules/budmenu/category_list_print.h"
 #include "modules/budmenu/copy_budget.h"
 
@@ -103,7 +103,7 @@ void run(Session& s) {
   s.errorsShown = 0;
   // Without a data set the menu would offer to save an empty one over the
   // disk: when the main menu cannot be started either, ask for the disk again.
-  while (!formats::loadBudgetData(s)) returnToMainMenu(s);
+  while (!common::loadBudgetData(s)) returnToMainMenu(s);
   s.errorsShown = 1;
   s.clearPromptLine();
   s.clearWorkArea(4);

@@ -37,7 +37,7 @@ bool loadTitlesAndBudget(common::Session& s) {
     if (!s.check(s.machine.drives().probe(s.dataDrive(), "buval.dat"))) continue;
     common::showPrompt(s, common::kStandBy);
     s.paintKeyBar();
-    common::BudgetData loaded = s.budget();
+    core::BudgetData loaded = s.budget();
     std::string bytes;
     if (!readFile(s, "buval.dat", bytes) ||
         !decoded(s, formats::decodeAmounts(bytes, loaded.budgetAmounts)) ||

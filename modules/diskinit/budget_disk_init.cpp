@@ -21,7 +21,7 @@ constexpr int kStatementLines = 66;
 
 std::string zeroAmounts() {
   std::string out;
-  for (int i = 0; i < common::kAmounts; ++i) out += formats::numberLine(0);
+  for (int i = 0; i < core::kAmounts; ++i) out += formats::numberLine(0);
   return out;
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/session.h"
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "formats/asset_records.h"
 #include "formats/text_items.h"
 
@@ -17,7 +17,7 @@ namespace modules::diskinit {
 // The category title table and the asset/liability template table, from
 // PROGRAM DISK 1 or from an old transaction disk.
 struct Templates {
-  common::BudgetData titles;  // only the titles are used
+  core::BudgetData titles;  // only the titles are used
   formats::AssetTemplate assets;
 };
 

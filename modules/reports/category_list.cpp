@@ -63,13 +63,13 @@ std::string selectSubcategoryKeyLine(const common::Session& s) {
 
 int pickCategory(common::Session& s, const std::string& keyLine) {
   std::vector<std::string> titles;
-  for (int c = 1; c <= common::kCategories; ++c) titles.push_back(s.budget().title(c, 1));
+  for (int c = 1; c <= core::kCategories; ++c) titles.push_back(s.budget().title(c, 1));
   return pickFromList(s, titles, keyLine);
 }
 
 int pickSubcategory(common::Session& s, int category, const std::string& keyLine) {
   std::vector<std::string> titles;
-  for (int sub = 1; sub <= common::kSubcategories; ++sub)
+  for (int sub = 1; sub <= core::kSubcategories; ++sub)
     titles.push_back(s.budget().title(category, sub + 1));
   return pickFromList(s, titles, keyLine);
 }
