@@ -197,6 +197,9 @@ void Session::errorTrap(int code) {
   writeAttrText(boxed(state.errorHint), 15, 25, 0x70);
   writeAttrText("\xC0" + line + "\xD9", 16, 25, 0x70);
   tone(440, 1);
+  // Keys typed before the box appeared were not meant for it; keys typed
+  // at it stay for the screen that follows.
+  flushKeys();
   machine.waitKey();
   copyScreenRect(1, saved, 12, 25, 31, 5);
 }

@@ -74,6 +74,38 @@ TEST(FieldEditor, EditingKeys) {
   }
 }
 
+// A point that a number field cannot take is refused out loud; other keys
+// it refuses are ignored in silence.
+TEST(FieldEditor, NumberFieldsRefuseAPointTheyCannotTakeWithATone) {
+  struct Case {
+    const char* what;
+    const char* typed;
+    common::FieldOptions options;
+    std::string text;
+    int tones;
+  };
+  const Case cases[] = {
+      {"a whole-number field", "2.6x", {.numeric = true}, "26   ", 1},
+      {"an amount takes one point", "1.25", {.numeric = true, .decimals = true}, "1.25 ", 0},
+      {"and refuses a second", "1.2.", {.numeric = true, .decimals = true}, "1.2  ", 1},
+      {"and a third decimal", "-.125", {.numeric = true, .decimals = true}, "-.12 ", 1},
+      {"a text field takes points", "a.b.", {}, "a.b. ", 0},
+  };
+  for (const Case& c : cases) {
+    StartedMachine t;
+    t.type(c.typed).enter();
+    common::editField(t.s, 10, 20, 5, "", c.options);
+    EXPECT_EQ(t.s.field.text, c.text) << c.what;
+    EXPECT_EQ(int(t.tones().size()), c.tones) << c.what;
+  }
+  // Overwriting the point itself is no second point.
+  StartedMachine t;
+  t.right().type(".5").enter();
+  common::editField(t.s, 10, 20, 5, "3.", {.numeric = true, .decimals = true});
+  EXPECT_EQ(t.s.field.text, "3.5  ");
+  EXPECT_TRUE(t.tones().empty());
+}
+
 TEST(FieldEditor, EndingKeysOfTheCaller) {
   struct Case {
     Key key;

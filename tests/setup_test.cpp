@@ -244,38 +244,6 @@ TEST(Setup, FailedStoreSaysSoAndKeepsTheValues) {
   EXPECT_EQ(again.text(13, 65, 3), " C ");
 }
 
-// Keys typed in bursts, the way a quick typist types: a burst is typed when
-// the program waits with nothing left to read, and emptying the buffer drops
-// what is left of it.
-class TypedInBursts : public platform::Console {
- public:
-  explicit TypedInBursts(testing_support::ScriptedConsole& base) : base_(base) {}
-  std::deque<std::deque<platform::Key>> bursts;
-
-  platform::Key waitKey(const platform::VideoMemory&) override {
-    while (typed_.empty()) {
-      if (bursts.empty()) throw testing_support::KeysExhausted{};
-      typed_ = bursts.front();
-      bursts.pop_front();
-    }
-    platform::Key k = typed_.front();
-    typed_.pop_front();
-    return k;
-  }
-  std::optional<platform::Key> pollKey(const platform::VideoMemory& v) override {
-    return base_.pollKey(v);
-  }
-  void flushTypeAhead() override { typed_.clear(); }
-  void show(const platform::VideoMemory& v) override { base_.show(v); }
-  void tone(int hertz, double ticks) override { base_.tone(hertz, ticks); }
-  void pause(int ms) override { base_.pause(ms); }
-  int colours() const override { return base_.colours(); }
-
- private:
-  testing_support::ScriptedConsole& base_;
-  std::deque<platform::Key> typed_;
-};
-
 TEST(Setup, KeysTypedAtAScreenCountButKeysFromTheScreenBeforeDoNot) {
   namespace kw = platform::keys;
   auto letter = [](char c) { return kw::printable(static_cast<unsigned char>(c)); };
@@ -297,7 +265,7 @@ TEST(Setup, KeysTypedAtAScreenCountButKeysFromTheScreenBeforeDoNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestMachine t;
-    TypedInBursts console(t.console);
+    testing_support::TypedInBursts console(t.console);
     console.bursts = c.bursts;
     t.machine.emplace(t.folder, t.config, console);
     Ended ended = runSetup(t);

@@ -39,7 +39,8 @@ void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
   const int month = figures.month();
   SubcategoryWindow window(s, data, category, month);
   common::showKeyLine(s, windowKeyLine(s));
-  const common::FieldOptions options{.numeric = true, .upDownEnd = true, .f3Ends = true};
+  const common::FieldOptions options{
+      .numeric = true, .decimals = true, .upDownEnd = true, .f3Ends = true};
   int sub = 1;
   for (;;) {
     common::showPrompt(

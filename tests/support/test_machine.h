@@ -50,6 +50,48 @@ class ScriptedConsole : public platform::Console {
   int colours() const override { return colourCount; }
 };
 
+// Keys typed in bursts, the way a quick typist types: a burst is typed when
+// the program waits with nothing left to read, and emptying the buffer drops
+// what is left of it.
+class TypedInBursts : public platform::Console {
+ public:
+  explicit TypedInBursts(ScriptedConsole& base) : base_(base) {}
+  std::deque<std::deque<platform::Key>> bursts;
+
+  platform::Key waitKey(const platform::VideoMemory&) override {
+    while (typed_.empty()) {
+      if (bursts.empty()) throw KeysExhausted{};
+      typed_ = bursts.front();
+      bursts.pop_front();
+    }
+    platform::Key k = typed_.front();
+    typed_.pop_front();
+    return k;
+  }
+  std::optional<platform::Key> pollKey(const platform::VideoMemory& v) override {
+    return base_.pollKey(v);
+  }
+  void flushTypeAhead() override { typed_.clear(); }
+  // A burst of printable characters.
+  TypedInBursts& burst(const std::string& text) {
+    bursts.emplace_back();
+    for (unsigned char c : text) bursts.back().push_back(platform::keys::printable(c));
+    return *this;
+  }
+  TypedInBursts& burst(std::initializer_list<platform::Key> keys) {
+    bursts.emplace_back(keys);
+    return *this;
+  }
+  void show(const platform::VideoMemory& v) override { base_.show(v); }
+  void tone(int hertz, double ticks) override { base_.tone(hertz, ticks); }
+  void pause(int ms) override { base_.pause(ms); }
+  int colours() const override { return base_.colours(); }
+
+ private:
+  ScriptedConsole& base_;
+  std::deque<platform::Key> typed_;
+};
+
 // How a module run ended.
 struct Outcome {
   enum class Kind { KeysRanOut, StartedModule, RanProgram, ExitedToSystem, Returned };
