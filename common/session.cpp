@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/diskette_window.h"
 #include "common/keys.h"
 #include "common/popups.h"
 #include "common/prompts.h"
@@ -10,7 +11,9 @@ namespace common {
 
 
 Session::Session(platform::Machine& m, core::SharedState& s, Launcher& l, ModuleTraits t)
-    : machine(m), state(s), launcher(l), traits(t) {}
+    : machine(m), state(s), launcher(l), traits(t) {
+  machine.setDisketteWindow(&showDisketteWindow);
+}
 
 bool Session::mono() const {
   return state.noColorMonitor == 1 || (traits.monoOnDisplayType && displayType == 3);

@@ -15,16 +15,16 @@ Machine::Machine(std::filesystem::path folder, MachineConfig config, Console& co
 Key Machine::waitKey() {
   for (;;) {
     Key k = console_.waitKey(video_);
-    if (k != keys::kF6) return k;
-    changeDiskettes(*this);
+    if (k != keys::kF6 || !disketteWindow_) return k;
+    disketteWindow_(*this);
   }
 }
 
 std::optional<Key> Machine::pollKey() {
   for (;;) {
     std::optional<Key> k = console_.pollKey(video_);
-    if (!k || *k != keys::kF6) return k;
-    changeDiskettes(*this);
+    if (!k || *k != keys::kF6 || !disketteWindow_) return k;
+    disketteWindow_(*this);
   }
 }
 
