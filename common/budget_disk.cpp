@@ -59,9 +59,9 @@ struct DiskPromptStyle {
   bool escapable = false;    // Esc at the prompt gives up
 };
 
-// Step 1 of the retry loop. False when the user gave up.
+// The prompt before a try that follows a failure. False when the user gave
+// up.
 bool askForBudgetDisk(Session& s, const DiskPromptStyle& style) {
-  s.errorFlag = 0;
   if (style.keyLine.empty())
     s.paintKeyBar();
   else
@@ -86,9 +86,8 @@ struct SaveStyle {
 // escapable prompt was escaped.
 bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
                       const SaveStyle& style) {
-  s.errorFlag = 0;
-  for (;;) {
-    if (s.errorFlag == 1 && !askForBudgetDisk(s, style.prompt)) return false;
+  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
+    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, style.prompt)) return false;
     if (!budgetDiskPresent(s)) continue;
     if (style.clearKeyLine) s.paintKeyBar();
     if (style.activityLine) showActivityLine(s, kSaving);
@@ -102,8 +101,8 @@ bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
   }
 }
 
-// Reads one file of the data disk and decodes it; false (errorFlag set)
-// when either fails.
+// Reads one file of the data disk and decodes it; false (the trap has had
+// the failure) when either fails.
 template <typename Decode>
 bool readBudgetFile(Session& s, const char* name, Decode decode) {
   std::string bytes;
@@ -126,10 +125,9 @@ bool readAllBudgetFiles(Session& s, core::BudgetData& data) {
 
 bool loadBudgetData(Session& s) {
   if (s.state.budgetLoaded == 1) return true;
-  s.errorFlag = 0;
   const DiskPromptStyle prompt{keyline::kMenu, true};
-  for (;;) {
-    if (s.errorFlag == 1 && !askForBudgetDisk(s, prompt)) return false;
+  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
+    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, prompt)) return false;
     s.clearWorkArea(4);
     showActivityLine(s, "LOADING");
     s.print(" BUDGET/ACTUAL DATA");

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/basic_number.h"
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/popups.h"
 
@@ -90,11 +91,7 @@ class Calculator {
  private:
   void drawFrame() {
     s_.color(14, 0);
-    const std::string line(kWidth - 2, '\xC4');
-    s_.printAt(kTop, kLeft, "\xDA" + line + "\xBF");
-    for (int r = kTop + 1; r < kTop + kHeight - 1; ++r)
-      s_.printAt(r, kLeft, "\xB3" + std::string(kWidth - 2, ' ') + "\xB3");
-    s_.printAt(kTop + kHeight - 1, kLeft, "\xC0" + line + "\xD9");
+    drawBox(s_.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
     s_.setNormalColors();
   }
 
@@ -298,10 +295,7 @@ class Calculator {
     // error table does not list.
     if (failure == platform::kOk && std::isnan(result)) failure = platform::DosError(5);
     if (failure == platform::kOk && std::isinf(result)) failure = platform::kOverflow;
-    if (!s_.check(failure)) {
-      s_.errorFlag = 0;
-      return kError;
-    }
+    if (!s_.check(failure)) return kError;
     value_ = result;
     return rightAligned(core::basicNumber(result));
   }

@@ -116,7 +116,7 @@ TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
   for (const Case& c : damages) {
     t.writeFile('B', "BUVAL.DAT", c.bytes);
     t.state.budgetLoaded = 0;
-    s.errorsShown = 0;
+    s.trap.errorsShown = 0;
     BudgetData before;
     before.title(1, 1) = "in memory";
     s.budget() = before;

@@ -38,7 +38,7 @@ TEST(TypeAhead, TheCalculatorDropsWhatWasTypedBeforeItOpened) {
 
 TEST(TypeAhead, TheErrorBoxDropsKeysTypedBeforeItButKeepsKeysTypedAtIt) {
   BurstMachine t;
-  t.s.errorsShown = 1;
+  t.s.trap.errorsShown = 1;
   t.console.burst("ab").burst("cd");
   EXPECT_TRUE(common::key::is(t.s.readKey(), 'a'));
   t.s.check(platform::kDiskNotReady);  // disk not ready: the box; 'b' was typed before it

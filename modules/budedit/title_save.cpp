@@ -31,12 +31,9 @@ bool wantsTransactionDiskUpdate(common::Session& s) {
 // for the disk too, so a write-protected one cannot keep the loop spinning.
 void writeTransactionTitles(common::Session& s) {
   const char drive = s.dataDrive();
-  s.errorFlag = 0;
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt)
       common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", drive);
-    }
     if (!s.check(s.machine.drives().probe(drive, "trcat.dat"))) continue;
     s.setNormalColors();
     s.clearPromptLine();

@@ -184,14 +184,12 @@ void printCategoryAmounts(Session& s) {
     s.clearPromptLine();
     s.printAt(2, 30, "PRINTING CATEGORY LIST");
     s.machine.show();  // seen while the work runs, before any key wait
-    s.errorFlag = 0;
     // Lines are at most 80 characters, so a width of 81 never wraps them.
     common::PrinterOutput printer(s);
     if (!printer.open() || !printer.printLine(lines.front().text)) continue;
     printRest(s, printer, lines);
-    printer.finish();
     // What was printed stays printed; the trap has said what went wrong.
-    s.errorFlag = 0;
+    printer.finish();
     return;
   }
 }

@@ -14,14 +14,16 @@ namespace {
 // The account selection and the passes; true when the amounts are to be
 // saved.
 bool transfer(common::Session& s, TransferRun& run) {
-  for (;;) {
-    if (!chooseAccounts(s, run)) return false;
+  for (common::Retry first = common::Retry::Now;;) {
+    if (!chooseAccounts(s, run, first)) return false;
     switch (transferPasses(s, run)) {
       case PassesEnd::Finished:
         return run.saveFlag;
       case PassesEnd::Escaped:
         return false;
       case PassesEnd::ChooseAccountsAgain:
+        // TRECORD.CNT was no record file: the disk is asked for first.
+        first = common::Retry::AfterDiskPrompt;
         break;
     }
   }

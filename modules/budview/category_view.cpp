@@ -39,7 +39,7 @@ void showCategoryKeyLine(common::Session& s) {
 
 void subcategoryTable(common::Session& s, int category, const MonthRange& range) {
   reports::SavedCells under(s, 4, 2, 78, 18);
-  reports::drawBox(s, 4, 2, 76, 16);
+  common::drawBox(s.screen, 4, 2, 76, 16);
   const bool reversed = category == 1;
   reports::showHighlighted(
       s, 5, 3,
