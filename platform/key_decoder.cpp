@@ -220,11 +220,13 @@ void KeyDecoder::clear() {
 Key EscapePrefix::give(Key k, Clock::time_point at, const VideoMemory& screen) {
   const bool armed = armed_;
   armed_ = false;
+  // The cursor counts where it can be seen.
+  const platform::Cursor& a = screen.cursor;
+  const platform::Cursor& b = escScreen_.cursor;
+  const bool sameCursor =
+      a.visible == b.visible && (!a.visible || (a.row == b.row && a.column == b.column));
   if (armed && k.isCharacter() && k.character() >= '0' && k.character() <= '9' &&
-      at - escAt_ <= kWindow && screen.bytes == escScreen_.bytes &&
-      screen.cursor.row == escScreen_.cursor.row &&
-      screen.cursor.column == escScreen_.cursor.column &&
-      screen.cursor.visible == escScreen_.cursor.visible)
+      at - escAt_ <= kWindow && sameCursor && screen.bytes == escScreen_.bytes)
     return Key::function(k.character() == '0' ? 10 : k.character() - '0');
   if (k == kw::kEsc) {
     armed_ = true;

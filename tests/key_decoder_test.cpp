@@ -134,3 +134,71 @@ TEST(KeyDecoder, DecodesEveryKeyTheTerminalDatabaseLists) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::EscapePrefix;
+
+// Esc then a digit by hand: the digit is the F-key only where the Esc left
+// the screen as it was, within half a second, with no key between.
+TEST(EscapePrefix, ADigitAfterAnEscThatDidNothingIsTheFunctionKey) {
+  const auto t0 = EscapePrefix::Clock::time_point{} + std::chrono::hours(1);
+  platform::VideoMemory same;
+  platform::VideoMemory changed;
+  changed.set(2, 3, 'X', 0x07);
+  platform::VideoMemory cursorMoved;
+  cursorMoved.cursor.column = 5;
+  platform::VideoMemory cursorShown = cursorMoved;
+  cursorShown.cursor.visible = true;
+  struct Step {
+    Key key;
+    int atMs;
+    const platform::VideoMemory* screen;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<Key> given;
+  };
+  const Case cases[] = {
+      {"Esc, 3 at human speed", {{kw::kEsc, 0, &same}, {ch('3'), 300, &same}}, {kw::kEsc, kw::functionKey(3)}},
+      {"0 is F10", {{kw::kEsc, 0, &same}, {ch('0'), 100, &same}}, {kw::kEsc, kw::kF10}},
+      {"Esc changed the screen", {{kw::kEsc, 0, &same}, {ch('3'), 300, &changed}}, {kw::kEsc, ch('3')}},
+      {"or moved the cursor", {{kw::kEsc, 0, &cursorShown}, {ch('3'), 300, &same}}, {kw::kEsc, ch('3')}},
+      {"a hidden cursor may go anywhere", {{kw::kEsc, 0, &same}, {ch('3'), 300, &cursorMoved}},
+       {kw::kEsc, kw::functionKey(3)}},
+      {"too late", {{kw::kEsc, 0, &same}, {ch('3'), 501, &same}}, {kw::kEsc, ch('3')}},
+      {"a key between",
+       {{kw::kEsc, 0, &same}, {ch('x'), 100, &same}, {ch('3'), 200, &same}},
+       {kw::kEsc, ch('x'), ch('3')}},
+      {"a digit without an Esc", {{ch('7'), 0, &same}}, {ch('7')}},
+      {"once only", {{kw::kEsc, 0, &same}, {ch('7'), 100, &same}, {ch('7'), 200, &same}},
+       {kw::kEsc, kw::kF7, ch('7')}},
+      {"Esc twice, then a digit",
+       {{kw::kEsc, 0, &same}, {kw::kEsc, 100, &same}, {ch('8'), 200, &same}},
+       {kw::kEsc, kw::kEsc, kw::kF8}},
+  };
+  for (const Case& c : cases) {
+    EscapePrefix prefix;
+    std::vector<Key> given;
+    for (const Step& s : c.steps) given.push_back(prefix.give(s.key, t0 + milliseconds(s.atMs), *s.screen));
+    EXPECT_EQ(show(given), show(c.given)) << c.what;
+  }
+}
+
+TEST(EscapePrefix, ADigitOfTheSameReadAsTheEscIsAltAndTheKeysCarryTheirArrival) {
+  // Esc and a digit together are Alt+digit, decided by the decoder.
+  KeyDecoder d;
+  const auto t0 = KeyDecoder::Clock::time_point{} + std::chrono::hours(1);
+  d.feed("\x1b" "5", t0);
+  EXPECT_EQ(d.next(t0), kw::functionKey(5));
+  // A lone Esc is given at its timeout but arrived when it was typed.
+  d.feed(0x1b, t0 + milliseconds(100));
+  EXPECT_EQ(d.next(t0 + milliseconds(130)), kw::kEsc);
+  EXPECT_EQ(d.arrival(), t0 + milliseconds(100));
+  d.feed('4', t0 + milliseconds(400));
+  EXPECT_EQ(d.next(t0 + milliseconds(400)), ch('4'));
+  EXPECT_EQ(d.arrival(), t0 + milliseconds(400));
+}
+
+}  // namespace
