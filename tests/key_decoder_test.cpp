@@ -202,3 +202,28 @@ TEST(EscapePrefix, ADigitOfTheSameReadAsTheEscIsAltAndTheKeysCarryTheirArrival) 
 }
 
 }  // namespace
+
+namespace {
+
+// The one UTF-8 decoder, as the diskette window uses it for host names.
+TEST(Cp437, FromUtf8MarksWhatItCannotShow) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"caf\xc3\xa9 2027", "caf\x82 2027"},
+      {"\xce\xb1\xce\x98", "\xe0\xe9"},     // alpha, Theta
+      {"\xe2\x82\xac", "?"},                // the euro sign: not in the code page
+      {"a\xc3(b", "a?(b"},                  // a character broken off; the byte counts
+      {"\xc0\xaf", "??"},                   // no lead byte, a stray continuation
+      {"\xed\xa0\x80", "?"},                // a surrogate
+      {"x\xe2\x94", "x?"},                  // cut short at the end
+  };
+  for (const auto& [utf8, shown] : cases)
+    EXPECT_EQ(platform::cp437::fromUtf8(utf8, '?'), shown) << utf8;
+  // Every character of the code page comes back from its UTF-8 form.
+  for (int ch = 32; ch < 256; ++ch) {
+    std::string utf8;
+    platform::cp437::appendUtf8(utf8, platform::cp437::toUnicode(std::uint8_t(ch)));
+    EXPECT_EQ(platform::cp437::fromUtf8(utf8, '?'), std::string(1, char(ch))) << ch;
+  }
+}
+
+}  // namespace

@@ -81,4 +81,53 @@ TEST_F(Keys, KeysSentTogetherAllReachTheCalculator) {
   ASSERT_TRUE(waitFor([&] { return calculatorShut(); })) << screen();
 }
 
+// The characters 224 to 233 of the code page are letters, typed as UTF-8.
+TEST_F(Keys, GreekLettersGoIntoATitleAndTheMemoPad) {
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(freshBudget()));
+  const std::string greek = "\u03b1\u00df\u0393\u03c0\u03a3\u03c3\u00b5\u03c4\u03a6\u0398";
+  const std::string greekBytes = "\xe0\xe1\xe2\xe3\xe4\xe5\xe6\xe7\xe8\xe9";
+
+  chooseBudgetItem(1, 2, " Modify Category Titles");
+  ASSERT_TRUE(waitRow(2, "ENTER CATEGORY DESCRIPTION")) << screen();
+  keys({"Home"});
+  type(greek);
+  // (waitText counts bytes; these letters take two each.)
+  ASSERT_TRUE(waitFor([&] { return text(7, 4, 20) == greek + "          "; })) << screen();
+  keys({"Enter", "Escape"});
+  ASSERT_TRUE(waitRow(2, "DO YOU WANT TO UPDATE BUDGET INDEX INFO")) << screen();
+  keys({"n"});
+  backInBudgetMenu();
+  EXPECT_EQ(crlfLines(driveBytes('B', "bucat.dat"))[0], "\"" + greekBytes + "          \"");
+
+  keys({"F8"});
+  ASSERT_TRUE(waitRow(19, "<Esc> EXIT MEMO PAD")) << screen();
+  keys({"Down"});
+  type(greek);
+  ASSERT_TRUE(waitFor([&] { return text(8, 6, 10) == greek; })) << screen();
+  keys({"Escape"});
+  ASSERT_TRUE(waitGone("EXIT MEMO PAD")) << screen();
+  EXPECT_EQ(crlfLines(driveBytes('B', "memo.dat"))[1], padded(greekBytes, 42));
+}
+
+// An amount with cents, typed as a person types it: stored as said, shown
+// rounded; a second point only beeps.
+TEST_F(Keys, AnAmountWithCentsIsStoredAsTyped) {
+  ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(freshBudget()));
+  chooseBudgetItem(1, 1, " Modify Budget Amounts");
+  ASSERT_TRUE(waitRow(25, "SELECT MONTH")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(4, "Month: January")) << screen();
+  keys({"Down", "Enter"});
+  ASSERT_TRUE(waitRow(2, "ENTER BUDGET AMOUNTS (Rent/Mortgage)")) << screen();
+  type("99.5.0");
+  ASSERT_TRUE(waitText(8, 70, "99.50   ")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "ENTER BUDGET AMOUNTS (Property Taxes)")) << screen();
+  EXPECT_EQ(text(8, 70, 8), "     100");
+  keys({"Escape", "Escape", "Escape"});
+  backInBudgetMenu();
+  EXPECT_EQ(crlfLines(driveBytes('B', "buval.dat"))[std::size_t(core::BudgetData::amountIndex(2, 1, 1))],
+            "99.5");
+}
+
 }  // namespace
