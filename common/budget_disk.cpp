@@ -91,13 +91,10 @@ bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
     if (!budgetDiskPresent(s)) continue;
     if (style.clearKeyLine) s.paintKeyBar();
     if (style.activityLine) showActivityLine(s, kSaving);
-    bool written = true;
-    for (const FileImage& f : files)
-      if (!s.check(s.machine.drives().writeFile(s.dataDrive(), f.name, f.bytes))) {
-        written = false;
-        break;
-      }
-    if (written) return true;
+    // All files flushed, then renamed, then the folder flushed once.
+    std::vector<platform::FileImage> images;
+    for (const FileImage& f : files) images.push_back({f.name, f.bytes});
+    if (s.check(s.machine.drives().writeFiles(s.dataDrive(), images))) return true;
   }
 }
 
