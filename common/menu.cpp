@@ -65,7 +65,7 @@ bool pullDown(Session& s, const MenuTable& table, int menu) {
   int item = 1;
   drawItem(s, m, item, true);
 
-  std::string k;
+  Key k;
   for (;;) {
     k = s.readKey();
     if (key::isEnter(k) || key::isEsc(k)) break;
@@ -110,7 +110,7 @@ void menuBarLoop(Session& s, const MenuTable& table, const std::function<void()>
   for (;;) {
     showModuleBar(s, table, current);
     for (;;) {
-      const std::string k = s.readKey();
+      const common::Key k = s.readKey();
       if (key::isRight(k) || key::isLeft(k)) {
         drawTitle(s, table, current, false);
         current += key::isRight(k) ? 1 : -1;

@@ -64,7 +64,7 @@ void budgeting(Session& s) {
   for (;;) {
     common::showKeyLine(s, kMenu);
     common::showPrompt(s, " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)");
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return;
     // budpost reads kMainFunctions as "started from the main menu".
     if (key::isOneOf(k, "Yy"))
