@@ -31,7 +31,7 @@ void showProcessing(common::Session& s) {
   s.machine.show();  // seen while the work runs, before any key wait
 }
 
-std::string listLine(int recordNumber, const formats::TransactionRecord& record, int group) {
+std::string listLine(int recordNumber, formats::TransactionView record, int group) {
   using formats::field;
   std::string_view r = record.bytes;
   const int p = 61 + (group - 1) * 11;
