@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 
 namespace modules::budpost {
 
@@ -18,23 +18,23 @@ class ActualTotals {
   // Adds `amount` cents to the cell unless the category's month total would then
   // pass the limit; false (and nothing changed) in that case.
   bool add(int category, int month, int subcategory, std::int64_t amount) {
-    std::int64_t& monthTotal = monthTotals_[std::size_t((category - 1) * common::kMonths + month - 1)];
+    std::int64_t& monthTotal = monthTotals_[std::size_t((category - 1) * core::kMonths + month - 1)];
     const std::int64_t after = monthTotal + amount;
     if (after > kMonthLimitCents || after < -kMonthLimitCents) return false;
     monthTotal = after;
-    cents_[std::size_t(common::BudgetData::amountIndex(category, month, subcategory))] += amount;
+    cents_[std::size_t(core::BudgetData::amountIndex(category, month, subcategory))] += amount;
     return true;
   }
   std::int64_t cents(int category, int month, int subcategory) const {
-    return cents_[std::size_t(common::BudgetData::amountIndex(category, month, subcategory))];
+    return cents_[std::size_t(core::BudgetData::amountIndex(category, month, subcategory))];
   }
   // The nearest single-precision value of every cell, in dollars.
-  std::array<float, common::kAmounts> amounts() const;
+  std::array<float, core::kAmounts> amounts() const;
 
  private:
-  std::array<std::int64_t, common::kAmounts> cents_{};
+  std::array<std::int64_t, core::kAmounts> cents_{};
   // Each category's month total over its subcategories, as cents_ holds it.
-  std::array<std::int64_t, common::kCategories * common::kMonths> monthTotals_{};
+  std::array<std::int64_t, core::kCategories * core::kMonths> monthTotals_{};
 };
 
 }  // namespace modules::budpost
