@@ -42,12 +42,6 @@ AccountTable::AccountTable() {
   cash.text = std::string(21, ' ') + "   Cash Transactions";
 }
 
-bool AccountTable::includes(std::string_view id) const {
-  for (const AccountRow& row : rows)
-    if (row.included && row.id == id) return true;
-  return false;
-}
-
 bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountTable& table) {
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
     formats::AccountRecord record;
