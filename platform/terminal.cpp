@@ -1,5 +1,7 @@
 #include "platform/terminal.h"
 
+#include "platform/enlarge_request.h"
+
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -26,8 +28,6 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr char kTooSmall[] = "Please make the terminal at least 80 x 25";
 
 // What the signal handlers use, prepared beforehand: they may call only
 // async-signal-safe functions.
@@ -321,9 +321,10 @@ class RealTerminal final : public TerminalConsole {
       return true;
     }
     if (!tooSmall_ || ws.ws_row != smallRows_ || ws.ws_col != smallColumns_) {
-      std::string text = kTooSmall;
-      if (text.size() >= ws.ws_col) text.resize(ws.ws_col > 1 ? ws.ws_col - 1 : 1);
-      send(caps_.sgr0 + caps_.clear + caps_.moveTo(1, 1) + text);
+      std::string text = caps_.sgr0 + caps_.clear;
+      std::vector<std::string> lines = enlargeRequest(ws.ws_row, ws.ws_col);
+      for (std::size_t i = 0; i < lines.size(); ++i) text += caps_.moveTo(int(i) + 1, 1) + lines[i];
+      send(text);
       renderer_.invalidate();
       decoder_.clear();
       smallRows_ = ws.ws_row;

@@ -281,29 +281,55 @@ TEST(Setup, KeysTypedAtAScreenCountButKeysFromTheScreenBeforeDoNot) {
 
 // The program itself refuses what it cannot work with, before writing
 // anything.
-int runSetupProgram(const std::string& arguments, const fs::path& errors) {
-  std::string command = std::string(BUILD_DIR) + "/bin/setup " + arguments +
-                        " </dev/null >/dev/null 2>'" + errors.string() + "'";
+int runSetupProgram(const std::string& arguments, const fs::path& out, const fs::path& errors) {
+  std::string command = std::string(BUILD_DIR) + "/bin/setup " + arguments + " </dev/null >'" +
+                        out.string() + "' 2>'" + errors.string() + "'";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(SetupProgram, RefusesBadArgumentsAndANonTerminal) {
+std::vector<std::string> lines(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(in, line);) all.push_back(line);
+  return all;
+}
+
+TEST(SetupProgram, RefusesBadArgumentsAMissingFolderAndANonTerminal) {
   TestMachine t;
   const fs::path folder = t.folder / "new";
+  const fs::path out = t.folder / "out.txt";
   const fs::path errors = t.folder / "errors.txt";
-  const std::string cases[] = {"--help", "-x", "'" + folder.string() + "' other",
-                               "'" + folder.string() + "'", "''"};
+  // A folder that does not exist is refused before the terminal is looked
+  // at; setup has no --new.
+  const std::string cases[] = {"-x", "--new '" + folder.string() + "'",
+                               "'" + folder.string() + "' other", "'" + folder.string() + "'",
+                               "''"};
   for (const std::string& arguments : cases) {
     SCOPED_TRACE(arguments);
-    EXPECT_EQ(runSetupProgram(arguments, errors), 2);
-    std::ifstream in(errors);
-    std::string first, second;
-    EXPECT_TRUE(std::getline(in, first));
-    EXPECT_EQ(first.rfind("setup: ", 0), 0u) << first;
-    EXPECT_FALSE(std::getline(in, second));
+    EXPECT_EQ(runSetupProgram(arguments, out, errors), 2);
+    std::vector<std::string> said = lines(errors);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("setup: ", 0), 0u) << said[0];
     EXPECT_FALSE(fs::exists(folder));
   }
+}
+
+TEST(SetupProgram, HelpAndVersionOnStandardOutput) {
+  TestMachine t;
+  const fs::path out = t.folder / "out.txt";
+  const fs::path errors = t.folder / "errors.txt";
+  for (const char* arguments : {"--help", "-h"}) {
+    EXPECT_EQ(runSetupProgram(arguments, out, errors), 0) << arguments;
+    std::vector<std::string> said = lines(out);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0], "usage: setup [FOLDER]");
+    EXPECT_TRUE(lines(errors).empty());
+  }
+  EXPECT_EQ(runSetupProgram("--version", out, errors), 0);
+  std::vector<std::string> said = lines(out);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("setup ", 0), 0u) << said[0];
 }
 
 }  // namespace
