@@ -211,11 +211,12 @@ class RealTerminal final : public TerminalConsole {
     send(renderer_.frame(video));
   }
 
-  KeyWord waitKey(const VideoMemory& video) override {
+  Key waitKey(const VideoMemory& video) override {
     for (;;) {
       show(video);
       if (!tooSmall_)
-        if (std::optional<KeyWord> k = decoder_.next(Clock::now())) return *k;
+        if (std::optional<Key> k = decoder_.next(Clock::now()))
+          return prefix_.give(*k, decoder_.arrival(), video);
       int timeout = -1;
       if (std::optional<Clock::time_point> d = decoder_.deadline()) {
         auto wait = std::chrono::ceil<std::chrono::milliseconds>(*d - Clock::now()).count();
@@ -225,17 +226,20 @@ class RealTerminal final : public TerminalConsole {
     }
   }
 
-  std::optional<KeyWord> pollKey(const VideoMemory& video) override {
+  std::optional<Key> pollKey(const VideoMemory& video) override {
     show(video);
     while (readInput(0)) {
     }
     if (tooSmall_) return std::nullopt;
-    return decoder_.next(Clock::now());
+    std::optional<Key> k = decoder_.next(Clock::now());
+    if (k) k = prefix_.give(*k, decoder_.arrival(), video);
+    return k;
   }
 
   void flushTypeAhead() override {
     ::tcflush(STDIN_FILENO, TCIFLUSH);
     decoder_.clear();
+    prefix_.clear();
   }
 
   void tone(int, double) override {
@@ -373,6 +377,7 @@ class RealTerminal final : public TerminalConsole {
   TerminalCapabilities caps_;
   TerminalRenderer renderer_;
   KeyDecoder decoder_;
+  EscapePrefix prefix_;
   bool sound_;
   termios original_;
   termios raw_;

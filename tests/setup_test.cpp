@@ -244,44 +244,12 @@ TEST(Setup, FailedStoreSaysSoAndKeepsTheValues) {
   EXPECT_EQ(again.text(13, 65, 3), " C ");
 }
 
-// Keys typed in bursts, the way a quick typist types: a burst is typed when
-// the program waits with nothing left to read, and emptying the buffer drops
-// what is left of it.
-class TypedInBursts : public platform::Console {
- public:
-  explicit TypedInBursts(testing_support::ScriptedConsole& base) : base_(base) {}
-  std::deque<std::deque<platform::KeyWord>> bursts;
-
-  platform::KeyWord waitKey(const platform::VideoMemory&) override {
-    while (typed_.empty()) {
-      if (bursts.empty()) throw testing_support::KeysExhausted{};
-      typed_ = bursts.front();
-      bursts.pop_front();
-    }
-    platform::KeyWord k = typed_.front();
-    typed_.pop_front();
-    return k;
-  }
-  std::optional<platform::KeyWord> pollKey(const platform::VideoMemory& v) override {
-    return base_.pollKey(v);
-  }
-  void flushTypeAhead() override { typed_.clear(); }
-  void show(const platform::VideoMemory& v) override { base_.show(v); }
-  void tone(int hertz, double ticks) override { base_.tone(hertz, ticks); }
-  void pause(int ms) override { base_.pause(ms); }
-  int colours() const override { return base_.colours(); }
-
- private:
-  testing_support::ScriptedConsole& base_;
-  std::deque<platform::KeyWord> typed_;
-};
-
-TEST(Setup, AnswersTypedAheadCountButCommandKeysDoNot) {
-  namespace kw = platform::keyword;
-  auto letter = [](char c) { return platform::KeyWord(static_cast<unsigned char>(c)); };
+TEST(Setup, KeysTypedAtAScreenCountButKeysFromTheScreenBeforeDoNot) {
+  namespace kw = platform::keys;
+  auto letter = [](char c) { return kw::printable(static_cast<unsigned char>(c)); };
   struct Case {
     const char* what;
-    std::deque<std::deque<platform::KeyWord>> bursts;
+    std::deque<std::deque<platform::Key>> bursts;
     const char* stored;  // null: nothing stored
   };
   const Case cases[] = {
@@ -289,12 +257,15 @@ TEST(Setup, AnswersTypedAheadCountButCommandKeysDoNot) {
        {{kw::functionKey(1), letter('c'), letter('d'), letter('y'), letter('3')},
         {kw::functionKey(2)}},
        " 0 \rC\rD\rlpt3:\r\n"},
-      {"F2 typed ahead of the command loop", {{letter('x'), kw::functionKey(2)}}, nullptr},
+      {"F2 after another key at the command screen", {{letter('x'), kw::functionKey(2)}},
+       " 1 \rA\rB\rlpt1:\r\n"},
+      {"F2 typed at a question, before the command screen came back",
+       {{kw::functionKey(1), kw::kEsc, kw::functionKey(2)}}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestMachine t;
-    TypedInBursts console(t.console);
+    testing_support::TypedInBursts console(t.console);
     console.bursts = c.bursts;
     t.machine.emplace(t.folder, t.config, console);
     Ended ended = runSetup(t);
