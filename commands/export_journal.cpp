@@ -200,7 +200,11 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     e.cleared = r.cleared() == 'R';
     e.account = names.account(r.accountId());
     e.code = cleanText(r.reference(), "()");
+    // A mark or a code at its start would read as the record's status or
+    // code.
     e.description = cleanText(r.description(), ";");
+    while (!e.description.empty() && std::string_view("*!(").find(e.description[0]) != std::string_view::npos)
+      e.description = trimmed(e.description.substr(1));
 
     if (!r.reference().empty() && r.reference()[0] == 'b') {
       std::optional<long> balance = fieldNumber(r.balance());

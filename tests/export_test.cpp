@@ -181,7 +181,7 @@ Disk householdDisk() {
       odd,
       partly,
       with(spending(4200, "0402", "023126"), "105  ", "Leap day that is not"),
-      with(spending(999, "0302", "061525"), "106  ", "Last year"),
+      with(spending(999, "0302", "061525"), "106  ", "* Last year"),
       with(spending(888, "0302", "061526"), "107  ", formats::kTransferredMark),
       opening,
       with(spending(-1, "0302", "071526"), "108  ", "Unreadable"),
@@ -315,6 +315,8 @@ TEST(ExportJournal, HledgerAndLedgerReadItAndItsMonthsAreTheActualAmounts) {
   EXPECT_EQ(cleared.out, "\"account\",\"balance\"\n\"Income:Salary\",\"$-2500.00\"\n");
   EXPECT_NE(r.out.find("; record 11, amount 12x45 unreadable: the splits' sum"), std::string::npos)
       << r.out;
+  // A description's own star does not mark the record cleared.
+  EXPECT_NE(r.out.find("2025-06-15 (106) Last year  ; record 8\n"), std::string::npos) << r.out;
 }
 
 }  // namespace
