@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
       std::printf("budget %s\n", BUDGET_VERSION);
       return 0;
     }
+    if (a == "--new") return fail("--new needs a FOLDER: budget --new FOLDER");
     if (a.empty() || a[0] == '-') return fail("unknown option " + a + "; see budget --help");
     request.folder = a;
   } else if (argc == 3 && std::strcmp(argv[1], "--new") == 0) {
