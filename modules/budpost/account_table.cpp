@@ -76,15 +76,15 @@ bool selectAccounts(common::Session& s, AccountTable& table) {
   int current = 0;
   drawRowText(s, table, current, true);
   for (;;) {
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (common::key::isEsc(k)) {
       s.clearWorkArea(4);
       return false;
     }
     if (common::key::isFunction(k, 2)) return true;
     int next = current;
-    if (common::key::isUp(k) || k == "8") next = (current + kAccountRows - 1) % kAccountRows;
-    if (common::key::isDown(k) || k == "2") next = (current + 1) % kAccountRows;
+    if (common::key::isUp(k) || common::key::is(k, '8')) next = (current + kAccountRows - 1) % kAccountRows;
+    if (common::key::isDown(k) || common::key::is(k, '2')) next = (current + 1) % kAccountRows;
     if (common::key::isEnter(k)) {
       AccountRow& row = table.rows[std::size_t(current)];
       if (!row.emptySlot) row.included = !row.included;

@@ -101,7 +101,7 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run) {
       run.accountsLoaded = false;
       common::showKeyLine(s, common::keyline::kMenu);
       common::showPrompt(s, "IS YOUR PRINTER READY(Y/N)");
-      const std::string k = s.readKey();
+      const common::Key k = s.readKey();
       if (common::key::isEsc(k)) return PassesEnd::Escaped;
       if (!common::key::isOneOf(k, "Yy")) run.printoutWanted = false;
     } else if (step == Step::AskForDisk) {
