@@ -320,6 +320,8 @@ int main(int argc, char** argv) {
   fs::path programDisk = build / "disk";
   fs::path folder = fs::temp_directory_path() / ("budget-bench-" + std::to_string(::getpid()));
   fs::remove_all(folder);
+  // An empty folder is laid out at the first start.
+  fs::create_directories(folder);
 
   figure("program disk that a new machine folder copies", double(folderBytes(programDisk)) / 1e6, "MB");
   figure("module program's own start, loader and exit (10th percentile of 200)", moduleStartMs(programDisk / "xchart.mdl"), "ms");
