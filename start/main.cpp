@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/import_command.h"
 #include "common/handover.h"
 #include "common/module_process.h"
 #include "platform/machine.h"
@@ -35,6 +36,8 @@ const char kUsage[] =
 
 int main(int argc, char** argv) {
   std::string folderArg = ".";
+  // Commands for scripts run without a terminal.
+  if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return commands::runImport(argc - 2, argv + 2);
   if (argc > 2) return fail("takes at most one FOLDER; see budget --help");
   if (argc == 2) {
     std::string a = argv[1];
