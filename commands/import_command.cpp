@@ -131,10 +131,12 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   // The machine folder's lock (a suite running there refuses the import) is
   // to be taken here once the drives layer has it.
   const platform::Drives& drives = machine.drives();
-  if (!statements::finishInterruptedImport(drives, drive, error)) return fail(error);
+  formats::TransactionBook book;
+  if (formats::BookError e = formats::TransactionBook::load(drives, drive, book))
+    return fail(statements::describeLoadFailure(e, drive));
   statements::ImportPlan plan;
-  if (!statements::plan(drives, drive, request, plan, error)) return fail(error);
-  if (!statements::apply(drives, plan, error)) return fail(error);
+  if (!statements::plan(drives, drive, book, request, plan, error)) return fail(error);
+  if (!statements::apply(drives, book, plan, error)) return fail(error);
   std::fprintf(out, "%s\n", plan.summary().c_str());
   return 0;
 }

@@ -1,13 +1,14 @@
 // A bank statement brought into a transaction data disk in two steps: the
 // plan reads everything and decides everything (account, index codes,
-// duplicates, the records and balances) without writing a byte; apply
-// writes the plan in an order that leaves the disk as it was or as planned.
+// duplicates, the records) without writing a byte; apply writes it in an
+// order that leaves the disk as it was or as planned.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/transaction_book.h"
 #include "platform/drives.h"
 
 namespace statements {
@@ -39,33 +40,34 @@ struct ImportPlan {
   int duplicates = 0;   // rows skipped as already on the disk
   int withoutCode = 0;  // records to be written with code 0000
 
-  // What apply writes.
-  int oldCount = 0;
-  std::vector<std::string> records;  // 128 bytes each, appended after oldCount
-  std::string generalInf;            // the whole new GENERAL.INF
-  std::string fitidFile;             // the whole new FITIDS.TXT ("" when unchanged)
-  std::string mappingFile;           // the whole new CSVMAPS.TXT ("" when unchanged)
+  // What apply writes: the new records (their balance fields are the
+  // book's), and our own files, whole ("" when unchanged).
+  int bookCount = 0;  // the book's record count the plan was made on
+  std::vector<formats::TransactionRecord> records;
+  std::string fitidFile;    // FITIDS.TXT
+  std::string mappingFile;  // CSVMAPS.TXT
 
   // The command's line: "imported N, duplicates skipped M, without index code K".
   std::string summary() const;
 };
 
-// Reads the statement and the disk in `drive` and plans the import. On a
+// Reads the statement, and RULES.TXT, FITIDS.TXT and CSVMAPS.TXT of the
+// disk in `drive` (whose records `book` holds), and plans the import. On a
 // refusal returns false with one line naming the line or transaction at
-// fault; nothing is ever written here.
-bool plan(const platform::Drives& drives, char drive, const ImportRequest& request,
-          ImportPlan& out, std::string& error);
+// fault; nothing is written here.
+bool plan(const platform::Drives& drives, char drive, const formats::TransactionBook& book,
+          const ImportRequest& request, ImportPlan& out, std::string& error);
 
-// Writes the plan: the new records past the old count, then a journal of
-// the small files, then GENERAL.INF, the FITID and mapping files and last
-// TRECORD.CNT, then the journal goes. A failure part way leaves the disk
-// as before (the count is unchanged) or, once the journal stands, as after
-// at the next finishInterruptedImport. Returns false with one line.
-bool apply(const platform::Drives& drives, const ImportPlan& plan, std::string& error);
+// Appends the plan's records to the book and saves it (the records beyond
+// the old count, then the count that commits them, then GENERAL.INF), then
+// writes FITIDS.TXT and CSVMAPS.TXT. A failure or a kill part way leaves
+// the disk's records as before or after; FITIDS.TXT only ever names
+// records on the disk (a missing line is made up for by the comparison of
+// account, date, amount and description). False with one line.
+bool apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan,
+           std::string& error);
 
-// Completes an import that was cut off after its journal was written
-// (IMPORTJN.DAT on the disk): every reader of the disk that writes calls
-// it first. False with one line when the journal cannot be replayed.
-bool finishInterruptedImport(const platform::Drives& drives, char drive, std::string& error);
+// One line for a book that did not load.
+std::string describeLoadFailure(const formats::BookError& e, char drive);
 
 }  // namespace statements
