@@ -359,6 +359,7 @@ std::string TransactionBook::checkFields(const TransactionFields& f) const {
   if (f.date.size() != 6 || !allDigits(f.date)) return "A DATE IS MONTH, DAY AND YEAR, TWO DIGITS EACH";
   int month = twoDigits(f.date.substr(0, 2)), day = twoDigits(f.date.substr(2, 2));
   if (month < 1 || month > 12 || day < 1 || day > 31) return "THIS DATE DOES NOT EXIST";
+  if (!f.reference.empty() && f.reference[0] == 'b') return "A REFERENCE STARTING WITH b MARKS A BALANCE RECORD";
   if (f.amount < 0 || f.amount > kMaxRecordAmount) return "AN AMOUNT IS 0.00 TO 99999.99";
   long split = 0;
   for (const Split& s : f.splits) {
