@@ -250,6 +250,11 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
   };
   Statement st;
   Kind kind = statementKind(request);
+  if (auto at = binaryByte(request.statementBytes)) {
+    static constexpr const char* kNames[] = {"an OFX", "a QIF", "a CSV"};
+    return statementError(std::string("is not ") + kNames[int(kind)] + " file: binary data at byte " +
+                          std::to_string(*at + 1));
+  }
   if (kind == Kind::Csv) {
     // The remembered mapping belongs to an account: choose it first.
     if (!chooseAccount(accounts, request, "", out.slot, error)) return false;
