@@ -146,13 +146,14 @@ bool editTransaction(common::Session& s, const CodeTitles& titles, const std::st
     fields[std::size_t(i)].text = *code;
     return true;
   };
+  // Enter ends the form on a blank split amount, or on a code once the
+  // split adds up and no further split follows.
   hooks.endsAfter = [&](int i) {
-    if (i < kFirstSplit || unsplit(fields) != 0) return false;
-    bool codeField = (i - kFirstSplit) % 2 == 1;
+    if (i < kFirstSplit) return false;
     int k = (i - kFirstSplit) / 2;
-    if (codeField) return k + 1 >= formats::kDistributionGroups ||
-                          trimmed(fields[std::size_t(splitAmountField(k + 1))].text).empty();
-    return trimmed(fields[std::size_t(i)].text).empty();
+    if ((i - kFirstSplit) % 2 == 0) return trimmed(fields[std::size_t(i)].text).empty();
+    return unsplit(fields) == 0 && (k + 1 >= formats::kDistributionGroups ||
+                                    trimmed(fields[std::size_t(splitAmountField(k + 1))].text).empty());
   };
   int current = 0;
   for (;;) {
