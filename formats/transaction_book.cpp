@@ -27,6 +27,19 @@ int twoDigits(std::string_view t) {
 
 const std::string kCashId = "  ";
 
+// A stable radix sort of register keys on their bits 16 to 37 (the flag
+// and the date); the record numbers below come in ascending order already.
+void sortByDate(std::vector<std::uint64_t>& keys) {
+  std::vector<std::uint64_t> out(keys.size());
+  for (int shift : {16, 27}) {
+    std::array<std::uint32_t, 2049> count{};
+    for (std::uint64_t k : keys) ++count[((k >> shift) & 2047) + 1];
+    for (std::size_t b = 0; b < 2048; ++b) count[b + 1] += count[b];
+    for (std::uint64_t k : keys) out[count[(k >> shift) & 2047]++] = k;
+    keys.swap(out);
+  }
+}
+
 }  // namespace
 
 // ---- number forms
@@ -70,8 +83,15 @@ std::string amountText(long cents) {
 // ---- one transaction
 
 long centsOf(std::string_view f) {
-  auto v = fieldNumber(f);
-  return v ? *v : 0;
+  // Right-aligned digits after blanks: the form the records hold.
+  std::size_t i = 0;
+  while (i < f.size() && f[i] == ' ') ++i;
+  long v = 0;
+  std::size_t j = i;
+  while (j < f.size() && f[j] >= '0' && f[j] <= '9') v = v * 10 + (f[j++] - '0');
+  if (j == f.size() && j > i && j - i <= 15) return v;
+  auto n = fieldNumber(f);
+  return n ? *n : 0;
 }
 
 bool isDeposit(const TransactionRecord& r) { return !r.reference().empty() && r.reference()[0] == 'd'; }
@@ -79,11 +99,16 @@ bool isBalanceRecord(const TransactionRecord& r) {
   return !r.reference().empty() && r.reference()[0] == 'b';
 }
 bool isLocked(const TransactionRecord& r) {
-  return r.flag() == 'A' || r.flag() == 'T' || r.description() == kTransferredMark ||
+  return r.flag() == 'A' || r.flag() == 'T' || (r.bytes[14] == '*' && r.description() == kTransferredMark) ||
          (isBalanceRecord(r) && r.description().substr(0, kTransferredBalance.size()) == kTransferredBalance);
 }
 
 int dateKey(const TransactionRecord& r) {
+  // The common case, six digits, without the general field reader.
+  const char* d = r.bytes.data() + 8;
+  if (r.bytes.size() >= 14 && std::all_of(d, d + 6, [](char c) { return c >= '0' && c <= '9'; }))
+    return ((d[4] - '0') * 10 + (d[5] - '0')) * 10000 + ((d[0] - '0') * 10 + (d[1] - '0')) * 100 +
+           (d[2] - '0') * 10 + (d[3] - '0');
   return twoDigits(r.year()) * 10000 + twoDigits(r.month()) * 100 + twoDigits(r.day());
 }
 
@@ -155,20 +180,15 @@ BookError TransactionBook::load(const platform::Drives& drives, char drive, Tran
   }
   book.records_.resize(std::size_t(n));
   for (int i = 0; i < n; ++i)
-    book.records_[std::size_t(i)].bytes =
-        data.substr(std::size_t(i) * kTransactionRecordLength, kTransactionRecordLength);
+    book.records_[std::size_t(i)].bytes.assign(data, std::size_t(i) * kTransactionRecordLength,
+                                               kTransactionRecordLength);
   book.savedCount_ = n;
   book.savedAccounts_ = book.accounts_;
   // Balances as the records say; ones that do not fit stay as stored.
   std::vector<std::string> ids{kCashId};
   for (const AccountRecord& a : book.accounts_)
     if (!a.empty()) ids.emplace_back(a.id());
-  std::vector<std::string> before;
-  before.reserve(book.records_.size());
-  for (const auto& r : book.records_) before.push_back(r.bytes);
   for (const std::string& id : ids) book.rebalance(id);
-  for (std::size_t i = 0; i < book.records_.size(); ++i)
-    if (book.records_[i].bytes != before[i]) book.recordsChanged_ = true;
   out = std::move(book);
   return {};
 }
@@ -264,6 +284,7 @@ void TransactionBook::setAccountBalance(int slot, long cents) {
 
 std::string TransactionBook::openAccount(int slot, std::string_view id, std::string_view number,
                                          std::string_view description, long openingCents) {
+  cache_.clear();
   if (slot < 1 || slot > kAccountSlots) return "THERE IS NO SUCH ACCOUNT SLOT";
   if (!account(slot).empty()) return "THIS SLOT HOLDS AN ACCOUNT ALREADY";
   if (id.size() != 2 || id == kCashId || id[0] == ' ') return "AN ACCOUNT ID IS 2 CHARACTERS, THE FIRST NOT BLANK";
@@ -293,6 +314,7 @@ std::string TransactionBook::changeAccount(int slot, std::string_view number, st
 }
 
 std::string TransactionBook::closeAccount(int slot) {
+  cache_.clear();
   if (slot < 1 || slot > kAccountSlots || account(slot).empty()) return "THIS SLOT HOLDS NO ACCOUNT";
   if (recordsOf(account(slot).id()) > 0) return "RECORDS ON THIS DISK NAME THE ACCOUNT: IT STAYS OPEN";
   accounts_[std::size_t(slot - 1)].bytes = std::string(kAccountRecordLength, ' ');
@@ -302,20 +324,25 @@ std::string TransactionBook::closeAccount(int slot) {
 // ---- balances
 
 std::vector<RegisterLine> TransactionBook::registerOf(std::string_view id) const {
-  std::vector<std::pair<long long, int>> order;  // sort key, index
+  if (id.size() != 2) return {};
+  if (auto it = cache_.find(std::string(id)); it != cache_.end()) return it->second;
+  // Sort keys: balance records first, then the date, then the record
+  // number (below 2^16), packed in one integer.
+  std::vector<std::uint64_t> order;
+  order.reserve(records_.size());
   for (int i = 0; i < int(records_.size()); ++i) {
     const TransactionRecord& r = records_[std::size_t(i)];
-    if (r.accountId() != id) continue;
-    long long key = isBalanceRecord(r) ? 0 : 1;
-    key = (key * 1'000'000 + dateKey(r)) * 100'000 + i;
-    order.push_back({key, i});
+    if (r.bytes[1] != id[0] || r.bytes[2] != id[1]) continue;
+    std::uint64_t key = isBalanceRecord(r) ? 0 : 1;
+    order.push_back(((key << 20 | std::uint64_t(dateKey(r))) << 16) | std::uint64_t(i));
   }
-  std::sort(order.begin(), order.end());
+  if (!std::is_sorted(order.begin(), order.end())) sortByDate(order);
   int slot = slotOf(id);
   long balance = slot > 0 ? openingBalance(slot) : 0;
   std::vector<RegisterLine> lines;
   lines.reserve(order.size());
-  for (const auto& [key, i] : order) {
+  for (std::uint64_t key : order) {
+    int i = int(key & 0xFFFF);
     const TransactionRecord& r = records_[std::size_t(i)];
     if (isBalanceRecord(r))
       balance = centsOf(r.balance());
@@ -335,8 +362,9 @@ bool TransactionBook::balancesFit(std::string_view id) const {
 }
 
 bool TransactionBook::rebalance(std::string_view id) {
-  if (!balancesFit(id)) return false;
   std::vector<RegisterLine> lines = registerOf(id);
+  for (const RegisterLine& l : lines)
+    if (l.balance < kMinAccountBalance || l.balance > kMaxAccountBalance) return false;
   for (const RegisterLine& l : lines) {
     TransactionRecord& r = records_[std::size_t(l.record)];
     // Records of a second disk's making keep their bytes.
@@ -349,6 +377,7 @@ bool TransactionBook::rebalance(std::string_view id) {
   }
   int slot = slotOf(id);
   if (slot > 0) setAccountBalance(slot, lines.empty() ? openingBalance(slot) : lines.back().balance);
+  cache_[std::string(id)] = std::move(lines);
   return true;
 }
 
@@ -372,6 +401,7 @@ std::string TransactionBook::checkFields(const TransactionFields& f) const {
 }
 
 std::string TransactionBook::add(const TransactionFields& fields, int* index) {
+  cache_.clear();
   if (std::string e = checkFields(fields); !e.empty()) return e;
   if (recordCount() >= kMaxTransactionRecords)
     return "THE DISK HOLDS 32767 RECORDS: START A CONTINUING DISK (INIT > Initialize Transaction Disk)";
@@ -387,6 +417,7 @@ std::string TransactionBook::add(const TransactionFields& fields, int* index) {
 }
 
 std::string TransactionBook::change(int index, const TransactionFields& fields) {
+  cache_.clear();
   if (index < 0 || index >= recordCount()) return "THERE IS NO SUCH RECORD";
   TransactionRecord& r = records_[std::size_t(index)];
   if (isLocked(r)) return "THIS RECORD BELONGS TO A SECOND DISK: IT CANNOT BE CHANGED";
@@ -405,6 +436,7 @@ std::string TransactionBook::change(int index, const TransactionFields& fields) 
 }
 
 std::string TransactionBook::remove(int index) {
+  cache_.clear();
   if (index < 0 || index >= recordCount()) return "THERE IS NO SUCH RECORD";
   if (isLocked(records_[std::size_t(index)]))
     return "THIS RECORD BELONGS TO A SECOND DISK: IT CANNOT BE DELETED";
@@ -423,6 +455,7 @@ std::string TransactionBook::remove(int index) {
 }
 
 std::string TransactionBook::appendMany(const std::vector<TransactionRecord>& more) {
+  cache_.clear();
   if (more.empty()) return {};
   if (std::size_t(recordCount()) + more.size() > std::size_t(kMaxTransactionRecords))
     return "THE DISK CAN HOLD " + std::to_string(kMaxTransactionRecords - recordCount()) +

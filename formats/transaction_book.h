@@ -25,6 +25,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -181,6 +183,9 @@ class TransactionBook {
   std::array<AccountRecord, kAccountSlots> savedAccounts_{};
   std::vector<std::string> removed_;
   bool recordsChanged_ = false;
+  // Register lines by ID, as the last rebalance left them; cleared by
+  // every edit.
+  mutable std::map<std::string, std::vector<RegisterLine>> cache_;
 };
 
 }  // namespace formats

@@ -190,6 +190,18 @@ TEST(TransactionBook, RecordsOfASecondDiskAreShownButNeverChanged) {
   EXPECT_EQ(book.records()[2].bytes, moved);
 }
 
+TEST(TransactionBook, RegisterOrderIsYearMonthDayThenRecordNumber) {
+  Disk d;
+  TransactionBook book = d.load();
+  ASSERT_EQ(book.openAccount(1, "CH", "1", "Checking", 10000), "");
+  for (const char* date : {"010127", "123126", "020126", "123126", "013126"})
+    ASSERT_EQ(book.add(cheque("CH", date, 100)), "");
+  std::vector<int> order;
+  for (const formats::RegisterLine& l : book.registerOf("CH")) order.push_back(l.record);
+  EXPECT_EQ(order, (std::vector<int>{4, 2, 1, 3, 0}));
+  EXPECT_EQ(book.registerOf("CH").back().balance, 9500);
+}
+
 TEST(TransactionBook, DamagedDiskIsRefusedWithAMessage) {
   Disk d;
   d.t.writeFile('B', "TRECORD.CNT", formats::encodeCount(5, 1, 0));
