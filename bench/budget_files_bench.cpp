@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 #include "formats/budget_files.h"
 #include "tests/support/test_machine.h"
 
@@ -13,13 +13,13 @@ namespace {
 
 using testing_support::TestMachine;
 
-common::BudgetData fullData() {
-  common::BudgetData d;
-  for (int c = 1; c <= common::kCategories; ++c) {
+core::BudgetData fullData() {
+  core::BudgetData d;
+  for (int c = 1; c <= core::kCategories; ++c) {
     d.title(c, 1) = "Category, number " + std::to_string(c);
-    for (int sub = 1; sub <= common::kSubcategories; ++sub) {
+    for (int sub = 1; sub <= core::kSubcategories; ++sub) {
       d.title(c, sub + 1) = "Subcategory " + std::to_string(sub);
-      for (int m = 1; m <= common::kMonths; ++m) {
+      for (int m = 1; m <= core::kMonths; ++m) {
         d.budget(c, m, sub) = float(c * 1000 + m * 10 + sub) + 0.37f;
         d.actual(c, m, sub) = -float(c * 900 + m * 11 + sub) - 0.71f;
       }
@@ -35,8 +35,8 @@ struct FullDisk {
   FullDisk() {
     t.state.budget = fullData();
     t.writeFile('B', "acval.dat", "");  // the probe finds it
-    formats::saveTitlesAndBudget(s);
-    formats::saveActualAmounts(s, t.state.budget.actualAmounts, t.state.budget.year);
+    common::saveTitlesAndBudget(s);
+    common::saveActualAmounts(s, t.state.budget.actualAmounts, t.state.budget.year);
   }
 };
 
@@ -44,7 +44,7 @@ void BM_LoadFourFiles(benchmark::State& state) {
   FullDisk disk;
   for (auto _ : state) {
     disk.t.state.budgetLoaded = 0;
-    if (!formats::loadBudgetData(disk.s)) state.SkipWithError("load failed");
+    if (!common::loadBudgetData(disk.s)) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(disk.t.state.budget.budgetAmounts[1679]);
   }
 }
@@ -53,15 +53,15 @@ BENCHMARK(BM_LoadFourFiles)->Unit(benchmark::kMillisecond);
 void BM_SaveFourFiles(benchmark::State& state) {
   FullDisk disk;
   for (auto _ : state) {
-    formats::saveTitlesAndBudget(disk.s);
-    formats::saveActualAmounts(disk.s, disk.t.state.budget.actualAmounts, disk.t.state.budget.year);
+    common::saveTitlesAndBudget(disk.s);
+    common::saveActualAmounts(disk.s, disk.t.state.budget.actualAmounts, disk.t.state.budget.year);
   }
 }
 BENCHMARK(BM_SaveFourFiles)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeAndDecodeAmounts(benchmark::State& state) {
-  const common::BudgetData d = fullData();
-  std::array<float, common::kAmounts> back{};
+  const core::BudgetData d = fullData();
+  std::array<float, core::kAmounts> back{};
   for (auto _ : state) {
     std::string bytes = formats::encodeAmounts(d.budgetAmounts);
     benchmark::DoNotOptimize(formats::decodeAmounts(bytes, back));

@@ -35,7 +35,7 @@ void BM_Transfer32767Records(benchmark::State& state) {
   TestMachine t;
   startedFromBudgetMenu(t);
   writeDisk(t, fullDisk());
-  const common::SharedState start = t.state;
+  const core::SharedState start = t.state;
   for (auto _ : state) {
     state.PauseTiming();
     t.state = start;

@@ -12,12 +12,12 @@ using testing_support::TestMachine;
 
 void fillData(TestMachine& t) {
   t.state.budgetLoaded = 1;
-  common::BudgetData& d = t.state.budget;
-  for (int c = 1; c <= common::kCategories; ++c) {
+  core::BudgetData& d = t.state.budget;
+  for (int c = 1; c <= core::kCategories; ++c) {
     d.title(c, 1) = "Category " + std::to_string(c);
-    for (int sub = 1; sub <= common::kSubcategories; ++sub) {
+    for (int sub = 1; sub <= core::kSubcategories; ++sub) {
       d.title(c, sub + 1) = "Subcategory " + std::to_string(sub);
-      for (int m = 1; m <= common::kMonths; ++m) {
+      for (int m = 1; m <= core::kMonths; ++m) {
         d.budget(c, m, sub) = float(c * 100 + m * 10 + sub) + 0.25f;
         d.actual(c, m, sub) = float(c * 90 + m * 11 + sub) - 0.75f;
       }

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "common/basic_number.h"
+#include "core/basic_number.h"
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/popups.h"
 
@@ -55,7 +56,7 @@ int digitCountOf(const std::string& text) {
 }
 
 float valueOf(const std::string& text) {
-  const double v = basicValue(text);
+  const double v = core::basicValue(text);
   if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
     return std::copysign(std::numeric_limits<float>::max(), float(v));
   return float(v);
@@ -89,11 +90,7 @@ class Calculator {
  private:
   void drawFrame() {
     s_.color(14, 0);
-    const std::string line(kWidth - 2, '\xC4');
-    s_.printAt(kTop, kLeft, "\xDA" + line + "\xBF");
-    for (int r = kTop + 1; r < kTop + kHeight - 1; ++r)
-      s_.printAt(r, kLeft, "\xB3" + std::string(kWidth - 2, ' ') + "\xB3");
-    s_.printAt(kTop + kHeight - 1, kLeft, "\xC0" + line + "\xD9");
+    drawBox(s_.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
     s_.setNormalColors();
   }
 
@@ -102,7 +99,7 @@ class Calculator {
     s_.setAlertColors();
     s_.printAt(kTop + 1, kLeft + 1, std::string(13, ' ') + "0 ");
     for (int n = 1; n <= 23; ++n) drawKey(n, false);
-    if (basicValue(s_.state.calcMemory) != 0) drawKey(kMemoryStore, true);
+    if (core::basicValue(s_.state.calcMemory) != 0) drawKey(kMemoryStore, true);
     s_.setNormalColors();
     pending_ = '=';
     digitCount_ = 0;
@@ -111,7 +108,7 @@ class Calculator {
   }
 
   void drawKey(int number, bool lit) {
-    const CalcKey& k = s_.state.key(number);
+    const core::CalcKey& k = s_.state.key(number);
     if (lit)
       s_.color(1, 15);
     else
@@ -199,11 +196,11 @@ class Calculator {
 
   void memoryStore() {
     latch(kMemoryStore);
-    SharedState& st = s_.state;
+    core::SharedState& st = s_.state;
     st.calcMemory = display_;
     st.calcMemoryDigits = std::int16_t(digitCount_);
     st.calcMemoryHasPoint = std::int16_t(hasPoint_ ? 1 : 0);
-    if (basicValue(st.calcMemory) == 0) st.calcMemory = std::string(12, ' ') + "0";
+    if (core::basicValue(st.calcMemory) == 0) st.calcMemory = std::string(12, ' ') + "0";
   }
 
   void memoryRecall() {
@@ -224,7 +221,7 @@ class Calculator {
 
   void changeSign() {
     flash(kChangeSign);
-    display_ = rightAligned(basicNumber(-valueOf(display_)));
+    display_ = rightAligned(core::basicNumber(-valueOf(display_)));
     digitCount_ = digitCountOf(display_);
     showDisplay();
   }
@@ -297,12 +294,9 @@ class Calculator {
     // error table does not list.
     if (failure == platform::kOk && std::isnan(result)) failure = platform::DosError(5);
     if (failure == platform::kOk && std::isinf(result)) failure = platform::kOverflow;
-    if (!s_.check(failure)) {
-      s_.errorFlag = 0;
-      return kError;
-    }
+    if (!s_.check(failure)) return kError;
     value_ = result;
-    return rightAligned(basicNumber(result));
+    return rightAligned(core::basicNumber(result));
   }
 
   Session& s_;

@@ -58,11 +58,8 @@ bool skipDrive(Session& s, char drive) {
 void listFiles(Session& s, char drive) {
   std::vector<platform::DirectoryEntry> entries;
   std::uint64_t freeBytes = 0;
-  if (!s.check(s.machine.drives().listDirectory(drive, entries, freeBytes))) {
-    // The box (if any) has told the user; nothing is left pending.
-    s.errorFlag = 0;
-    return;
-  }
+  // The box (if any) tells the user.
+  if (!s.check(s.machine.drives().listDirectory(drive, entries, freeBytes))) return;
   // The free-space line needs the last row; names beyond the rows are not shown.
   const int nameRows = kLastRow - kFirstRow;
   const std::size_t shown =

@@ -102,7 +102,7 @@ class Reader {
   bool ok_ = true;
 };
 
-void writeState(Writer& w, const SharedState& s) {
+void writeState(Writer& w, const core::SharedState& s) {
   w.i16(s.lastMenu);
   w.i16(s.lastItem);
   w.i16(s.noColorMonitor);
@@ -110,7 +110,7 @@ void writeState(Writer& w, const SharedState& s) {
   w.text(s.dataDrive);
   w.text(s.todayDate);
   w.text(s.printerDevice);
-  for (const CalcKey& k : s.calcKeypad) {
+  for (const core::CalcKey& k : s.calcKeypad) {
     w.text(k.label);
     w.i16(k.rowOffset);
     w.i16(k.columnOffset);
@@ -129,7 +129,7 @@ void writeState(Writer& w, const SharedState& s) {
   w.text(s.budget.year);
 }
 
-void readState(Reader& r, SharedState& s) {
+void readState(Reader& r, core::SharedState& s) {
   s.lastMenu = r.i16();
   s.lastItem = r.i16();
   s.noColorMonitor = r.i16();
@@ -137,7 +137,7 @@ void readState(Reader& r, SharedState& s) {
   s.dataDrive = r.text();
   s.todayDate = r.text();
   s.printerDevice = r.text();
-  for (CalcKey& k : s.calcKeypad) {
+  for (core::CalcKey& k : s.calcKeypad) {
     k.label = r.text();
     k.rowOffset = r.i16();
     k.columnOffset = r.i16();

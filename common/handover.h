@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "platform/machine_ini.h"
 #include "platform/terminal.h"
 #include "platform/video_memory.h"
@@ -15,7 +15,7 @@ namespace common {
 
 // Everything a module process needs from its predecessor.
 struct HandOver {
-  SharedState state;
+  core::SharedState state;
   std::string machineFolder;  // absolute path
   platform::MachineConfig config;
   platform::VideoMemory video;

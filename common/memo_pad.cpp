@@ -119,7 +119,7 @@ class MemoEditor {
 };
 
 std::uint8_t memoAttribute(const Session& s) {
-  return (s.displayType == 3 || s.state.noColorMonitor == 1) ? 0x70 : 0x1F;
+  return (s.screen.displayType == 3 || s.state.noColorMonitor == 1) ? 0x70 : 0x1F;
 }
 
 // "INSERT ... IN DRIVE x AND PRESS THE ENTER KEY" over rows 2 and 25; the
@@ -188,7 +188,6 @@ void runMemoPad(Session& s, MemoEditor& editor) {
     editor.open(memoAttribute(s));
     s.hideCursor();
     if (loadMemo(s)) break;
-    s.errorFlag = 0;
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }
@@ -200,7 +199,6 @@ void runMemoPad(Session& s, MemoEditor& editor) {
     editor.placeCursor();  // editing goes on where it was
   }
   while (!saveMemo(s)) {
-    s.errorFlag = 0;
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }

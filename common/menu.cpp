@@ -99,7 +99,7 @@ int MenuTable::itemBase(int menu) const {
 }
 
 void drawTitleLine(Session& s, const std::string& screenTitle) {
-  const int rule = s.state.noColorMonitor == 0 ? 14 : s.normalColor;
+  const int rule = s.state.noColorMonitor == 0 ? 14 : s.screen.normalColor;
   s.color(rule, 0);
   s.printAt(1, 2, std::string(78, '\xC4'));
   s.color(0, rule);

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/folder_lock.h"
+
 namespace common {
 
 namespace {
@@ -102,7 +104,10 @@ platform::DosError ProcessLauncher::runProgram(Session& session, const std::stri
   console_.restore(true);
   std::string p = path.string();
   char* argv[] = {p.data(), nullptr};
+  // The program runs in the suite's place: the machine folder is free again.
+  platform::FolderLock::keepInheritedOnExec(false);
   ::execv(p.c_str(), argv);
+  platform::FolderLock::keepInheritedOnExec(true);
   console_.resume();
   return platform::kFileNotFound;
 }

@@ -43,14 +43,11 @@ bool printScreen(Session& s) {
 }  // namespace
 
 void printerReady(Session& s) {
-  const int shownBefore = s.errorsShown;
-  s.errorsShown = 1;
-  while (answeredYes(s)) {
-    const bool printed = printScreen(s);
-    s.errorFlag = 0;
-    if (printed) break;
-  }
-  s.errorsShown = shownBefore;
+  const int shownBefore = s.trap.errorsShown;
+  s.trap.errorsShown = 1;
+  while (answeredYes(s))
+    if (printScreen(s)) break;
+  s.trap.errorsShown = shownBefore;
 }
 
 }  // namespace common

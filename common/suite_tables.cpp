@@ -1,5 +1,5 @@
 
-#include "common/shared_state.h"
+#include "common/suite_tables.h"
 
 namespace common {
 
@@ -12,7 +12,7 @@ struct ErrorText {
   std::int16_t code;
   const char* text;
 };
-constexpr ErrorText kErrors[kErrorTableSize] = {
+constexpr ErrorText kErrors[core::kErrorTableSize] = {
     {6, "ARITHMETIC OVERFLOW"},
     {11, "DIVISION BY ZERO"},
     {24, "PRINTER NOT RESPONDING"},
@@ -59,14 +59,14 @@ constexpr KeyPlace kKeypad[] = {
 
 }  // namespace
 
-void fillSuiteTables(SharedState& state) {
-  for (int i = 0; i < kErrorTableSize; ++i) {
+void fillSuiteTables(core::SharedState& state) {
+  for (int i = 0; i < core::kErrorTableSize; ++i) {
     state.errorCodes[i] = kErrors[i].code;
     state.errorMessages[i] = centred(kErrors[i].text, 29);
   }
   state.errorHint = centred("PRESS ANY KEY TO CONTINUE", 29);
   for (const KeyPlace& k : kKeypad) {
-    CalcKey& key = state.calcKeypad[k.number - 1];
+    core::CalcKey& key = state.calcKeypad[k.number - 1];
     key.label = k.label;
     key.rowOffset = std::int16_t(k.row - 5);
     key.columnOffset = std::int16_t(k.column - 15);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/basic_number.h"
+#include "core/basic_number.h"
 #include "formats/transaction_records.h"
 
 namespace formats {
@@ -27,7 +27,7 @@ std::string encodeAssetTemplate(const AssetTemplate& assets) {
   return out;
 }
 
-bool isCodedEntry(const std::string& entry) { return common::basicValue(entry) != 0; }
+bool isCodedEntry(const std::string& entry) { return core::basicValue(entry) != 0; }
 
 int codedEntryCount(const AssetTemplate& assets) {
   int count = 0;

@@ -43,14 +43,14 @@ std::string amountText(float value) {
   return out + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
-std::string encodeTitles(const common::BudgetData& data) {
+std::string encodeTitles(const core::BudgetData& data) {
   std::string out;
   out.reserve(data.titleSlots.size() * 24);
   for (const std::string& title : data.titleSlots) out += quotedLine(title);
   return out;
 }
 
-std::string encodeAmounts(const std::array<float, common::kAmounts>& amounts) {
+std::string encodeAmounts(const std::array<float, core::kAmounts>& amounts) {
   std::string out;
   out.reserve(amounts.size() * 4);
   for (float amount : amounts) out += plainLine(amountText(amount));
@@ -59,18 +59,18 @@ std::string encodeAmounts(const std::array<float, common::kAmounts>& amounts) {
 
 std::string encodeYear(const std::string& year) { return quotedLine(year); }
 
-ItemStatus decodeTitles(std::string_view bytes, common::BudgetData& out) {
+ItemStatus decodeTitles(std::string_view bytes, core::BudgetData& out) {
   ItemReader reader(bytes);
-  std::array<std::string, common::kCategories * common::kTitleSlots> titles;
+  std::array<std::string, core::kCategories * core::kTitleSlots> titles;
   for (std::string& title : titles)
     if (ItemStatus st = reader.readText(title); st != ItemStatus::Ok) return st;
   out.titleSlots = std::move(titles);
   return ItemStatus::Ok;
 }
 
-ItemStatus decodeAmounts(std::string_view bytes, std::array<float, common::kAmounts>& out) {
+ItemStatus decodeAmounts(std::string_view bytes, std::array<float, core::kAmounts>& out) {
   ItemReader reader(bytes);
-  std::array<float, common::kAmounts> amounts{};
+  std::array<float, core::kAmounts> amounts{};
   for (float& amount : amounts) {
     if (ItemStatus st = reader.readNumber(amount); st != ItemStatus::Ok) return st;
   }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "formats/text_items.h"
 
 namespace formats {
@@ -14,14 +14,14 @@ namespace formats {
 // form only where needed.
 std::string amountText(float value);
 
-std::string encodeTitles(const common::BudgetData& data);   // bucat.dat (and trcat.dat)
-std::string encodeAmounts(const std::array<float, common::kAmounts>& amounts);
+std::string encodeTitles(const core::BudgetData& data);   // bucat.dat (and trcat.dat)
+std::string encodeAmounts(const std::array<float, core::kAmounts>& amounts);
 std::string encodeYear(const std::string& year);
 
 // Each decoder fills its member only when the whole file reads; on a fault
 // it leaves `out` unchanged.
-ItemStatus decodeTitles(std::string_view bytes, common::BudgetData& out);
-ItemStatus decodeAmounts(std::string_view bytes, std::array<float, common::kAmounts>& out);
+ItemStatus decodeTitles(std::string_view bytes, core::BudgetData& out);
+ItemStatus decodeAmounts(std::string_view bytes, std::array<float, core::kAmounts>& out);
 ItemStatus decodeYear(std::string_view bytes, std::string& out);
 
 }  // namespace formats

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "common/basic_number.h"
+#include "core/basic_number.h"
 
 namespace formats {
 
@@ -66,7 +66,7 @@ std::string balanceDigits(const AccountRecord& account, int slot) {
 
 std::string balanceText(double cents) {
   if (!(cents >= 1)) return kNoBalance;
-  std::string text = common::basicNumberDouble(cents);
+  std::string text = core::basicNumberDouble(cents);
   if (text.size() < 12) text.insert(0, 12 - text.size(), ' ');
   return text.substr(text.size() - 9);
 }

@@ -9,21 +9,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  common::BudgetData d;
+  core::BudgetData d;
   d.title(1, 1) = "untouched";
   if (formats::decodeTitles(bytes, d) == formats::ItemStatus::Ok) {
-    common::BudgetData again;
+    core::BudgetData again;
     if (formats::decodeTitles(formats::encodeTitles(d), again) != formats::ItemStatus::Ok) __builtin_trap();
   } else if (d.title(1, 1) != "untouched") {
     __builtin_trap();
   }
-  std::array<float, common::kAmounts> amounts{};
+  std::array<float, core::kAmounts> amounts{};
   amounts[0] = 42.0f;
   if (formats::decodeAmounts(bytes, amounts) == formats::ItemStatus::Ok) {
-    std::array<float, common::kAmounts> again{};
+    std::array<float, core::kAmounts> again{};
     if (formats::decodeAmounts(formats::encodeAmounts(amounts), again) != formats::ItemStatus::Ok)
       __builtin_trap();
-    for (int i = 0; i < common::kAmounts; ++i)
+    for (int i = 0; i < core::kAmounts; ++i)
       if (amounts[i] == amounts[i] && std::memcmp(&amounts[i], &again[i], sizeof(float)) != 0)
         __builtin_trap();
   } else if (amounts[0] != 42.0f) {

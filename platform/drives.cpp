@@ -83,25 +83,128 @@ int writeAll(int fd, std::string_view bytes, off_t offset, bool positioned) {
   return 0;
 }
 
+// Opens a file of a drive: only a regular file, never through a link, and
+// never by opening a FIFO, a device or a socket, which could block the
+// suite or act on the open itself. Returns 0 or an errno; ENOENT stands for
+// anything that is not a regular file, since for the suite it is not there.
+int openRegular(const fs::path& path, int flags, int& fd) {
+  fd = -1;
+  struct stat before{};
+  if (::lstat(path.c_str(), &before) != 0) return errno;
+  if (!S_ISREG(before.st_mode)) return ENOENT;
+  fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ELOOP ? ENOENT : errno;
+  struct stat st{};
+  // What was opened is what was looked at (not swapped meanwhile).
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != before.st_dev ||
+      st.st_ino != before.st_ino) {
+    ::close(fd);
+    fd = -1;
+    return ENOENT;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return 0;
+}
+
 }  // namespace
 
-DosError replaceFile(const fs::path& path, std::string_view bytes) {
-  std::string tmpl = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (fd < 0) return writeError(errno);
+namespace {
+
+// A temporary of a save: ".NAME.suite-save-XXXXXX" beside NAME. Nothing else
+// is ever named so, which lets a later save remove what a killed one left.
+constexpr std::string_view kTemporaryMark = ".suite-save-";
+constexpr std::size_t kTemporaryTail = 6;
+
+bool temporaryOf(std::string_view entry, std::string_view name) {
+  // name empty: a temporary of any file
+  if (entry.size() < 1 + kTemporaryMark.size() + kTemporaryTail || entry[0] != '.') return false;
+  std::string_view tail = entry.substr(entry.size() - kTemporaryTail);
+  for (char c : tail)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  std::string_view head = entry.substr(1, entry.size() - 1 - kTemporaryTail);
+  if (head.size() <= kTemporaryMark.size() ||
+      head.substr(head.size() - kTemporaryMark.size()) != kTemporaryMark)
+    return false;
+  std::string_view base = head.substr(0, head.size() - kTemporaryMark.size());
+  return name.empty() ? !base.empty() : base == name;
+}
+
+// Removes the regular files of `folder` that are temporaries of `name`
+// (of any file when `name` is empty); links and folders are left alone.
+void removeTemporaries(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (!temporaryOf(entry, name)) continue;
+    std::error_code sec;
+    if (fs::is_regular_file(it->symlink_status(sec))) ::unlink(it->path().c_str());
+  }
+}
+
+// The folder's entries reach the disk: after a rename, a power loss then
+// leaves the new file, not an entry that was never written.
+int syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  // Some file systems cannot sync a folder; the files themselves are synced.
+  return err == EINVAL || err == EROFS ? 0 : err;
+}
+
+struct Temporary {
+  std::string path;
+  const fs::path* target;
+};
+
+// Writes `bytes` into a new temporary beside `target` and syncs it.
+int writeTemporary(const fs::path& target, std::string_view bytes, Temporary& out) {
+  std::string name = target.filename().string();
+  removeTemporaries(target.parent_path(), name);
+  out.path = (target.parent_path() / ("." + name + std::string(kTemporaryMark) + "XXXXXX")).string();
+  out.target = &target;
+  int fd = ::mkostemp(out.path.data(), O_CLOEXEC);
+  if (fd < 0) {
+    out.path.clear();
+    return errno;
+  }
   int err = writeAll(fd, bytes, 0, false);
+  if (err == 0 && ::fchmod(fd, 0644) != 0) err = errno;
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0) {
-    ::fchmodat(AT_FDCWD, tmpl.c_str(), 0644, 0);
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) err = errno;
+  return err;
+}
+
+}  // namespace
+
+DosError replaceFiles(const std::vector<FileReplacement>& files) {
+  std::vector<Temporary> temporaries(files.size());
+  int err = 0;
+  for (std::size_t i = 0; i < files.size() && err == 0; ++i)
+    err = writeTemporary(files[i].path, files[i].bytes, temporaries[i]);
+  // Every file renamed only once all are written: a failure leaves each old.
+  for (std::size_t i = 0; i < files.size() && err == 0; ++i) {
+    if (::rename(temporaries[i].path.c_str(), files[i].path.c_str()) != 0) err = errno;
+    else temporaries[i].path.clear();
   }
-  if (err != 0) {
-    ::unlink(tmpl.c_str());
-    return writeError(err);
-  }
+  for (const Temporary& t : temporaries)
+    if (!t.path.empty()) ::unlink(t.path.c_str());
+  if (err != 0) return writeError(err);
+  // One sync per folder, after every rename.
+  std::vector<fs::path> folders;
+  for (const FileReplacement& f : files)
+    if (std::find(folders.begin(), folders.end(), f.path.parent_path()) == folders.end())
+      folders.push_back(f.path.parent_path());
+  for (const fs::path& folder : folders)
+    if (int e = syncFolder(folder)) return writeError(e);
   return kOk;
 }
+
+DosError replaceFile(const fs::path& path, std::string_view bytes) {
+  return replaceFiles({{path, bytes}});
+}
+
+void removeStaleTemporaries(const fs::path& folder) { removeTemporaries(folder, {}); }
 
 bool plainFileName(std::string_view name, std::string& out) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
@@ -168,12 +271,10 @@ DosError Drives::probe(char letter, std::string_view name) const {
   bool exists = false;
   if (DosError e = resolve(letter, name, false, path, exists)) return e;
   if (!exists) return kFileNotFound;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return readError(errno);
-  struct stat st{};
-  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  int fd = -1;
+  if (int err = openRegular(path, O_RDONLY, fd)) return readError(err);
   ::close(fd);
-  return regular ? kOk : kFileNotFound;
+  return kOk;
 }
 
 DosError Drives::readFile(char letter, std::string_view name, std::string& out) const {
@@ -182,13 +283,8 @@ DosError Drives::readFile(char letter, std::string_view name, std::string& out) 
   bool exists = false;
   if (DosError e = resolve(letter, name, false, path, exists)) return e;
   if (!exists) return kFileNotFound;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return readError(errno);
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return kFileNotFound;
-  }
+  int fd = -1;
+  if (int err = openRegular(path, O_RDONLY, fd)) return readError(err);
   char buffer[16384];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -216,14 +312,39 @@ DosError Drives::writeFile(char letter, std::string_view name, std::string_view 
   if (DosError e = resolve(letter, name, true, path, exists)) return e;
   if (writeProtected(letter)) return kPermissionDenied;
   std::error_code ec;
-  if (exists && fs::is_directory(path, ec)) return kPermissionDenied;
+  // Anything else at the name (a link, a FIFO) is replaced, never written through.
+  if (exists && fs::is_directory(fs::symlink_status(path, ec))) return kPermissionDenied;
   return replaceFile(path, bytes);
+}
+
+DosError Drives::writeFiles(char letter, const std::vector<FileImage>& files) const {
+  std::vector<FileReplacement> replacements;
+  for (const FileImage& f : files) {
+    fs::path path;
+    bool exists = false;
+    if (DosError e = resolve(letter, f.name, true, path, exists)) return e;
+    std::error_code ec;
+    if (exists && fs::is_directory(fs::symlink_status(path, ec))) return kPermissionDenied;
+    replacements.push_back({std::move(path), f.bytes});
+  }
+  if (writeProtected(letter)) return kPermissionDenied;
+  return replaceFiles(replacements);
+}
+
+void Drives::removeStaleTemporaries() const {
+  for (char letter : {'A', 'B', 'C', 'D'})
+    if (hasDiskette(letter) && !writeProtected(letter))
+      platform::removeStaleTemporaries(driveFolder(letter));
 }
 
 DosError Drives::locate(char letter, std::string_view name, fs::path& out) const {
   bool exists = false;
   if (DosError e = resolve(letter, name, false, out, exists)) return e;
-  return exists ? kOk : kFileNotFound;
+  if (!exists) return kFileNotFound;
+  // A program is run only from a file of the drive itself, never a link.
+  struct stat st{};
+  if (::lstat(out.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kFileNotFound;
+  return kOk;
 }
 
 DosError Drives::listDirectory(char letter, std::vector<DirectoryEntry>& out,
@@ -237,9 +358,10 @@ DosError Drives::listDirectory(char letter, std::vector<DirectoryEntry>& out,
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::string entry = it->path().filename().string();
     if (entry.empty() || entry[0] == '.') continue;
-    std::error_code sec;
-    if (!it->is_regular_file(sec)) continue;
-    out.push_back({entry, it->file_size(sec)});
+    // Links and whatever is not a file are not on the diskette for the suite.
+    struct stat st{};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    out.push_back({entry, std::uint64_t(st.st_size)});
   }
   if (ec) return kDeviceIoError;
   std::sort(out.begin(), out.end(),
@@ -278,16 +400,19 @@ DosError RecordFile::open(const Drives& drives, char letter, std::string_view na
   bool isProtected = drives.writeProtected(letter);
   if (!exists && isProtected) return kPermissionDenied;
   int fd = -1;
-  if (!isProtected) fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
-  if (fd < 0 && exists) {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    isProtected = true;
-  }
-  if (fd < 0) return exists ? readError(errno) : writeError(errno);
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return kFileNotFound;
+  if (exists) {
+    int err = isProtected ? EACCES : openRegular(path, O_RDWR, fd);
+    if (err == EACCES || err == EPERM || err == EROFS) {
+      err = openRegular(path, O_RDONLY, fd);
+      isProtected = true;
+    }
+    // A link or a FIFO at the name is not a record file, nor written through.
+    if (err == ENOENT && create) return kPermissionDenied;
+    if (err != 0) return readError(err);
+  } else {
+    // O_EXCL: a name that appeared meanwhile (a link, say) is not opened.
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return writeError(errno);
   }
   fd_ = fd;
   length_ = recordLength;

@@ -14,6 +14,12 @@
 
 namespace platform {
 
+// One file of a save of several.
+struct FileImage {
+  std::string name;
+  std::string_view bytes;
+};
+
 struct DirectoryEntry {
   std::string name;  // as stored on the host, e.g. "BUCAT.DAT"
   std::uint64_t size = 0;
@@ -37,6 +43,13 @@ class Drives {
   // unless the new one was written completely.
   DosError writeFile(char letter, std::string_view name,
                      std::string_view bytes) const;
+  // Replaces several files, each atomically: every new file is written and
+  // flushed before the first is renamed, and the folder is flushed once.
+  // A failure, a kill or a power loss leaves each file old or new.
+  DosError writeFiles(char letter, const std::vector<FileImage>& files) const;
+  // Removes what killed saves left in the drive folders (the suite's own
+  // temporaries, nothing else).
+  void removeStaleTemporaries() const;
   // The host path of an existing file (for running a program file).
   DosError locate(char letter, std::string_view name,
                   std::filesystem::path& out) const;
@@ -82,9 +95,22 @@ class RecordFile {
 };
 
 // Replaces the host file `path` with `bytes` atomically: written beside it
-// and renamed over it, so a failure, a kill or a full disk leaves the old
-// file whole. Also used for files of the machine folder itself (cnfg.lx1).
+// and renamed over it, so a failure, a kill, a full disk or a power loss
+// leaves the old file or the new one. Temporaries that earlier saves of the
+// same file left behind are removed first. Also used for files of the
+// machine folder itself (cnfg.lx1).
 DosError replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+struct FileReplacement {
+  std::filesystem::path path;
+  std::string_view bytes;
+};
+// Several files replaced as replaceFile does, renamed only once all are
+// written, each folder flushed once after the renames.
+DosError replaceFiles(const std::vector<FileReplacement>& files);
+
+// Removes every temporary of a save left in `folder` (never another file).
+void removeStaleTemporaries(const std::filesystem::path& folder);
 
 // Strips trailing blanks; rejects names that could leave the drive folder.
 bool plainFileName(std::string_view name, std::string& out);

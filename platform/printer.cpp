@@ -80,14 +80,20 @@ class PipeChannel : public PrinterChannel {
   pid_t pid_;
 };
 
-DosError openFile(const std::filesystem::path& path, std::unique_ptr<PrinterChannel>& out) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return kDeviceFault;
+// A port's file, opened without ever blocking: a FIFO nobody reads fails at
+// once. The default LPTn.PRN files are plain files; a path of machine.ini
+// may name a device or a FIFO that a spooler reads, never a folder.
+DosError openFile(const std::filesystem::path& path, bool plainFileOnly,
+                  std::unique_ptr<PrinterChannel>& out) {
   struct stat st{};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (plainFileOnly && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return kDeviceFault;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return kDeviceFault;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (plainFileOnly && !S_ISREG(st.st_mode))) {
     ::close(fd);
     return kDeviceFault;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   out = std::make_unique<FileChannel>(fd);
   return kOk;
 }
@@ -141,12 +147,12 @@ DosError Printers::open(std::string_view device, std::unique_ptr<PrinterChannel>
       return openPipe(target.value, folder_, out);
     case PrinterTarget::Kind::File: {
       std::filesystem::path p(target.value);
-      return openFile(p.is_absolute() ? p : folder_ / p, out);
+      return openFile(p.is_absolute() ? p : folder_ / p, false, out);
     }
     case PrinterTarget::Kind::DefaultFile:
       break;
   }
-  return openFile(folder_ / ("LPT" + std::string(1, char('1' + port)) + ".PRN"), out);
+  return openFile(folder_ / ("LPT" + std::string(1, char('1' + port)) + ".PRN"), true, out);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/module_process.h"
+#include "platform/folder_lock.h"
 #include "platform/machine.h"
 #include "platform/terminal.h"
 #include "setup/setup_program.h"
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
   if (ec || !fs::is_directory(folder, ec) || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
     return fail("cannot make or enter the folder " + folderArg);
 
+  // setup writes into the folder: not while a suite runs there.
+  platform::FolderLock lock(folder);
+  if (!lock.held()) return fail(lock.refusal());
+
   platform::MachineConfig config;
   std::string error;
   // A fault in machine.ini stops the program before it touches the terminal.
@@ -52,7 +57,7 @@ int main(int argc, char** argv) {
   if (!console) return fail(error);
   platform::Machine machine(folder, config, *console);
   common::ProcessLauncher launcher(*console, config);
-  common::SharedState state;
+  core::SharedState state;
   common::Session s(machine, state, launcher, setup::kTraits);
   setup::run(s);
 }

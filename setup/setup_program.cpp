@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/config_file.h"
@@ -51,11 +52,7 @@ std::string readCommandKey(Session& s) {
 }
 
 void drawFrame(Session& s) {
-  const std::string line(78, '\xC4');
-  s.writeAttrText("\xDA" + line + "\xBF", 1, 1, kFrameAttribute);
-  s.writeAttrText("\xB3", 2, 1, kFrameAttribute);
-  s.writeAttrText("\xB3", 2, 80, kFrameAttribute);
-  s.writeAttrText("\xC0" + line + "\xD9", 3, 1, kFrameAttribute);
+  common::drawFrame(s.screen, 1, 1, 78, 1, kFrameAttribute);
 }
 
 // Row 25 here is a reverse bar from column 2, not the modules' key bar.

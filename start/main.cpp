@@ -10,6 +10,7 @@
 #include "commands/import_command.h"
 #include "common/handover.h"
 #include "common/module_process.h"
+#include "platform/folder_lock.h"
 #include "platform/machine.h"
 #include "platform/terminal.h"
 #include "start/machine_folder.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
   }
   if (!start::layOutMachineFolder(folder, start::programDiskSource(), error)) return fail(error);
   folder = std::filesystem::canonical(folder, ec);
+  // One suite per folder; the modules it becomes hold the lock on.
+  platform::FolderLock lock(folder, true);
+  if (!lock.held()) return fail(lock.refusal());
   platform::MachineConfig config;
   if (!start::readMachineIni(folder, config, error)) return fail(error);
 
@@ -76,6 +80,8 @@ int main(int argc, char** argv) {
       platform::TerminalConsole::open(config, fresh, error);
   if (!console) return fail(error);
   platform::Machine machine(folder, config, *console);
+  platform::removeStaleTemporaries(folder);
+  machine.drives().removeStaleTemporaries();
 
   auto h = std::make_unique<common::HandOver>();
   if (!start::initialState(machine, h->state, error)) {

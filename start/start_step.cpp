@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "common/suite_tables.h"
 #include "formats/config_file.h"
 
 namespace start {
 
-bool initialState(const platform::Machine& machine, common::SharedState& out,
+bool initialState(const platform::Machine& machine, core::SharedState& out,
                   std::string& error) {
-  common::SharedState s;
+  core::SharedState s;
   common::fillSuiteTables(s);
   formats::Configuration c =
       formats::defaultConfiguration(machine.equipmentByte(), machine.modelByte());

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "platform/machine.h"
 
 namespace start {
@@ -11,7 +11,7 @@ namespace start {
 // Reads cnfg.lx1 of the machine folder (the defaults when there is none),
 // sets today's date and fills the error table and the calculator keypad.
 // Returns false with one clear line when cnfg.lx1 has a bad field.
-bool initialState(const platform::Machine& machine, common::SharedState& out,
+bool initialState(const platform::Machine& machine, core::SharedState& out,
                   std::string& error);
 
 }  // namespace start

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "common/basic_number.h"
+#include "core/basic_number.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(BasicNumber, SinglePrecision) {
       {std::numeric_limits<float>::max(), " 3.402823E+38"},
       {std::numeric_limits<float>::infinity(), " 3.402823E+38"},
   };
-  for (const auto& [value, text] : cases) EXPECT_EQ(common::basicNumber(value), text) << value;
+  for (const auto& [value, text] : cases) EXPECT_EQ(core::basicNumber(value), text) << value;
 }
 
 TEST(BasicNumber, DoublePrecision) {
@@ -58,7 +58,7 @@ TEST(BasicNumber, DoublePrecision) {
       {1e300, " 1D+300"},
   };
   for (const auto& [value, text] : cases)
-    EXPECT_EQ(common::basicNumberDouble(value), text) << value;
+    EXPECT_EQ(core::basicNumberDouble(value), text) << value;
 }
 
 TEST(BasicValue, ReadsAsVal) {
@@ -72,7 +72,7 @@ TEST(BasicValue, ReadsAsVal) {
       {"1 000", 1000},        {"- 1 2.5 ", -12.5}, {"1 E 3", 1000},
       {"\t\n7", 7},           {"1 2x3", 12},
   };
-  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(common::basicValue(text), value) << text;
+  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(core::basicValue(text), value) << text;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class AmountEditor : public ::testing::Test {
     }
     t.writeFile('B', "acval.dat", "0\r\n");  // the budget data disk is in its drive
   }
-  common::BudgetData& data() { return t.state.budget; }
+  core::BudgetData& data() { return t.state.budget; }
   Outcome run() { return t.run("budedit"); }
   // Keys from the month choice into the window of `category` for `month`.
   TestMachine& openWindow(int category, int month = 1) {

@@ -31,7 +31,7 @@ class TitleEditor : public ::testing::Test {
     m.state.budget.title(2, 1) = "Housing";
     m.writeFile('B', "acval.dat", "0\r\n");  // the budget data disk
   }
-  common::BudgetData& data() { return t.state.budget; }
+  core::BudgetData& data() { return t.state.budget; }
   Outcome run() { return t.run("budedit"); }
 
   TestMachine t;
@@ -141,7 +141,7 @@ TEST_F(TitleEditor, ACommaSurvivesBothFiles) {
   std::string bucat = t.readFile('B', "bucat.dat");
   EXPECT_EQ(bucat.substr(0, 24), "\"Food, Drink         \"\r\n");
   EXPECT_EQ(t.readFile('B', "trcat.dat"), bucat);
-  common::BudgetData back;
+  core::BudgetData back;
   ASSERT_EQ(formats::decodeTitles(bucat, back), formats::ItemStatus::Ok);
   EXPECT_EQ(back.title(1, 1), padded("Food, Drink", 20));
 }

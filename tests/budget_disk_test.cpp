@@ -1,6 +1,6 @@
 // Loading and saving the budget data set: the probe, the retry loop with its
 // prompts and activity lines, and what damage and failures leave behind.
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using budmenu_testing::putBudgetDisk;
 using budmenu_testing::putNewBudgetDisk;
 using budmenu_testing::repeatedLine;
-using common::BudgetData;
+using core::BudgetData;
 using testing_support::TestMachine;
 
 const std::string kPrompt = "INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS THE ENTER KEY";
@@ -66,7 +66,7 @@ struct BudgetDisk : ::testing::Test {
 
 TEST_F(BudgetDisk, LoadReadsAllFourFilesUnderTheActivityLine) {
   putBudgetDisk(t, sample);
-  ASSERT_TRUE(formats::loadBudgetData(s));
+  ASSERT_TRUE(common::loadBudgetData(s));
   EXPECT_EQ(s.budget(), sample);
   EXPECT_EQ(t.state.budgetLoaded, 1);
   EXPECT_EQ(screenRow(2).substr(26, 26), "LOADING BUDGET/ACTUAL DATA");
@@ -77,7 +77,7 @@ TEST_F(BudgetDisk, FilesOfANewDiskLoadLikeLaterOnes) {
   putNewBudgetDisk(t, true);
   t.writeFile('B', "ACVAL.DAT", repeatedLine(" 0 ", 1690));  // longer than needed
   s.budget().budget(2, 2, 2) = 5;
-  ASSERT_TRUE(formats::loadBudgetData(s));
+  ASSERT_TRUE(common::loadBudgetData(s));
   EXPECT_EQ(s.budget().budget(2, 2, 2), 0.0f);
   EXPECT_EQ(s.budget().title(14, 11), "Title 153");
   EXPECT_EQ(s.budget().year, "2026");
@@ -86,7 +86,7 @@ TEST_F(BudgetDisk, FilesOfANewDiskLoadLikeLaterOnes) {
 TEST_F(BudgetDisk, LoadedFlagSkipsTheDisk) {
   t.state.budgetLoaded = 1;
   s.budget() = sample;
-  ASSERT_TRUE(formats::loadBudgetData(s));  // B holds no files at all
+  ASSERT_TRUE(common::loadBudgetData(s));  // B holds no files at all
   EXPECT_EQ(s.budget(), sample);
   EXPECT_EQ(screenRow(2).find("LOADING"), std::string::npos);
 }
@@ -94,7 +94,7 @@ TEST_F(BudgetDisk, LoadedFlagSkipsTheDisk) {
 TEST_F(BudgetDisk, EscAtTheLoadPromptGivesUpWithNothingChanged) {
   console.keys.push_back(platform::keyword::kEsc);
   s.budget() = sample;
-  EXPECT_FALSE(formats::loadBudgetData(s));
+  EXPECT_FALSE(common::loadBudgetData(s));
   EXPECT_EQ(screenRow(2).substr(2, kPrompt.size()), kPrompt);
   EXPECT_EQ(screenRow(25).substr(2, 10), "<Esc> MENU");
   EXPECT_EQ(s.budget(), sample);
@@ -116,7 +116,7 @@ TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
   for (const Case& c : damages) {
     t.writeFile('B', "BUVAL.DAT", c.bytes);
     t.state.budgetLoaded = 0;
-    s.errorsShown = 0;
+    s.trap.errorsShown = 0;
     BudgetData before;
     before.title(1, 1) = "in memory";
     s.budget() = before;
@@ -125,7 +125,7 @@ TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
     console.atKeyWait = {nullptr, [&] { box = screenRow(13); }, nullptr};
     keys(2);
     console.keys.push_back(platform::keyword::kEsc);
-    EXPECT_FALSE(formats::loadBudgetData(s));
+    EXPECT_FALSE(common::loadBudgetData(s));
     EXPECT_NE(box.find(c.message), std::string::npos) << box;
     EXPECT_EQ(s.budget(), before);
     EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), c.bytes);
@@ -138,7 +138,7 @@ TEST_F(BudgetDisk, LoadRetriesFromTheFirstFileAfterTheDiskIsFixed) {
   fs::remove(t.drive('B') / "YEAR.DAT");
   console.atKeyWait.push_back([&] { t.writeFile('B', "YEAR.DAT", "\"1999\"\r\n"); });
   keys(1);
-  ASSERT_TRUE(formats::loadBudgetData(s));
+  ASSERT_TRUE(common::loadBudgetData(s));
   EXPECT_EQ(s.budget().year, "1999");
   EXPECT_EQ(s.budget().budgetAmounts, sample.budgetAmounts);
 }
@@ -147,7 +147,7 @@ TEST_F(BudgetDisk, SaveTitlesAndBudgetWritesBothFilesWhole) {
   putBudgetDisk(t, BudgetData{});
   std::string acval = t.readFile('B', "ACVAL.DAT");
   s.budget() = sample;
-  formats::saveTitlesAndBudget(s);
+  common::saveTitlesAndBudget(s);
   EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
   EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
   EXPECT_EQ(t.readFile('B', "ACVAL.DAT"), acval);
@@ -176,7 +176,7 @@ TEST_F(BudgetDisk, DiskPulledBetweenProbeAndWriteRewritesEveryFileOfTheSave) {
     t.writeFile('B', "ACVAL.DAT", acval);
   });
   keys(2);
-  formats::saveTitlesAndBudget(s);
+  common::saveTitlesAndBudget(s);
   EXPECT_TRUE(console.atKeyWait.empty());
   EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
   EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
@@ -194,7 +194,7 @@ TEST_F(BudgetDisk, WriteProtectedDiskKeepsTheOldFilesUntilTheSaveCanFinish) {
                        [&] { fs::permissions(t.drive('B'), fs::perms::owner_write, fs::perm_options::add); }};
   console.keys.push_back(platform::keyword::kEsc);  // no way out of a save's prompt
   keys(2);
-  formats::saveBudgetAmounts(s);
+  common::saveBudgetAmounts(s);
   EXPECT_TRUE(console.atKeyWait.empty());
   EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
   EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(BudgetData{}));
@@ -207,7 +207,7 @@ TEST_F(BudgetDisk, SaveWithoutTheDiskAsksBeforeWritingAnything) {
     putBudgetDisk(t, BudgetData{});
   });
   keys(1);
-  formats::saveTitles(s);
+  common::saveTitles(s);
   EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
   EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(BudgetData{}.budgetAmounts));
 }
@@ -216,22 +216,22 @@ TEST_F(BudgetDisk, QuietSaveShowsNoActivityLine) {
   putBudgetDisk(t, BudgetData{});
   s.printAt(2, 3, "BEFORE");
   s.budget() = sample;
-  formats::saveBudgetAmounts(s);
+  common::saveBudgetAmounts(s);
   EXPECT_EQ(screenRow(2).substr(2, 6), "BEFORE");
   EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
 }
 
 TEST_F(BudgetDisk, ActualAmountsAndYearSaveOrEscapeWithNothingWritten) {
-  std::array<float, common::kAmounts> actual{};
+  std::array<float, core::kAmounts> actual{};
   actual[1679] = 12.34f;
   console.keys.push_back(platform::keyword::kEsc);
-  EXPECT_FALSE(formats::saveActualAmounts(s, actual, "1998"));
+  EXPECT_FALSE(common::saveActualAmounts(s, actual, "1998"));
   EXPECT_EQ(screenRow(25).substr(2, 10), "<Esc> MENU");
   EXPECT_FALSE(t.exists('B', "YEAR.DAT"));
 
   putBudgetDisk(t, sample);
   s.printAt(25, 3, "KEYS");
-  ASSERT_TRUE(formats::saveActualAmounts(s, actual, "1998"));
+  ASSERT_TRUE(common::saveActualAmounts(s, actual, "1998"));
   EXPECT_EQ(t.readFile('B', "ACVAL.DAT"), formats::encodeAmounts(actual));
   EXPECT_EQ(t.readFile('B', "YEAR.DAT"), "\"1998\"\r\n");
   EXPECT_EQ(screenRow(2).substr(26, 25), "SAVING BUDGET/ACTUAL DATA");

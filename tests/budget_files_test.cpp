@@ -14,9 +14,9 @@ namespace {
 
 using budmenu_testing::crlfLines;
 using budmenu_testing::repeatedLine;
-using common::BudgetData;
+using core::BudgetData;
 using formats::ItemStatus;
-using Amounts = std::array<float, common::kAmounts>;
+using Amounts = std::array<float, core::kAmounts>;
 
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

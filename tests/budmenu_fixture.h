@@ -11,7 +11,7 @@ namespace budmenu_testing {
 
 using testing_support::TestMachine;
 
-inline void putBudgetDisk(TestMachine& t, const common::BudgetData& d) {
+inline void putBudgetDisk(TestMachine& t, const core::BudgetData& d) {
   t.writeFile('B', "BUCAT.DAT", formats::encodeTitles(d));
   t.writeFile('B', "BUVAL.DAT", formats::encodeAmounts(d.budgetAmounts));
   t.writeFile('B', "ACVAL.DAT", formats::encodeAmounts(d.actualAmounts));
@@ -49,8 +49,8 @@ inline std::vector<std::string> crlfLines(const std::string& bytes) {
 
 // Every budget amount tells where it stands: 100 x month + subcategory,
 // negative in even categories.
-inline common::BudgetData numberedBudget() {
-  common::BudgetData d;
+inline core::BudgetData numberedBudget() {
+  core::BudgetData d;
   for (int c = 1; c <= 14; ++c) {
     d.title(c, 1) = "Category " + std::to_string(c);
     for (int m = 1; m <= 12; ++m)

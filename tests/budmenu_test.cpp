@@ -33,7 +33,7 @@ void expectMenuBar(const TestMachine& t, int current) {
 
 struct BudgetMenu : ::testing::Test {
   TestMachine t;
-  common::BudgetData data = numberedBudget();
+  core::BudgetData data = numberedBudget();
   void SetUp() override { putBudgetDisk(t, data); }
 };
 

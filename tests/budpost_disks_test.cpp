@@ -200,7 +200,7 @@ TEST(BudpostDisks, CountBeyondTheFileIsRefused) {
     std::vector<std::string> prompts;
     console.onKeyWait = [&] { prompts.push_back(promptText(t)); };
     startedFromBudgetMenu(t);
-    const common::BudgetData before = t.state.budget;
+    const core::BudgetData before = t.state.budget;
     Disk d;
     d.transactions = {spending(12345, "0302"), spending(100, "1501")};
     writeDisk(t, d);
@@ -252,7 +252,7 @@ TEST(BudpostDisks, BinaryFilesRunToTheEnd) {
 }
 
 void budgetDisk(TestMachine& t) {
-  common::BudgetData files;
+  core::BudgetData files;
   files.title(3, 1) = "HOUSING";
   files.budget(3, 6, 2) = 250.0f;
   t.writeFile('B', "bucat.dat", formats::encodeTitles(files));

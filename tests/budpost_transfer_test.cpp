@@ -66,7 +66,7 @@ TEST(BudpostTransfer, OnlyTheRulesRecordsCountAndTheOddCodesAreListed) {
   ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
   EXPECT_EQ(out.module, "budmenu");
   EXPECT_EQ(out.state.lastMenu, 1);
-  const common::BudgetData& b = out.state.budget;
+  const core::BudgetData& b = out.state.budget;
   // Rebuilt from zero: the 77 that was there is gone.
   EXPECT_EQ(b.actual(3, 6, 2), 123.45f);
   EXPECT_EQ(b.actual(1, 6, 1), 10.0f);
@@ -74,7 +74,7 @@ TEST(BudpostTransfer, OnlyTheRulesRecordsCountAndTheOddCodesAreListed) {
   for (float v : b.actualAmounts) nonZero += v != 0.0f;
   EXPECT_EQ(nonZero, 2);
   EXPECT_EQ(b.year, "2026");
-  std::array<float, common::kAmounts> saved{};
+  std::array<float, core::kAmounts> saved{};
   ASSERT_EQ(formats::decodeAmounts(t.readFile('B', "acval.dat"), saved), formats::ItemStatus::Ok);
   EXPECT_EQ(saved, b.actualAmounts);
   EXPECT_EQ(t.readFile('B', "year.dat"), "\"2026\"\r\n");
@@ -103,7 +103,7 @@ TEST(BudpostTransfer, EscapeAtTheAdditionalDataQuestionSavesNothing) {
   Disk d;
   d.transactions = {spending(12345, "0302")};
   writeDisk(t, d);
-  const common::BudgetData before = t.state.budget;
+  const core::BudgetData before = t.state.budget;
   transferWithoutPrintout(t);
   t.esc();
   Outcome out = t.run("budpost");

@@ -15,8 +15,8 @@ using testing_support::Outcome;
 std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
 
 // Titles and amounts of categories 1 to 3; the rest stay empty and zero.
-common::BudgetData listingData() {
-  common::BudgetData d;
+core::BudgetData listingData() {
+  core::BudgetData d;
   d.year = "2026";
   d.title(1, 1) = "  Income  ";
   d.title(1, 2) = "Salary";

@@ -21,7 +21,7 @@ const char* const kMonths[] = {" January ", " February ", " March ",     " April
 
 struct CopyBudget : ::testing::Test {
   TestMachine t;
-  common::BudgetData data = numberedBudget();
+  core::BudgetData data = numberedBudget();
   void SetUp() override { putBudgetDisk(t, data); }
 
   // Opens Copy Budget Amounts from the menu bar.
@@ -33,10 +33,10 @@ struct CopyBudget : ::testing::Test {
     return t.down(first - 1).enter().down(last - first).enter();
   }
   // Leaves with Esc at the source choice, then reads buval.dat back.
-  common::BudgetData leaveAndReadDisk() {
+  core::BudgetData leaveAndReadDisk() {
     t.esc();
     EXPECT_EQ(t.run("budmenu").kind, Outcome::Kind::KeysRanOut);
-    common::BudgetData disk;
+    core::BudgetData disk;
     EXPECT_EQ(formats::decodeAmounts(t.readFile('B', "buval.dat"), disk.budgetAmounts),
               formats::ItemStatus::Ok);
     EXPECT_EQ(formats::decodeTitles(t.readFile('B', "bucat.dat"), disk), formats::ItemStatus::Ok);
@@ -48,7 +48,7 @@ struct CopyBudget : ::testing::Test {
     for (int m = 1; m <= 12; ++m) out += t.attr(6 + m, column + 1) == kAlert ? 'X' : '.';
     return out;
   }
-  void expectMonth(const common::BudgetData& d, int month, int fromMonth) {
+  void expectMonth(const core::BudgetData& d, int month, int fromMonth) {
     for (int c = 1; c <= 14; ++c)
       for (int s = 1; s <= 10; ++s)
         ASSERT_EQ(d.budget(c, month, s), data.budget(c, fromMonth, s))
@@ -113,7 +113,7 @@ TEST_F(CopyBudget, SingleModeWrapsAndRangeModeMarksTheRun) {
 TEST_F(CopyBudget, MarchIntoAprilToDecember) {
   open();
   copy(3, 4, 12);
-  common::BudgetData disk = leaveAndReadDisk();
+  core::BudgetData disk = leaveAndReadDisk();
   for (int m = 4; m <= 12; ++m) expectMonth(disk, m, 3);
   expectMonth(disk, 1, 1);
   expectMonth(disk, 2, 2);
@@ -130,7 +130,7 @@ TEST_F(CopyBudget, MarchIntoAprilToDecember) {
 TEST_F(CopyBudget, JanuaryToDecemberFillsTheYear) {
   open();
   copy(6, 1, 12);
-  common::BudgetData disk = leaveAndReadDisk();
+  core::BudgetData disk = leaveAndReadDisk();
   for (int m = 1; m <= 12; ++m) expectMonth(disk, m, 6);
 }
 
@@ -138,14 +138,14 @@ TEST_F(CopyBudget, EachCopyWorksOnTheResultOfTheLast) {
   open();
   copy(2, 5, 5);
   copy(5, 11, 12);
-  common::BudgetData disk = leaveAndReadDisk();
+  core::BudgetData disk = leaveAndReadDisk();
   for (int m = 1; m <= 12; ++m) expectMonth(disk, m, m == 5 || m >= 11 ? 2 : m);
 }
 
 TEST_F(CopyBudget, UpOnTheStartingMonthKeepsTheRangeValid) {
   open().down(6).enter();  // source July
   t.down(2).enter().up(3).enter();  // destination March; Up stays on March
-  common::BudgetData disk = leaveAndReadDisk();
+  core::BudgetData disk = leaveAndReadDisk();
   expectMonth(disk, 3, 7);
   expectMonth(disk, 2, 2);
   expectMonth(disk, 4, 4);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/handover.h"
+#include "common/suite_tables.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(HandOver, ArrivesBitForBit) {
   ASSERT_TRUE(common::decodeHandOver(bytes, back, error)) << error;
   // Every amount keeps its exact bits, a NaN and a negative zero included.
   EXPECT_EQ(std::memcmp(back.state.budget.actualAmounts.data(), h.state.budget.actualAmounts.data(),
-                        sizeof(float) * common::kAmounts),
+                        sizeof(float) * core::kAmounts),
             0);
   EXPECT_EQ(common::encodeHandOver(back), bytes);
   EXPECT_EQ(back.state.budget.title(3, 2), "Rent, \"main\"");

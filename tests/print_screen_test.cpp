@@ -42,8 +42,7 @@ TEST(PrintScreen, YesPrintsRows3To24ThenALineOfStars) {
   page += stars();
   EXPECT_EQ(t.printed(1), page);
   EXPECT_EQ(t.video().bytes, before);  // the question is gone again
-  EXPECT_EQ(s.errorsShown, 0);
-  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(s.trap.errorsShown, 0);
 }
 
 TEST(PrintScreen, AnswerOtherThanYesLeavesRows2And25ExactlyAndPrintsNothing) {
@@ -52,13 +51,13 @@ TEST(PrintScreen, AnswerOtherThanYesLeavesRows2And25ExactlyAndPrintsNothing) {
     StartedMachine t;
     common::Session& s = t.s;
     paintScreen(s);
-    s.errorsShown = 1;
+    s.trap.errorsShown = 1;
     const auto before = t.video().bytes;
     t.press(answer);
     common::printerReady(s);
     EXPECT_EQ(t.video().bytes, before);
     EXPECT_EQ(t.printed(1), "");
-    EXPECT_EQ(s.errorsShown, 1);
+    EXPECT_EQ(s.trap.errorsShown, 1);
   }
 }
 
@@ -85,8 +84,7 @@ TEST(PrintScreen, OfflinePrinterShowsTheErrorBoxAndAsksAgain) {
   EXPECT_EQ(t.tones().size(), 1u);  // the box showed although the module was quiet
   EXPECT_EQ(t.video().bytes, before);
   EXPECT_EQ(t.printed(1), "");
-  EXPECT_EQ(s.errorsShown, 0);
-  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(s.trap.errorsShown, 0);
 }
 
 TEST(PrintScreen, F9AtAnyKeyWaitPrintsAndTheWaitGoesOn) {

@@ -37,7 +37,7 @@ TEST(StartStep, NewFolderGetsTheProgramDiskAnEmptyBAndAColourConfiguration) {
 TEST(StartStep, ReadsTheConfigurationAndFillsTheTables) {
   TestMachine t;
   std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << " 1 \rc\rD\rLPT3:\r\n";
-  common::SharedState s;
+  core::SharedState s;
   std::string error;
   ASSERT_TRUE(start::initialState(*t.machine, s, error)) << error;
   EXPECT_EQ(s.noColorMonitor, 1);
@@ -45,13 +45,13 @@ TEST(StartStep, ReadsTheConfigurationAndFillsTheTables) {
   EXPECT_EQ(s.dataDrive, "D");
   EXPECT_EQ(s.printerDevice, "lpt3:");
   EXPECT_EQ(s.todayDate, "06-15-2026");
-  for (int i = 0; i < common::kErrorTableSize; ++i) {
+  for (int i = 0; i < core::kErrorTableSize; ++i) {
     EXPECT_NE(s.errorCodes[i], 53);
     EXPECT_EQ(s.errorMessages[i].size(), 29u);
   }
   EXPECT_EQ(s.errorHint.size(), 29u);
   for (int k = 1; k <= 23; ++k) {
-    const common::CalcKey& key = s.key(k);
+    const core::CalcKey& key = s.key(k);
     EXPECT_FALSE(key.label.empty()) << k;
     EXPECT_GE(5 + key.rowOffset, 7);
     EXPECT_LE(5 + key.rowOffset, 18);
@@ -62,7 +62,7 @@ TEST(StartStep, ReadsTheConfigurationAndFillsTheTables) {
 
 TEST(StartStep, MissingConfigurationTakesTheDefaults) {
   TestMachine t;
-  common::SharedState s;
+  core::SharedState s;
   std::string error;
   ASSERT_TRUE(start::initialState(*t.machine, s, error));
   EXPECT_EQ(s.noColorMonitor, 1);
@@ -81,7 +81,7 @@ TEST(StartStep, BadFieldsAreRefusedNamingTheField) {
                         Case{"", "cannot be read"}}) {
     TestMachine t;
     std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << c.bytes;
-    common::SharedState s;
+    core::SharedState s;
     std::string error;
     EXPECT_FALSE(start::initialState(*t.machine, s, error));
     EXPECT_NE(error.find(c.names), std::string::npos) << error;

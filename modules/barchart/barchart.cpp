@@ -47,13 +47,13 @@ void subcategoryChart(common::Session& s, int category, const MonthRange& range,
                       const DataKind& kind) {
   showTabulating(s);
   std::vector<BarEntry> entries;
-  for (int sub = 1; sub <= common::kSubcategories; ++sub) {
+  for (int sub = 1; sub <= core::kSubcategories; ++sub) {
     AmountBlock block{category, category, range.first, range.last, sub, sub};
     entries.push_back({s.budget().title(category, sub + 1),
                        float(reports::amountSum(s.budget(), kind.amounts, block))});
   }
   reports::SavedCells under(s, 4, 1, 80, 20);
-  drawBarChart(s, {6, 12, common::kSubcategories},
+  drawBarChart(s, {6, 12, core::kSubcategories},
                subcategoryChartTitle(s.budget().title(category, 1), kind.name,
                                      reports::rangeText(range.first, range.last)),
                kSubcategoryHeader, entries);
@@ -67,13 +67,13 @@ void subcategoryChart(common::Session& s, int category, const MonthRange& range,
 void categoryChart(common::Session& s, const MonthRange& range, const DataKind& kind) {
   showTabulating(s);
   std::vector<BarEntry> entries;
-  for (int c = 2; c <= common::kCategories; ++c) {
-    AmountBlock block{c, c, range.first, range.last, 1, common::kSubcategories};
+  for (int c = 2; c <= core::kCategories; ++c) {
+    AmountBlock block{c, c, range.first, range.last, 1, core::kSubcategories};
     entries.push_back(
         {s.budget().title(c, 1), float(reports::amountSum(s.budget(), kind.amounts, block))});
   }
   s.clearWorkArea(4);
-  drawBarChart(s, {4, 2, common::kCategories - 1},
+  drawBarChart(s, {4, 2, core::kCategories - 1},
                categoryChartTitle(kind.name, reports::rangeText(range.first, range.last)),
                kCategoryHeader, entries);
   for (;;) {

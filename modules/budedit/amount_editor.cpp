@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "common/basic_number.h"
+#include "core/basic_number.h"
 #include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 #include "modules/budedit/category_table.h"
 #include "modules/budedit/month_choice.h"
 #include "modules/budedit/subcategory_window.h"
@@ -35,7 +35,7 @@ std::string fieldStart(double shown) { return reports::trimmed(reports::formatAm
 // month before, refused above the limits, and the table kept up to date.
 void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
   common::Session& s = editor.s;
-  common::BudgetData& data = s.budget();
+  core::BudgetData& data = s.budget();
   const int month = figures.month();
   SubcategoryWindow window(s, data, category, month);
   common::showKeyLine(s, windowKeyLine(s));
@@ -57,7 +57,7 @@ void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
     const bool untouched = s.field.text == reports::padRight(start, 8);
     double value = key::isFunction(k, 3) ? data.budget(category, month == 1 ? 12 : month - 1, sub)
                    : untouched           ? old
-                                         : common::basicValue(s.field.text);
+                                         : core::basicValue(s.field.text);
     if (value > kAmountLimit || window.total() - old + value > kAmountLimit) continue;
     if (value != old) {
       data.budget(category, month, sub) = float(value);
@@ -71,7 +71,7 @@ void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
       window.drawAmount(sub, false);
     }
     editor.changed = true;
-    sub = stepWrapped(sub, common::kSubcategories, key::isUp(k));
+    sub = stepWrapped(sub, core::kSubcategories, key::isUp(k));
   }
 }
 
@@ -90,7 +90,7 @@ void editMonth(Editor& editor, int month) {
     if (key::isEsc(k)) return;
     if (key::isUp(k) || key::isDown(k)) {
       drawBudgetCell(s, figures, category, false);
-      category = stepWrapped(category, common::kCategories, key::isUp(k));
+      category = stepWrapped(category, core::kCategories, key::isUp(k));
       drawBudgetCell(s, figures, category, true);
     } else if (key::isEnter(k) || key::isFunction(k, 2)) {
       editSubcategories(editor, figures, category);
@@ -98,7 +98,7 @@ void editMonth(Editor& editor, int month) {
       drawFigures(s, figures);
       common::showPrompt(s, common::kUseCommandKeys);
       common::showKeyLine(s, tableKeyLine(s));
-      category = stepWrapped(category, common::kCategories, false);
+      category = stepWrapped(category, core::kCategories, false);
       drawBudgetCell(s, figures, category, true);
     }
   }
@@ -108,7 +108,7 @@ void editMonth(Editor& editor, int month) {
 
 void runAmountEditor(Editor& editor) {
   while (int month = chooseMonth(editor.s)) editMonth(editor, month);
-  if (editor.changed) formats::saveBudgetAmounts(editor.s);
+  if (editor.changed) common::saveBudgetAmounts(editor.s);
 }
 
 }  // namespace modules::budedit

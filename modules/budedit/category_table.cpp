@@ -24,8 +24,8 @@ bool favoursActual(int row) { return row == 1 || row == kNetIncomeRow; }
 
 }  // namespace
 
-CategoryFigures::CategoryFigures(const common::BudgetData& data, int month) : month_(month) {
-  for (int c = 1; c <= common::kCategories; ++c) {
+CategoryFigures::CategoryFigures(const core::BudgetData& data, int month) : month_(month) {
+  for (int c = 1; c <= core::kCategories; ++c) {
     reports::AmountBlock block{c, c, month, month};
     t_.budget[std::size_t(c)] =
         wholeDollars(reports::amountSum(data, reports::AmountKind::Budget, block));
@@ -38,7 +38,7 @@ CategoryFigures::CategoryFigures(const common::BudgetData& data, int month) : mo
 void CategoryFigures::total() {
   for (auto* column : {&t_.budget, &t_.actual}) {
     double sum = 0;
-    for (int c = kFirstExpense; c <= common::kCategories; ++c) sum += (*column)[std::size_t(c)];
+    for (int c = kFirstExpense; c <= core::kCategories; ++c) sum += (*column)[std::size_t(c)];
     (*column)[kTotalRow] = sum;
     (*column)[kNetIncomeRow] = (*column)[1] - sum;
   }
@@ -55,14 +55,14 @@ double CategoryFigures::difference(int r) const { return t_.difference(r, favour
 
 double CategoryFigures::budgetShares() const {
   double sum = 0;
-  for (int c = kFirstExpense; c <= common::kCategories; ++c)
+  for (int c = kFirstExpense; c <= core::kCategories; ++c)
     sum += wholeDollars(row(c).percentOfBudget);
   return sum;
 }
 
 double CategoryFigures::actualShares() const {
   double sum = 0;
-  for (int c = kFirstExpense; c <= common::kCategories; ++c)
+  for (int c = kFirstExpense; c <= core::kCategories; ++c)
     sum += wholeDollars(row(c).percentOfActual);
   return sum;
 }
@@ -74,18 +74,18 @@ void drawTitleRow(common::Session& s, const std::string& editorName, int month) 
   if (month >= 1) reports::showHighlightedEndingAt(s, 4, 78, " Month:" + reports::monthName(month));
 }
 
-void drawCategoryTitle(common::Session& s, const common::BudgetData& data, int category) {
+void drawCategoryTitle(common::Session& s, const core::BudgetData& data, int category) {
   s.setNormalColors();
   s.printAt(tableRow(category), 4, reports::fitted(data.title(category, 1), 20));
 }
 
-void drawCategoryTable(common::Session& s, const common::BudgetData& data,
+void drawCategoryTable(common::Session& s, const core::BudgetData& data,
                        const CategoryFigures& figures) {
   s.setNormalColors();
   s.printAt(5, 4, kHeading);
   s.printAt(6, 4, reports::kRuleLine);
   s.printAt(21, 4, reports::kRuleLine);
-  for (int c = 1; c <= common::kCategories; ++c) drawCategoryTitle(s, data, c);
+  for (int c = 1; c <= core::kCategories; ++c) drawCategoryTitle(s, data, c);
   s.printAt(tableRow(kTotalRow), 4, "Total Expenses");
   s.printAt(tableRow(kNetIncomeRow), 4, "Net Income");
   drawFigures(s, figures);
@@ -98,7 +98,7 @@ void drawBudgetCell(common::Session& s, const CategoryFigures& figures, int cate
 
 void drawBudgetTotals(common::Session& s, const CategoryFigures& figures) {
   s.setNormalColors();
-  for (int c = kFirstExpense; c <= common::kCategories; ++c)
+  for (int c = kFirstExpense; c <= core::kCategories; ++c)
     reports::showPercentOfBudget(s, tableRow(c), formatAmount(figures.row(c).percentOfBudget, 8));
   reports::showPercentOfBudget(s, tableRow(kTotalRow), formatAmount(figures.budgetShares(), 8));
   for (int r : {kTotalRow, kNetIncomeRow}) {
@@ -109,7 +109,7 @@ void drawBudgetTotals(common::Session& s, const CategoryFigures& figures) {
 
 void drawFigures(common::Session& s, const CategoryFigures& figures) {
   s.setNormalColors();
-  for (int c = 1; c <= common::kCategories; ++c) {
+  for (int c = 1; c <= core::kCategories; ++c) {
     int r = tableRow(c);
     s.printAt(r, 25, formatAmount(figures.budget(c), 8));
     s.printAt(r, 43, formatAmount(figures.actual(c), 8));

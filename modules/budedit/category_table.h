@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/session.h"
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "modules/reports/row_figures.h"
 
 namespace modules::budedit {
@@ -16,7 +16,7 @@ namespace modules::budedit {
 // number it shows, so the totals and shares add up to what the user reads.
 class CategoryFigures {
  public:
-  CategoryFigures(const common::BudgetData& data, int month);
+  CategoryFigures(const core::BudgetData& data, int month);
 
   int month() const { return month_; }
   double budget(int row) const { return t_.budget[std::size_t(row)]; }
@@ -40,16 +40,16 @@ class CategoryFigures {
 };
 
 // Screen row of a category (1 to 14) or of the two total rows.
-constexpr int tableRow(int row) { return row <= common::kCategories ? 6 + row : row + 7; }
+constexpr int tableRow(int row) { return row <= core::kCategories ? 6 + row : row + 7; }
 
 // Row 4: the clear row with the editor's name at column 3, and with a month
 // (1 to 12) " Month:" and its name ending in column 78.
 void drawTitleRow(common::Session& s, const std::string& editorName, int month = 0);
 // Rows 5 to 23: headings, titles and every figure.
-void drawCategoryTable(common::Session& s, const common::BudgetData& data,
+void drawCategoryTable(common::Session& s, const core::BudgetData& data,
                        const CategoryFigures& figures);
 // A category title as its row shows it: 20 characters at column 4.
-void drawCategoryTitle(common::Session& s, const common::BudgetData& data, int category);
+void drawCategoryTitle(common::Session& s, const core::BudgetData& data, int category);
 // Every figure of rows 1 to 16, in the normal colours.
 void drawFigures(common::Session& s, const CategoryFigures& figures);
 // The selection bar of the amount editor: the category's Budget cell.

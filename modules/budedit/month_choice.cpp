@@ -26,7 +26,7 @@ void drawMonth(common::Session& s, int month, bool highlighted) {
 int chooseMonth(common::Session& s) {
   reports::SavedCells under(s, kTop, kLeft, kWidth, kHeight);
   s.setNormalColors();
-  reports::drawBox(s, kTop, kLeft, kWidth - 2, kHeight - 2);
+  common::drawBox(s.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
   for (int m = 1; m <= 12; ++m) drawMonth(s, m, false);
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT MONTH  <Enter> ENTER MONTH");

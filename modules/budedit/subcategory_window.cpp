@@ -20,17 +20,17 @@ std::string centred(const std::string& title) {
 
 }  // namespace
 
-SubcategoryWindow::SubcategoryWindow(common::Session& s, const common::BudgetData& data,
+SubcategoryWindow::SubcategoryWindow(common::Session& s, const core::BudgetData& data,
                                      int category, int month)
     : s_(s), data_(data), category_(category), under_(s, kTop, kLeft, kWidth, kHeight) {
   s.setNormalColors();
-  reports::drawBox(s, kTop, kLeft, kWidth - 2, kHeight - 2);
+  common::drawBox(s.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
   s.printAt(5, 52, centred(data.title(category, 1)));
   s.printAt(6, 52, "  Subcategory      Amount");
   s.printAt(7, 52, "----------------  --------");
   s.printAt(18, 52, "----------------  --------");
   s.printAt(19, 52, "Total");
-  for (int sub = 1; sub <= common::kSubcategories; ++sub) {
+  for (int sub = 1; sub <= core::kSubcategories; ++sub) {
     subBudget_[sub - 1] = reports::wholeDollars(data.budget(category, month, sub));
     total_ += subBudget_[sub - 1];
     drawTitle(sub);

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "common/session.h"
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "modules/reports/boxes.h"
 
 namespace modules::budedit {
@@ -14,7 +14,7 @@ namespace modules::budedit {
 class SubcategoryWindow {
  public:
   // Saves the screen under the box and draws the window.
-  SubcategoryWindow(common::Session& s, const common::BudgetData& data, int category, int month);
+  SubcategoryWindow(common::Session& s, const core::BudgetData& data, int category, int month);
   // Puts back what was under the box.
   void close();
 
@@ -33,9 +33,9 @@ class SubcategoryWindow {
 
  private:
   common::Session& s_;
-  const common::BudgetData& data_;
+  const core::BudgetData& data_;
   int category_;
-  std::array<double, common::kSubcategories> subBudget_{};
+  std::array<double, core::kSubcategories> subBudget_{};
   double total_ = 0;
   reports::SavedCells under_;
 };

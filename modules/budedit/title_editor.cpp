@@ -40,7 +40,7 @@ std::string editTitle(Editor& editor, std::string& title, int row, int column, i
 
 void editSubcategoryTitles(Editor& editor, int category) {
   common::Session& s = editor.s;
-  common::BudgetData& data = s.budget();
+  core::BudgetData& data = s.budget();
   SubcategoryWindow window(s, data, category, 1);
   common::showPrompt(s, "ENTER SUBCATEGORY DESCRIPTION");
   common::showKeyLine(s, "<Esc> ESCAPE  <" + s.upDownArrows + "> SELECT SUBCATEGORY");
@@ -51,14 +51,14 @@ void editSubcategoryTitles(Editor& editor, int category) {
                               52, kSubcategoryWidth, options);
     window.drawTitle(sub);
     if (key::isEsc(k)) break;
-    sub = stepWrapped(sub, common::kSubcategories, key::isUp(k));
+    sub = stepWrapped(sub, core::kSubcategories, key::isUp(k));
   }
   window.close();
 }
 
 void editCategoryTitles(Editor& editor) {
   common::Session& s = editor.s;
-  common::BudgetData& data = s.budget();
+  core::BudgetData& data = s.budget();
   s.clearWorkArea(4);
   drawTitleRow(s, " Modify Category Titles ");
   drawCategoryTable(s, data, CategoryFigures(data, 1));
@@ -74,7 +74,7 @@ void editCategoryTitles(Editor& editor) {
       editSubcategoryTitles(editor, category);
       showCategoryLevel(s);
     }
-    category = stepWrapped(category, common::kCategories, key::isUp(k));
+    category = stepWrapped(category, core::kCategories, key::isUp(k));
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 #include "formats/budget_files.h"
 
 namespace modules::budedit {
@@ -31,12 +31,9 @@ bool wantsTransactionDiskUpdate(common::Session& s) {
 // for the disk too, so a write-protected one cannot keep the loop spinning.
 void writeTransactionTitles(common::Session& s) {
   const char drive = s.dataDrive();
-  s.errorFlag = 0;
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt)
       common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", drive);
-    }
     if (!s.check(s.machine.drives().probe(drive, "trcat.dat"))) continue;
     s.setNormalColors();
     s.clearPromptLine();
@@ -51,7 +48,7 @@ void writeTransactionTitles(common::Session& s) {
 void saveTitles(Editor& editor) {
   if (!editor.changed) return;
   common::Session& s = editor.s;
-  formats::saveTitles(s);
+  common::saveTitles(s);
   if (!wantsTransactionDiskUpdate(s)) return;
   writeTransactionTitles(s);
   editor.changed = false;

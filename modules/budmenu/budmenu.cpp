@@ -11,7 +11,7 @@
 #include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 #include "modules/budmenu/category_list_print.h"
 #include "modules/budmenu/copy_budget.h"
 
@@ -43,7 +43,6 @@ common::MenuTable menuTable() {
 void startFromMenu(Session& s, const std::string& module) {
   const std::int16_t menu = s.state.lastMenu;
   const std::int16_t item = s.state.lastItem;
-  s.errorFlag = 0;
   s.startWithRetry(module, kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = menu;
     s.state.lastItem = item;
@@ -52,7 +51,6 @@ void startFromMenu(Session& s, const std::string& module) {
 }
 
 void returnToMainMenu(Session& s) {
-  s.errorFlag = 0;
   s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = 2;
     return true;
@@ -62,8 +60,6 @@ void returnToMainMenu(Session& s) {
 }
 
 void dispatch(Session& s, int action) {
-  // Each action's first try starts clean, whatever an earlier one left.
-  s.errorFlag = 0;
   switch (action) {
     case 1:
     case 2:
@@ -100,11 +96,11 @@ void run(Session& s) {
   s.moduleStart();
   s.hideCursor();
   const common::MenuTable table = menuTable();
-  s.errorsShown = 0;
+  s.trap.errorsShown = 0;
   // Without a data set the menu would offer to save an empty one over the
   // disk: when the main menu cannot be started either, ask for the disk again.
-  while (!formats::loadBudgetData(s)) returnToMainMenu(s);
-  s.errorsShown = 1;
+  while (!common::loadBudgetData(s)) returnToMainMenu(s);
+  s.trap.errorsShown = 1;
   s.clearPromptLine();
   s.clearWorkArea(4);
   common::menuBarLoop(s, table, [&s](int action) { dispatch(s, action); });

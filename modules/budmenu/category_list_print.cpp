@@ -35,7 +35,7 @@ std::string indexCode(int category, int subcategory) {
   return std::string(4 - code.size(), '0') + code;
 }
 
-double monthSum(const common::BudgetData& d, AmountKind kind, const MonthRange& months,
+double monthSum(const core::BudgetData& d, AmountKind kind, const MonthRange& months,
                 int category, int subcategory) {
   double sum = 0;
   for (int m = months.first; m <= months.last; ++m)
@@ -47,16 +47,16 @@ double monthSum(const common::BudgetData& d, AmountKind kind, const MonthRange& 
 // One column of a block: the lines of one category.
 struct CategoryColumn {
   std::string title;
-  std::array<std::string, common::kSubcategories> subcategories;
+  std::array<std::string, core::kSubcategories> subcategories;
   std::string total;
 };
 
-CategoryColumn categoryColumn(const common::BudgetData& d, AmountKind kind,
+CategoryColumn categoryColumn(const core::BudgetData& d, AmountKind kind,
                               const MonthRange& months, int category) {
   CategoryColumn col;
   col.title = centred(reports::trimmed(d.title(category, 1)), kHalf);
   double total = 0;
-  for (int sub = 1; sub <= common::kSubcategories; ++sub) {
+  for (int sub = 1; sub <= core::kSubcategories; ++sub) {
     const double amount = monthSum(d, kind, months, category, sub);
     total += reports::wholeDollars(amount);
     std::string title = reports::padRight(d.title(category, sub + 1), 19).substr(0, 19);
@@ -90,7 +90,7 @@ std::string withThousands(const std::string& field) {
   return out.substr(out.size() - field.size());
 }
 
-std::vector<ListingLine> categoryListing(const common::BudgetData& d, AmountKind kind,
+std::vector<ListingLine> categoryListing(const core::BudgetData& d, AmountKind kind,
                                          const MonthRange& months) {
   std::vector<ListingLine> lines;
   auto add = [&lines](std::string text, bool amountLine = false) {
@@ -112,7 +112,7 @@ std::vector<ListingLine> categoryListing(const common::BudgetData& d, AmountKind
   add(blanks(33) + (kind == AmountKind::Budget ? "BUDGET AMOUNTS" : "ACTUAL AMOUNTS"));
   addBlank(3);
 
-  for (int pair = 0; pair < common::kCategories / 2; ++pair) {
+  for (int pair = 0; pair < core::kCategories / 2; ++pair) {
     const CategoryColumn left = categoryColumn(d, kind, months, 2 * pair + 1);
     const CategoryColumn right = categoryColumn(d, kind, months, 2 * pair + 2);
     add(left.title + kGap + right.title);
@@ -184,14 +184,12 @@ void printCategoryAmounts(Session& s) {
     s.clearPromptLine();
     s.printAt(2, 30, "PRINTING CATEGORY LIST");
     s.machine.show();  // seen while the work runs, before any key wait
-    s.errorFlag = 0;
     // Lines are at most 80 characters, so a width of 81 never wraps them.
     common::PrinterOutput printer(s);
     if (!printer.open() || !printer.printLine(lines.front().text)) continue;
     printRest(s, printer, lines);
-    printer.finish();
     // What was printed stays printed; the trap has said what went wrong.
-    s.errorFlag = 0;
+    printer.finish();
     return;
   }
 }

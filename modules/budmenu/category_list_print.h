@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/session.h"
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "modules/budmenu/month_list.h"
 
 namespace modules::budmenu {
@@ -20,7 +20,7 @@ struct ListingLine {
 };
 
 // The 132 lines of the listing, without their line ends.
-std::vector<ListingLine> categoryListing(const common::BudgetData& data, AmountKind kind,
+std::vector<ListingLine> categoryListing(const core::BudgetData& data, AmountKind kind,
                                          const MonthRange& months);
 
 // A right-aligned amount field with a comma before every group of three

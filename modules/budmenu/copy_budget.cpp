@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/prompts.h"
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 #include "modules/budmenu/month_list.h"
 
 namespace modules::budmenu {
@@ -27,10 +27,10 @@ void drawBoxes(Session& s) {
   s.setNormalColors();
 }
 
-void copyMonth(common::BudgetData& data, int source, const MonthRange& range) {
+void copyMonth(core::BudgetData& data, int source, const MonthRange& range) {
   for (int month = range.first; month <= range.last; ++month)
-    for (int c = 1; c <= common::kCategories; ++c)
-      for (int sub = 1; sub <= common::kSubcategories; ++sub)
+    for (int c = 1; c <= core::kCategories; ++c)
+      for (int sub = 1; sub <= core::kSubcategories; ++sub)
         data.budget(c, month, sub) = data.budget(c, source, sub);
 }
 
@@ -43,7 +43,7 @@ void copyBudgetAmounts(Session& s) {
     const std::optional<int> source = pickMonth(s, kSourceColumn);
     if (!source) {
       // Written on every way out, copied or not.
-      formats::saveTitlesAndBudget(s);
+      common::saveTitlesAndBudget(s);
       s.clearWorkArea(4);
       return;
     }

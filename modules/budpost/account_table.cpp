@@ -1,5 +1,6 @@
 #include "modules/budpost/account_table.h"
 
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/transaction_records.h"
@@ -17,9 +18,11 @@ const std::string kInstruction =
 const std::string kSelectKeys =
     "<Esc> MENU  <\x18 \x19> SELECT ACCOUNT  <Enter> INCLUDE?  <F2> CONTINUE";
 
-std::string rule(char left, char middle, char right) {
-  return left + std::string(7, '\xC4') + middle + std::string(42, '\xC4') + right;
-}
+// The two columns of the table: the mark, and the account.
+constexpr int kMarkWidth = 7;
+constexpr int kAccountWidth = 42;
+
+std::string rule(common::Rule r) { return common::boxRule(r, {kMarkWidth, kAccountWidth}); }
 
 const char* mark(const AccountRow& row) { return row.included ? "  YES  " : "  NO   "; }
 
@@ -61,14 +64,15 @@ bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountT
 
 void drawAccountTable(common::Session& s, const AccountTable& table) {
   s.setNormalColors();
-  s.printAt(4, kLeft, rule('\xDA', '\xC2', '\xBF'));
-  s.printAt(5, kLeft, "\xB3" "INCLUDE" "\xB3" " ID    ACCOUNT NUMBER      DESCRIPTION    " "\xB3");
-  s.printAt(6, kLeft, rule('\xC3', '\xC5', '\xB4'));
+  const std::initializer_list<int> widths = {kMarkWidth, kAccountWidth};
+  s.printAt(4, kLeft, rule(common::Rule::Top));
+  s.printAt(5, kLeft, common::boxRow({"INCLUDE", " ID    ACCOUNT NUMBER      DESCRIPTION"}, widths));
+  s.printAt(6, kLeft, rule(common::Rule::Middle));
   for (int i = 0; i < kAccountRows; ++i) {
     const AccountRow& row = table.rows[std::size_t(i)];
-    s.printAt(screenRow(i), kLeft, std::string("\xB3") + mark(row) + "\xB3 " + row.text + "\xB3");
+    s.printAt(screenRow(i), kLeft, common::boxRow({mark(row), " " + row.text}, widths));
   }
-  s.printAt(screenRow(kAccountRows), kLeft, rule('\xC0', '\xC1', '\xD9'));
+  s.printAt(screenRow(kAccountRows), kLeft, rule(common::Rule::Bottom));
 }
 
 bool selectAccounts(common::Session& s, AccountTable& table) {

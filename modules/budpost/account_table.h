@@ -31,7 +31,7 @@ struct AccountTable {
 };
 
 // Reads records 1 to 15 of the open GENERAL.INF into rows 1 to 15; false
-// (errorFlag set) when a record could not be read.
+// when a record could not be read (the trap has had the failure).
 bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountTable& table);
 void drawAccountTable(common::Session& s, const AccountTable& table);
 // The instruction, the key line and the keys until F2 (true) or Esc (false,

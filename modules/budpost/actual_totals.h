@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 
 namespace modules::budpost {
 
@@ -19,13 +19,13 @@ class ActualTotals {
   // pass the limit; false (and nothing changed) in that case.
   bool add(int category, int month, int subcategory, std::int64_t cents);
   std::int64_t cents(int category, int month, int subcategory) const {
-    return cents_[std::size_t(common::BudgetData::amountIndex(category, month, subcategory))];
+    return cents_[std::size_t(core::BudgetData::amountIndex(category, month, subcategory))];
   }
   // The nearest single-precision value of every cell, in dollars.
-  std::array<float, common::kAmounts> amounts() const;
+  std::array<float, core::kAmounts> amounts() const;
 
  private:
-  std::array<std::int64_t, common::kAmounts> cents_{};
+  std::array<std::int64_t, core::kAmounts> cents_{};
 };
 
 }  // namespace modules::budpost

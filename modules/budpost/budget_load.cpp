@@ -28,16 +28,15 @@ bool readFile(common::Session& s, const char* name, std::string& bytes) {
 }  // namespace
 
 bool loadTitlesAndBudget(common::Session& s) {
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt) {
       common::showKeyLine(s, common::keyline::kMenu);
       if (common::key::isEsc(common::budgetDiskPrompt(s))) return false;
     }
     if (!s.check(s.machine.drives().probe(s.dataDrive(), "buval.dat"))) continue;
     common::showPrompt(s, common::kStandBy);
     s.paintKeyBar();
-    common::BudgetData loaded = s.budget();
+    core::BudgetData loaded = s.budget();
     std::string bytes;
     if (!readFile(s, "buval.dat", bytes) ||
         !decoded(s, formats::decodeAmounts(bytes, loaded.budgetAmounts)) ||

@@ -1,7 +1,7 @@
 #include "modules/budpost/budpost.h"
 
 #include "common/prompts.h"
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 #include "modules/budpost/account_selection.h"
 #include "modules/budpost/budget_load.h"
 #include "modules/budpost/transfer_pass.h"
@@ -14,14 +14,16 @@ namespace {
 // The account selection and the passes; true when the amounts are to be
 // saved.
 bool transfer(common::Session& s, TransferRun& run) {
-  for (;;) {
-    if (!chooseAccounts(s, run)) return false;
+  for (common::Retry first = common::Retry::Now;;) {
+    if (!chooseAccounts(s, run, first)) return false;
     switch (transferPasses(s, run)) {
       case PassesEnd::Finished:
         return run.saveFlag;
       case PassesEnd::Escaped:
         return false;
       case PassesEnd::ChooseAccountsAgain:
+        // TRECORD.CNT was no record file: the disk is asked for first.
+        first = common::Retry::AfterDiskPrompt;
         break;
     }
   }
@@ -30,8 +32,8 @@ bool transfer(common::Session& s, TransferRun& run) {
 // acval.dat and year.dat first; the data set takes the new amounts and year
 // only once both are written.
 void save(common::Session& s, const TransferRun& run) {
-  const std::array<float, common::kAmounts> amounts = run.totals.amounts();
-  if (!formats::saveActualAmounts(s, amounts, run.year.fourDigits)) return;
+  const std::array<float, core::kAmounts> amounts = run.totals.amounts();
+  if (!common::saveActualAmounts(s, amounts, run.year.fourDigits)) return;
   s.budget().actualAmounts = amounts;
   s.budget().year = run.year.fourDigits;
   s.state.lastMenu = 1;

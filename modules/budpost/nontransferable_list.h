@@ -24,7 +24,7 @@ class NonTransferableList {
   bool openPrinter() { return printer_.open(); }
   void closePrinter() { printer_.close(); }
   // Shows the line and, when `printing`, prints it; false when the printer
-  // failed (errorFlag set).
+  // failed (the trap has had the failure).
   bool add(const std::string& line, bool printing);
   // Fills the last page out to its foot when it holds a line.
   bool finishPrintout();

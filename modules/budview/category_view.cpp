@@ -39,7 +39,7 @@ void showCategoryKeyLine(common::Session& s) {
 
 void subcategoryTable(common::Session& s, int category, const MonthRange& range) {
   reports::SavedCells under(s, 4, 2, 78, 18);
-  reports::drawBox(s, 4, 2, 76, 16);
+  common::drawBox(s.screen, 4, 2, 76, 16);
   const bool reversed = category == 1;
   reports::showHighlighted(
       s, 5, 3,
@@ -50,13 +50,13 @@ void subcategoryTable(common::Session& s, int category, const MonthRange& range)
   s.printAt(18, 4, reports::kRuleLine);
   s.printAt(19, 4, "Total");
   TableFigures t;
-  for (int sub = 1; sub <= common::kSubcategories; ++sub) {
+  for (int sub = 1; sub <= core::kSubcategories; ++sub) {
     s.printAt(sub + 7, 4, reports::fitted(s.budget().title(category, sub + 1), 20));
     AmountBlock block{category, category, range.first, range.last, sub, sub};
     t.budget[std::size_t(sub)] = reports::amountSum(s.budget(), AmountKind::Budget, block);
     t.actual[std::size_t(sub)] = reports::amountSum(s.budget(), AmountKind::Actual, block);
   }
-  reports::showTable(s, t, common::kSubcategories, 8, 19, reversed);
+  reports::showTable(s, t, core::kSubcategories, 8, 19, reversed);
   common::showKeyLine(s, common::keyline::kEscape);
   s.readKey();
   under.restore();
@@ -64,13 +64,13 @@ void subcategoryTable(common::Session& s, int category, const MonthRange& range)
 
 void showCategoryFigures(common::Session& s, const MonthRange& range) {
   TableFigures t;
-  for (int c = 1; c <= common::kCategories; ++c) {
-    AmountBlock block{c, c, range.first, range.last, 1, common::kSubcategories};
+  for (int c = 1; c <= core::kCategories; ++c) {
+    AmountBlock block{c, c, range.first, range.last, 1, core::kSubcategories};
     t.budget[std::size_t(c)] = reports::amountSum(s.budget(), AmountKind::Budget, block);
     t.actual[std::size_t(c)] = reports::amountSum(s.budget(), AmountKind::Actual, block);
     t.showAmounts(s, c, categoryRow(c));
   }
-  for (int c = 2; c <= common::kCategories; ++c) {
+  for (int c = 2; c <= core::kCategories; ++c) {
     t.budget[reports::kTotalRow] += t.budget[std::size_t(c)];
     t.actual[reports::kTotalRow] += t.actual[std::size_t(c)];
   }
@@ -87,7 +87,7 @@ void showCategoryFigures(common::Session& s, const MonthRange& range) {
   reports::showLastColumn(s, categoryRow(1), reports::formatAmount(income.lastPercent, 8));
   double budgetShares = 0;
   double actualShares = 0;
-  for (int c = 2; c <= common::kCategories; ++c) {
+  for (int c = 2; c <= core::kCategories; ++c) {
     reports::RowFigures f = t.row(c, false);
     reports::showRowFigures(s, categoryRow(c), f);
     budgetShares += reports::wholeDollars(f.percentOfBudget);
@@ -109,7 +109,7 @@ void categoryTable(common::Session& s, const MonthRange& range) {
   s.printAt(21, 4, reports::kRuleLine);
   s.printAt(22, 4, "Total Expenses");
   s.printAt(23, 4, "Net Income");
-  for (int c = 1; c <= common::kCategories; ++c) showCategoryTitle(s, c, false);
+  for (int c = 1; c <= core::kCategories; ++c) showCategoryTitle(s, c, false);
   showCategoryFigures(s, range);
   showCategoryKeyLine(s);
   int cursor = 1;
@@ -119,8 +119,8 @@ void categoryTable(common::Session& s, const MonthRange& range) {
     if (key::isUp(k) || key::isDown(k)) {
       showCategoryTitle(s, cursor, false);
       cursor += key::isUp(k) ? -1 : 1;
-      if (cursor < 1) cursor = common::kCategories;
-      if (cursor > common::kCategories) cursor = 1;
+      if (cursor < 1) cursor = core::kCategories;
+      if (cursor > core::kCategories) cursor = 1;
       showCategoryTitle(s, cursor, true);
     } else if (key::isFunction(k, 1)) {
       subcategoryTable(s, cursor, range);

@@ -21,15 +21,15 @@ const std::string kMonthHeader =
     "       Month          Budget   %  Bgt   Actual   %  Act   $  Dif   %  Mth";
 
 struct MonthSelection {
-  int firstCategory = 2, lastCategory = common::kCategories;
-  int firstSubcategory = 1, lastSubcategory = common::kSubcategories;
+  int firstCategory = 2, lastCategory = core::kCategories;
+  int firstSubcategory = 1, lastSubcategory = core::kSubcategories;
   bool netIncomeMode = false;
   bool reversedDifference = false;
 };
 
 void fillMonthTable(common::Session& s, const MonthSelection& sel) {
   reports::TableFigures t;
-  for (int m = 1; m <= common::kMonths; ++m) {
+  for (int m = 1; m <= core::kMonths; ++m) {
     s.printAt(m + 7, 4, reports::monthName(m).substr(1));
     AmountBlock block{sel.firstCategory, sel.lastCategory, m, m, sel.firstSubcategory,
                       sel.lastSubcategory};
@@ -43,7 +43,7 @@ void fillMonthTable(common::Session& s, const MonthSelection& sel) {
     t.budget[std::size_t(m)] = budget;
     t.actual[std::size_t(m)] = actual;
   }
-  reports::showTable(s, t, common::kMonths, 8, 21, sel.reversedDifference);
+  reports::showTable(s, t, core::kMonths, 8, 21, sel.reversedDifference);
 }
 
 // Rows 4 and 5: the table's title, `left` from column 3 and `right` ending

@@ -27,7 +27,6 @@ void run(common::Session& s) {
   for (;;) {
     initialize(s);
     // Esc at the PROGRAM DISK 1 prompt runs the initialization again.
-    s.errorFlag = 0;
     s.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [] { return true; });
   }
 }

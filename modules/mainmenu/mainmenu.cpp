@@ -55,7 +55,6 @@ struct ModuleStart {
 // the start works or Esc abandons it.
 void startModule(Session& s, const ModuleStart& m) {
   bool startTried = false;
-  s.errorFlag = 0;
   s.startWithRetry(m.module, m.disk, kMenu, [&] {
     s.state.lastMenu = std::int16_t(m.lastMenu);
     if (m.lastItem != 0) s.state.lastItem = std::int16_t(m.lastItem);

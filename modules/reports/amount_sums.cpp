@@ -2,7 +2,7 @@
 
 namespace reports {
 
-double amountSum(const common::BudgetData& data, AmountKind kind, const AmountBlock& b) {
+double amountSum(const core::BudgetData& data, AmountKind kind, const AmountBlock& b) {
   double sum = 0;
   for (int c = b.firstCategory; c <= b.lastCategory; ++c)
     for (int m = b.firstMonth; m <= b.lastMonth; ++m)

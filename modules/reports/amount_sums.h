@@ -2,18 +2,18 @@
 // subcategories, accumulated in double precision as every report does.
 #pragma once
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 
 namespace reports {
 
 enum class AmountKind { Budget, Actual };
 
 struct AmountBlock {
-  int firstCategory = 1, lastCategory = common::kCategories;
-  int firstMonth = 1, lastMonth = common::kMonths;
-  int firstSubcategory = 1, lastSubcategory = common::kSubcategories;
+  int firstCategory = 1, lastCategory = core::kCategories;
+  int firstMonth = 1, lastMonth = core::kMonths;
+  int firstSubcategory = 1, lastSubcategory = core::kSubcategories;
 };
 
-double amountSum(const common::BudgetData& data, AmountKind kind, const AmountBlock& block);
+double amountSum(const core::BudgetData& data, AmountKind kind, const AmountBlock& block);
 
 }  // namespace reports

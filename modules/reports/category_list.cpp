@@ -27,7 +27,7 @@ int pickFromList(common::Session& s, const std::vector<std::string>& titles,
                  const std::string& keyLine) {
   const int n = int(titles.size());
   SavedCells under(s, kTop, kLeft, kTitleWidth + 2, n + 2);
-  drawBox(s, kTop, kLeft, kTitleWidth, n);
+  common::drawBox(s.screen, kTop, kLeft, kTitleWidth, n);
   for (int i = 1; i <= n; ++i) showEntry(s, i, titles[std::size_t(i - 1)], false);
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, keyLine);
@@ -63,13 +63,13 @@ std::string selectSubcategoryKeyLine(const common::Session& s) {
 
 int pickCategory(common::Session& s, const std::string& keyLine) {
   std::vector<std::string> titles;
-  for (int c = 1; c <= common::kCategories; ++c) titles.push_back(s.budget().title(c, 1));
+  for (int c = 1; c <= core::kCategories; ++c) titles.push_back(s.budget().title(c, 1));
   return pickFromList(s, titles, keyLine);
 }
 
 int pickSubcategory(common::Session& s, int category, const std::string& keyLine) {
   std::vector<std::string> titles;
-  for (int sub = 1; sub <= common::kSubcategories; ++sub)
+  for (int sub = 1; sub <= core::kSubcategories; ++sub)
     titles.push_back(s.budget().title(category, sub + 1));
   return pickFromList(s, titles, keyLine);
 }

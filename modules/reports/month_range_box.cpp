@@ -15,7 +15,7 @@ constexpr int kTop = 6;
 constexpr int kLeft = 16;
 
 void drawMonthBox(common::Session& s) {
-  drawBox(s, kTop, kLeft, 11, 12);
+  common::drawBox(s.screen, kTop, kLeft, 11, 12);
   for (int m = 1; m <= 12; ++m) s.printAt(kTop + m, kLeft + 1, padRight(monthName(m), 11));
 }
 

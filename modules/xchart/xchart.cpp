@@ -15,9 +15,9 @@ namespace {
 namespace key = common::key;
 
 // Budget and actual of each month, summed over subcategories first to last.
-ColumnValues monthValues(const common::BudgetData& data, int category, int firstSub, int lastSub) {
+ColumnValues monthValues(const core::BudgetData& data, int category, int firstSub, int lastSub) {
   ColumnValues y{};
-  for (int m = 1; m <= common::kMonths; ++m) {
+  for (int m = 1; m <= core::kMonths; ++m) {
     double budget = 0;
     double actual = 0;
     for (int sub = firstSub; sub <= lastSub; ++sub) {
@@ -44,7 +44,7 @@ void subcategoryChart(common::Session& s, int category, int sub) {
 
 // Returns on Esc, for the category list to be drawn over the chart.
 void categoryChart(common::Session& s, int category) {
-  const ColumnValues y = monthValues(s.budget(), category, 1, common::kSubcategories);
+  const ColumnValues y = monthValues(s.budget(), category, 1, core::kSubcategories);
   s.clearWorkArea(4);
   drawColumnChart(s, 3, y);
   drawLegend(s, 5, 50);

@@ -365,6 +365,34 @@ TEST_F(Faults, TooSmallATerminalAsksToBeEnlargedAndNothingIsLost) {
   expectBudgetSaved(expected, "the amount typed across the resizes");
 }
 
+// Two suites on one folder would undo each other's saves: the second start
+// is refused with one line naming the folder and the process, and the
+// first carries on and saves.
+TEST_F(Faults, ASecondSuiteOnTheFolderIsRefusedAndTheFirstsSaveStands) {
+  ASSERT_TRUE(tmux.start("exec " + kBudget + " " + machine.string()));
+  ASSERT_TRUE(shows("SELECT MENU"));
+  const std::string pid = tmux.display("#{pane_pid}");
+  e2e::Tmux second;
+  ASSERT_TRUE(second.start(kBudget + " " + machine.string() + "; echo status $?; sleep 30", 200, 25));
+  ASSERT_TRUE(e2e::waitFor([&] { return contains(second.screen(), "status "); })) << second.screen();
+  std::vector<std::string> rows = second.rows();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "budget: the machine folder " + fs::canonical(machine).string() +
+                         " is in use by process " + pid);
+  EXPECT_EQ(rows[1], "status 2");
+
+  ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
+  ASSERT_NO_FATAL_FAILURE(openIncomeWindow());
+  tmux.text("1234");
+  tmux.keys({"Enter"});
+  ASSERT_TRUE(shows("ENTER BUDGET AMOUNTS (Spouse Salary)"));
+  ASSERT_NO_FATAL_FAILURE(leaveAmountEditor());
+  ASSERT_TRUE(atBudgetMenu());
+  std::vector<std::string> expected = budgetAmounts();
+  expected[0] = "1234";
+  expectBudgetSaved(expected, "the first suite's save");
+}
+
 // The terminal closed during an edit: the module ends at once and the disk
 // keeps the files it had, with nothing beside them.
 struct HangUp {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 
 namespace e2e {
 
@@ -31,7 +31,7 @@ inline constexpr char kSecondScreen[] = "relay-2-screen.txt";  // "kept" or "los
 // When this file is there, the first copy crashes after drawing its text.
 inline constexpr char kCrashMarker[] = "relay-crash";
 
-inline void applyRelayChanges(common::SharedState& s) {
+inline void applyRelayChanges(core::SharedState& s) {
   s.lastMenu = 3;
   s.lastItem = kRelaySecondItem;
   s.calcResult = "-12.5";

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "formats/budget_files.h"
 #include "formats/text_items.h"
 #include "tests/e2e/tmux.h"
@@ -93,8 +93,8 @@ inline fs::path driveFile(const fs::path& drive, const std::string& name) {
 
 // The budget data set of a fresh budget disk: the program disk's template
 // titles, every amount zero, the year 2026.
-inline common::BudgetData freshBudget() {
-  common::BudgetData data;
+inline core::BudgetData freshBudget() {
+  core::BudgetData data;
   EXPECT_EQ(formats::decodeTitles(slurp(fs::path(PROGRAM_DISK) / "bucat.dat"), data),
             formats::ItemStatus::Ok);
   data.year = "2026";
@@ -108,7 +108,7 @@ inline std::string freshMemo() {
 }
 
 // A budget data disk in `folder` written with the suite's own writers.
-inline void writeBudgetDisk(const fs::path& folder, const common::BudgetData& data) {
+inline void writeBudgetDisk(const fs::path& folder, const core::BudgetData& data) {
   spill(folder / "BUCAT.DAT", formats::encodeTitles(data));
   spill(folder / "BUVAL.DAT", formats::encodeAmounts(data.budgetAmounts));
   spill(folder / "ACVAL.DAT", formats::encodeAmounts(data.actualAmounts));
@@ -117,8 +117,8 @@ inline void writeBudgetDisk(const fs::path& folder, const common::BudgetData& da
 }
 
 // The amounts a budget file holds; the test fails when it does not read.
-inline std::array<float, common::kAmounts> amountsOf(const fs::path& file) {
-  std::array<float, common::kAmounts> amounts{};
+inline std::array<float, core::kAmounts> amountsOf(const fs::path& file) {
+  std::array<float, core::kAmounts> amounts{};
   EXPECT_EQ(formats::decodeAmounts(slurp(file), amounts), formats::ItemStatus::Ok) << file;
   return amounts;
 }
@@ -218,7 +218,7 @@ class UserRoad : public ::testing::Test {
   }
   // A budget data disk holding `data` in drive B, and the suite started
   // and taken into the budget menu.
-  void startInBudgetMenu(const common::BudgetData& data) {
+  void startInBudgetMenu(const core::BudgetData& data) {
     writeBudgetDisk(drive('B'), data);
     ASSERT_NO_FATAL_FAILURE(startSuite());
     ASSERT_NO_FATAL_FAILURE(openBudgetMenu());

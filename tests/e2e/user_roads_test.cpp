@@ -67,8 +67,8 @@ void writeTransactionDisk(const fs::path& folder, const std::vector<std::string>
 // A year of figures for the reports: income 3000 a month, Rent 1200 and
 // Groceries 400 budgeted every month; for January to June the actual
 // income is 3100, the rent 1200 and the groceries 500.
-common::BudgetData reportFigures() {
-  common::BudgetData data = e2e::freshBudget();
+core::BudgetData reportFigures() {
+  core::BudgetData data = e2e::freshBudget();
   for (int m = 1; m <= 12; ++m) {
     data.budget(1, m, 1) = 3000;
     data.budget(2, m, 1) = 1200;
@@ -210,15 +210,15 @@ TEST_F(UserRoad, NameACategoryAndSetAnAmount) {
   keys({"Escape"});
   backInBudgetMenu();
 
-  std::array<float, common::kAmounts> expected{};
-  expected[std::size_t(common::BudgetData::amountIndex(2, 3, 1))] = 1250;
+  std::array<float, core::kAmounts> expected{};
+  expected[std::size_t(core::BudgetData::amountIndex(2, 3, 1))] = 1250;
   EXPECT_EQ(e2e::amountsOf(e2e::driveFile(drive('B'), "buval.dat")), expected);
   EXPECT_EQ(crlfLines(driveBytes('B', "buval.dat"))[140], "1250");
   EXPECT_EQ(crlfLines(driveBytes('B', "bucat.dat"))[0], "\"Household Pay       \"");
 }
 
 TEST_F(UserRoad, CopyAMonthsBudgetIntoARange) {
-  common::BudgetData data = e2e::freshBudget();
+  core::BudgetData data = e2e::freshBudget();
   data.budget(2, 3, 1) = 1250;
   data.budget(4, 3, 3) = 75.5f;
   data.budget(1, 2, 1) = 3000;
@@ -248,20 +248,20 @@ TEST_F(UserRoad, CopyAMonthsBudgetIntoARange) {
   keys({"Escape"});
   backInBudgetMenu();
 
-  common::BudgetData copied = data;
+  core::BudgetData copied = data;
   for (int m = 4; m <= 7; ++m)
     for (int c = 1; c <= 14; ++c)
       for (int sub = 1; sub <= 10; ++sub) copied.budget(c, m, sub) = data.budget(c, 3, sub);
   EXPECT_EQ(e2e::amountsOf(e2e::driveFile(drive('B'), "buval.dat")), copied.budgetAmounts);
   std::vector<std::string> lines = crlfLines(driveBytes('B', "buval.dat"));
   ASSERT_EQ(lines.size(), 1680u);
-  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(4, 7, 3))], "75.5");
+  EXPECT_EQ(lines[std::size_t(core::BudgetData::amountIndex(4, 7, 3))], "75.5");
   EXPECT_EQ(driveBytes('B', "bucat.dat"), formats::encodeTitles(data));
   EXPECT_EQ(driveBytes('B', "acval.dat"), formats::encodeAmounts(data.actualAmounts));
 }
 
 TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
-  common::BudgetData data = e2e::freshBudget();
+  core::BudgetData data = e2e::freshBudget();
   data.budget(2, 3, 1) = 1200;
   data.actual(3, 1, 1) = 55;  // rebuilt from nothing: gone afterwards
   writeTransactionDisk(machine / "disks" / "transactions",
@@ -326,7 +326,7 @@ TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
 
   const fs::path budgetDisk = machine / "disks" / "drive-B";
   EXPECT_EQ(fs::read_symlink(drive('B')), fs::path("disks") / "drive-B");
-  common::BudgetData posted = data;
+  core::BudgetData posted = data;
   posted.actualAmounts.fill(0);
   posted.actual(2, 3, 1) = 1250;
   posted.actual(4, 3, 2) = 123.45f;
@@ -335,7 +335,7 @@ TEST_F(UserRoad, PostActualAmountsFromATransactionDisk) {
   EXPECT_EQ(e2e::amountsOf(e2e::driveFile(budgetDisk, "acval.dat")), posted.actualAmounts);
   std::vector<std::string> lines = crlfLines(e2e::slurp(e2e::driveFile(budgetDisk, "acval.dat")));
   ASSERT_EQ(lines.size(), 1680u);
-  EXPECT_EQ(lines[std::size_t(common::BudgetData::amountIndex(4, 3, 2))], "123.45");
+  EXPECT_EQ(lines[std::size_t(core::BudgetData::amountIndex(4, 3, 2))], "123.45");
   EXPECT_EQ(e2e::slurp(e2e::driveFile(budgetDisk, "year.dat")), "\"2026\"\r\n");
   EXPECT_EQ(e2e::slurp(e2e::driveFile(budgetDisk, "buval.dat")), formats::encodeAmounts(data.budgetAmounts));
   EXPECT_TRUE(e2e::driveFile(machine / "disks" / "transactions", "acval.dat").empty());
@@ -426,7 +426,7 @@ TEST_F(UserRoad, TablesABarChartAndAnXChart) {
 }
 
 TEST_F(UserRoad, PrintTheCategoryListAndAScreen) {
-  const common::BudgetData data = reportFigures();
+  const core::BudgetData data = reportFigures();
   ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(data));
 
   chooseBudgetItem(1, 3, " Print Category Amounts");
@@ -568,7 +568,7 @@ TEST_F(UserRoad, ACalculatorResultIsPastedIntoAnAmount) {
   ASSERT_TRUE(waitRow(25, "SELECT MONTH")) << screen();
   keys({"Escape"});
   backInBudgetMenu();
-  EXPECT_EQ(crlfLines(driveBytes('B', "buval.dat"))[std::size_t(common::BudgetData::amountIndex(2, 1, 1))],
+  EXPECT_EQ(crlfLines(driveBytes('B', "buval.dat"))[std::size_t(core::BudgetData::amountIndex(2, 1, 1))],
             "36");
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/handover.h"
+#include "common/suite_tables.h"
 #include "modules/module_list.h"
 #include "platform/cp437.h"
 

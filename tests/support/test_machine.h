@@ -14,7 +14,7 @@
 
 #include "common/launcher.h"
 #include "common/session.h"
-#include "common/shared_state.h"
+#include "core/shared_state.h"
 #include "platform/console.h"
 #include "platform/machine.h"
 
@@ -54,7 +54,7 @@ struct Outcome {
   enum class Kind { KeysRanOut, StartedModule, RanProgram, ExitedToSystem, Returned };
   Kind kind = Kind::KeysRanOut;
   std::string module;  // the module or program started
-  common::SharedState state;  // the state handed over, after its round trip
+  core::SharedState state;  // the state handed over, after its round trip
 };
 
 class TestMachine;
@@ -86,7 +86,7 @@ class TestMachine {
   platform::MachineConfig config;
   ScriptedConsole console;
   std::optional<platform::Machine> machine;  // made after the folder exists
-  common::SharedState state;
+  core::SharedState state;
 
   // ---- keys
   TestMachine& type(const std::string& text);  // printable characters
@@ -139,7 +139,7 @@ class TestMachine {
 // process.
 struct ModuleStarted {
   std::string name;
-  common::SharedState state;
+  core::SharedState state;
 };
 struct ProgramRan {
   std::string name;

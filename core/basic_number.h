@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace common {
+namespace core {
 
 std::string basicNumber(float value);        // single precision: " 12.5", "-3", " 1E+07"
 std::string basicNumberDouble(double value);  // double precision: " 1D+17" style exponents
@@ -17,4 +17,4 @@ std::string basicNumberDouble(double value);  // double precision: " 1D+17" styl
 // reads.
 double basicValue(const std::string& text);
 
-}  // namespace common
+}  // namespace core

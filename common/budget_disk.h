@@ -5,27 +5,27 @@
 
 #include "common/session.h"
 
-namespace formats {
+namespace common {
 
 // budmenu's start-up load of bucat.dat, buval.dat, acval.dat and year.dat
 // under "LOADING" and " BUDGET/ACTUAL DATA". Returns at once when
 // budgetLoaded is set. False when the user pressed Esc at the disk prompt
 // (the data set is then as before the load).
-bool loadBudgetData(common::Session& s);
+bool loadBudgetData(Session& s);
 
 // budmenu, leaving the copy function: bucat.dat then buval.dat, with
 // "SAVING BUDGET/ACTUAL DATA". No way out but finishing.
-void saveTitlesAndBudget(common::Session& s);
+void saveTitlesAndBudget(Session& s);
 // budedit, leaving the amount editor: buval.dat, quietly.
-void saveBudgetAmounts(common::Session& s);
+void saveBudgetAmounts(Session& s);
 // budedit, leaving the title editor: bucat.dat with "SAVING BUDGET/ACTUAL
 // DATA" (the transaction-disk half lives with the title editor).
-void saveTitles(common::Session& s);
+void saveTitles(Session& s);
 // budpost: acval.dat and year.dat from the given values, with "SAVING
 // BUDGET/ACTUAL DATA" at row 2, column 27; the caller puts them into the
 // data set afterwards. Its disk prompt has the key line "<Esc> MENU", and
 // Esc there ends with nothing saved (false).
-bool saveActualAmounts(common::Session& s, const std::array<float, common::kAmounts>& actual,
+bool saveActualAmounts(Session& s, const std::array<float, core::kAmounts>& actual,
                        const std::string& year);
 
-}  // namespace formats
+}  // namespace common

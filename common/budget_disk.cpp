@@ -1,4 +1,4 @@
-#include "formats/budget_disk.h"
+#include "common/budget_disk.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,15 @@
 #include "common/prompts.h"
 #include "formats/budget_files.h"
 
-namespace formats {
+namespace common {
+
+using formats::decodeAmounts;
+using formats::decodeTitles;
+using formats::decodeYear;
+using formats::encodeAmounts;
+using formats::encodeTitles;
+using formats::encodeYear;
+using formats::ItemStatus;
 
 namespace {
 
@@ -34,11 +42,11 @@ platform::DosError itemError(ItemStatus status) {
 }
 
 // The disk-present probe: acval.dat is on every budget data disk.
-bool budgetDiskPresent(common::Session& s) {
+bool budgetDiskPresent(Session& s) {
   return s.check(s.machine.drives().probe(s.dataDrive(), kActualFile));
 }
 
-void showActivityLine(common::Session& s, std::string_view text) {
+void showActivityLine(Session& s, std::string_view text) {
   s.setNormalColors();
   s.clearPromptLine();
   s.printAt(2, 27, text);
@@ -51,15 +59,15 @@ struct DiskPromptStyle {
   bool escapable = false;    // Esc at the prompt gives up
 };
 
-// Step 1 of the retry loop. False when the user gave up.
-bool askForBudgetDisk(common::Session& s, const DiskPromptStyle& style) {
-  s.errorFlag = 0;
+// The prompt before a try that follows a failure. False when the user gave
+// up.
+bool askForBudgetDisk(Session& s, const DiskPromptStyle& style) {
   if (style.keyLine.empty())
     s.paintKeyBar();
   else
-    common::showKeyLine(s, style.keyLine);
-  std::string k = common::budgetDiskPrompt(s);
-  return !(style.escapable && common::key::isEsc(k));
+    showKeyLine(s, style.keyLine);
+  std::string k = budgetDiskPrompt(s);
+  return !(style.escapable && key::isEsc(k));
 }
 
 struct FileImage {
@@ -76,35 +84,31 @@ struct SaveStyle {
 // Every save: probe, then each file replaced whole; any failure asks for
 // the disk and starts again from the first file. False only when an
 // escapable prompt was escaped.
-bool writeBudgetFiles(common::Session& s, const std::vector<FileImage>& files,
+bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
                       const SaveStyle& style) {
-  s.errorFlag = 0;
-  for (;;) {
-    if (s.errorFlag == 1 && !askForBudgetDisk(s, style.prompt)) return false;
+  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
+    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, style.prompt)) return false;
     if (!budgetDiskPresent(s)) continue;
     if (style.clearKeyLine) s.paintKeyBar();
     if (style.activityLine) showActivityLine(s, kSaving);
-    bool written = true;
-    for (const FileImage& f : files)
-      if (!s.check(s.machine.drives().writeFile(s.dataDrive(), f.name, f.bytes))) {
-        written = false;
-        break;
-      }
-    if (written) return true;
+    // All files flushed, then renamed, then the folder flushed once.
+    std::vector<platform::FileImage> images;
+    for (const FileImage& f : files) images.push_back({f.name, f.bytes});
+    if (s.check(s.machine.drives().writeFiles(s.dataDrive(), images))) return true;
   }
 }
 
-// Reads one file of the data disk and decodes it; false (errorFlag set)
-// when either fails.
+// Reads one file of the data disk and decodes it; false (the trap has had
+// the failure) when either fails.
 template <typename Decode>
-bool readBudgetFile(common::Session& s, const char* name, Decode decode) {
+bool readBudgetFile(Session& s, const char* name, Decode decode) {
   std::string bytes;
   if (!s.check(s.machine.drives().readFile(s.dataDrive(), name, bytes))) return false;
   return s.check(itemError(decode(bytes)));
 }
 
 // The four files into `data`, in their order; stops at the first failure.
-bool readAllBudgetFiles(common::Session& s, common::BudgetData& data) {
+bool readAllBudgetFiles(Session& s, core::BudgetData& data) {
   return readBudgetFile(s, kTitlesFile,
                         [&](std::string_view b) { return decodeTitles(b, data); }) &&
          readBudgetFile(s, kBudgetFile,
@@ -116,19 +120,18 @@ bool readAllBudgetFiles(common::Session& s, common::BudgetData& data) {
 
 }  // namespace
 
-bool loadBudgetData(common::Session& s) {
+bool loadBudgetData(Session& s) {
   if (s.state.budgetLoaded == 1) return true;
-  s.errorFlag = 0;
-  const DiskPromptStyle prompt{common::keyline::kMenu, true};
-  for (;;) {
-    if (s.errorFlag == 1 && !askForBudgetDisk(s, prompt)) return false;
+  const DiskPromptStyle prompt{keyline::kMenu, true};
+  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
+    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, prompt)) return false;
     s.clearWorkArea(4);
     showActivityLine(s, "LOADING");
     s.print(" BUDGET/ACTUAL DATA");
     s.machine.show();
     if (!budgetDiskPresent(s)) continue;
     // Decoded into a copy: a damaged file leaves the data set as it was.
-    common::BudgetData loaded = s.budget();
+    core::BudgetData loaded = s.budget();
     if (!readAllBudgetFiles(s, loaded)) continue;
     s.budget() = std::move(loaded);
     s.state.budgetLoaded = 1;
@@ -136,25 +139,25 @@ bool loadBudgetData(common::Session& s) {
   }
 }
 
-void saveTitlesAndBudget(common::Session& s) {
-  const common::BudgetData& data = s.budget();
+void saveTitlesAndBudget(Session& s) {
+  const core::BudgetData& data = s.budget();
   writeBudgetFiles(s,
                    {{kTitlesFile, encodeTitles(data)}, {kBudgetFile, encodeAmounts(data.budgetAmounts)}},
                    {{}, true, false});
 }
 
-void saveBudgetAmounts(common::Session& s) {
+void saveBudgetAmounts(Session& s) {
   writeBudgetFiles(s, {{kBudgetFile, encodeAmounts(s.budget().budgetAmounts)}}, {{}, false, false});
 }
 
-void saveTitles(common::Session& s) {
+void saveTitles(Session& s) {
   writeBudgetFiles(s, {{kTitlesFile, encodeTitles(s.budget())}}, {{}, true, false});
 }
 
-bool saveActualAmounts(common::Session& s, const std::array<float, common::kAmounts>& actual,
+bool saveActualAmounts(Session& s, const std::array<float, core::kAmounts>& actual,
                        const std::string& year) {
   return writeBudgetFiles(s, {{kActualFile, encodeAmounts(actual)}, {kYearFile, encodeYear(year)}},
-                          {{common::keyline::kMenu, true}, true, true});
+                          {{keyline::kMenu, true}, true, true});
 }
 
-}  // namespace formats
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "common/basic_number.h"
+#include "core/basic_number.h"
 
 #include <cctype>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-namespace common {
+namespace core {
 
 namespace {
 
@@ -119,4 +119,4 @@ double basicValue(const std::string& spaced) {
   return std::strtod(number.c_str(), nullptr);
 }
 
-}  // namespace common
+}  // namespace core
