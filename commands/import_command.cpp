@@ -121,7 +121,7 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   if (!start::readMachineIni(folder, config, error)) return fail(error);
   NoConsole console;
   platform::Machine machine(folder, config, console);
-  common::SharedState state;
+  core::SharedState state;
   if (!start::initialState(machine, state, error)) return fail("cnfg.lx1: " + error);
   char drive = state.dataLetter();
 

@@ -90,7 +90,7 @@ bool parseRows(std::string_view b, int firstLine, char separator, Rows& r, std::
     std::string_view chunk = b.substr(at, end - at);
     at = end;
     ++r.line;
-    if (r.waiting && !trim(chunk).empty()) {
+    if (r.waiting && chunk.find_first_not_of(" \t\r\n") != std::string_view::npos) {
       r.rowStart = r.line;
       r.waiting = false;
     }
@@ -259,7 +259,8 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
   }
   int widest = std::max({c.date, c.description, c.amount, c.debit, c.credit});
 
-  // The decimal mark, when not given, is the one every amount reads with.
+  // Whether every amount reads with the decimal mark; else the first row
+  // that does not.
   auto amountsRead = [&](bool comma, std::size_t& failedRow) {
     for (std::size_t i = first; i < r.rows.size(); ++i) {
       const auto& row = r.rows[i];
@@ -276,55 +277,73 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
     }
     return true;
   };
-  bool comma = decimal == ',';
-  if (!decimal) {
-    std::size_t pointFails = 0, commaFails = 0;
-    if (!amountsRead(false, pointFails)) comma = amountsRead(true, commaFails) || commaFails > pointFails;
-  }
-
-  for (std::size_t i = first; i < r.rows.size(); ++i) {
-    const auto& row = r.rows[i];
-    std::string where = "line " + std::to_string(r.lines[i]);
-    bool empty = true;
-    for (const std::string& f : row) empty = empty && trim(f).empty();
-    if (empty) continue;
-    auto fail = [&](const std::string& why) {
-      error = where + ": " + why;
-      if (mapping && i == 0 && skip == mapping->skip)
-        error += " (a heading line? skip=" + std::to_string(skip + 1) + " in the mapping passes it)";
-      return false;
-    };
-    if (int(row.size()) < widest)
-      return fail("has " + std::to_string(row.size()) + " fields; column " + std::to_string(widest) +
-                  " is read");
-    StatementTransaction t;
-    t.where = where;
-    const std::string& dateText = row[std::size_t(c.date - 1)];
-    auto d = parseDate(dateText, form);
-    if (!d) return fail("the date \"" + trim(dateText).substr(0, 40) + "\" does not parse");
-    t.date = *d;
-    if (c.amount) {
-      const std::string& v = row[std::size_t(c.amount - 1)];
-      auto a = parseAmount(v, comma);
-      if (!a) return fail("the amount \"" + trim(v).substr(0, 40) + "\" does not parse");
-      t.cents = *a;
-    } else {
-      const std::string& dv = row[std::size_t(c.debit - 1)];
-      const std::string& cv = row[std::size_t(c.credit - 1)];
-      std::optional<long long> debit, credit;
-      if (!trim(dv).empty() && !(debit = parseAmount(dv, comma)))
-        return fail("the debit \"" + trim(dv).substr(0, 40) + "\" does not parse");
-      if (!trim(cv).empty() && !(credit = parseAmount(cv, comma)))
-        return fail("the credit \"" + trim(cv).substr(0, 40) + "\" does not parse");
-      bool hasDebit = debit && *debit != 0, hasCredit = credit && *credit != 0;
-      if (hasDebit && hasCredit) return fail("holds both a debit and a credit");
-      if (!debit && !credit) return fail("holds neither a debit nor a credit");
-      t.cents = hasDebit ? -std::llabs(*debit) : hasCredit ? std::llabs(*credit) : 0;
+  bool amountFault = false;
+  auto readRows = [&](bool comma, std::size_t& failedRow) {
+    out.transactions.clear();
+    for (std::size_t i = first; i < r.rows.size(); ++i) {
+      const auto& row = r.rows[i];
+      std::string where = "line " + std::to_string(r.lines[i]);
+      bool empty = true;
+      for (const std::string& f : row) empty = empty && trim(f).empty();
+      if (empty) continue;
+      auto fail = [&](const std::string& why) {
+        error = where + ": " + why;
+        if (mapping && i == 0)
+          error += " (a heading line? skip=" + std::to_string(skip + 1) + " in the mapping passes it)";
+        return false;
+      };
+      if (int(row.size()) < widest)
+        return fail("has " + std::to_string(row.size()) + " fields; column " + std::to_string(widest) +
+                    " is read");
+      StatementTransaction t;
+      t.where = where;
+      const std::string& dateText = row[std::size_t(c.date - 1)];
+      auto d = parseDate(dateText, form);
+      if (!d) return fail("the date \"" + trim(dateText).substr(0, 40) + "\" does not parse");
+      t.date = *d;
+      if (c.amount) {
+        const std::string& v = row[std::size_t(c.amount - 1)];
+        auto a = parseAmount(v, comma);
+        if (!a) {
+          amountFault = true;
+          failedRow = i;
+          return fail("the amount \"" + trim(v).substr(0, 40) + "\" does not parse");
+        }
+        t.cents = *a;
+      } else {
+        const std::string& dv = row[std::size_t(c.debit - 1)];
+        const std::string& cv = row[std::size_t(c.credit - 1)];
+        std::optional<long long> debit, credit;
+        auto badAmount = [&](const char* which, const std::string& v) {
+          amountFault = true;
+          failedRow = i;
+          return fail(std::string("the ") + which + " \"" + trim(v).substr(0, 40) + "\" does not parse");
+        };
+        if (!trim(dv).empty() && !(debit = parseAmount(dv, comma))) return badAmount("debit", dv);
+        if (!trim(cv).empty() && !(credit = parseAmount(cv, comma))) return badAmount("credit", cv);
+        bool hasDebit = debit && *debit != 0, hasCredit = credit && *credit != 0;
+        if (hasDebit && hasCredit) return fail("holds both a debit and a credit");
+        if (!debit && !credit) return fail("holds neither a debit nor a credit");
+        t.cents = hasDebit ? -std::llabs(*debit) : hasCredit ? std::llabs(*credit) : 0;
+      }
+      t.description = trim(row[std::size_t(c.description - 1)]);
+      out.transactions.push_back(std::move(t));
     }
-    t.description = trim(row[std::size_t(c.description - 1)]);
-    out.transactions.push_back(std::move(t));
+    return true;
+  };
+  // Without a decimal= setting the file is read with decimal points; when
+  // an amount does not read so and every amount reads with decimal commas
+  // (or more of them do), it is read again that way.
+  bool comma = decimal == ',';
+  for (int attempt = 0;; ++attempt) {
+    std::size_t failedRow = 0;
+    if (readRows(comma, failedRow)) return true;
+    if (decimal || attempt > 0 || !amountFault) return false;
+    std::size_t commaFails = 0;
+    if (!amountsRead(true, commaFails) && commaFails <= failedRow) return false;
+    comma = true;
+    amountFault = false;
   }
-  return true;
 }
 
 }  // namespace statements

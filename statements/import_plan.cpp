@@ -155,53 +155,49 @@ bool chooseAccount(const std::vector<formats::AccountRecord>& accounts, const Im
 }
 
 std::string twoDigits(int v) {
-  char t[4];
-  std::snprintf(t, sizeof t, "%02d", v % 100);
-  return t;
+  v %= 100;
+  return {char('0' + v / 10), char('0' + v % 10)};
 }
 
-// The record of one new transaction; the balance is filled in later.
-std::string buildRecord(std::string_view id, const StatementTransaction& t, std::string_view description,
-                        std::string_view code) {
+// The record of one new transaction; the balance is the book's.
+std::string buildRecord(std::string_view id, const StatementTransaction& t, std::string_view mmddyy,
+                        std::string_view description, std::string_view code) {
   std::string r(formats::kTransactionRecordLength, ' ');
-  formats::setField(r, 1, 1, "R");
-  formats::setField(r, 2, 3, id);
-  std::string reference;
+  auto put = [&r](int from, std::string_view text) { r.replace(std::size_t(from - 1), text.size(), text); };
+  put(1, "R");
+  put(2, id.substr(0, 2));
   if (t.cents > 0) {
-    reference = "d";
+    put(4, "d");
   } else {
     std::string n = trim(t.checkNumber);
     // Only a cheque number of digits: a letter first could read as "b" or "d".
     if (!n.empty() && n.find_first_not_of("0123456789") == std::string::npos)
-      reference = n.size() > 5 ? n.substr(n.size() - 5) : n;
+      put(4, n.size() > 5 ? std::string_view(n).substr(n.size() - 5) : std::string_view(n));
   }
-  formats::setField(r, 4, 8, reference);
-  formats::setField(r, 9, 14, twoDigits(t.date.month) + twoDigits(t.date.day) + twoDigits(t.date.year));
-  formats::setField(r, 15, 44, description);
+  put(9, mmddyy);
+  put(15, description.substr(0, 30));
   std::string amount = formats::amountText(long(t.cents < 0 ? -t.cents : t.cents));
-  formats::setField(r, 45, 51, amount);
-  formats::setField(r, 61, 67, amount);
-  formats::setField(r, 68, 71, code);
-  for (int g = 1; g < formats::kDistributionGroups; ++g) {
-    int p = 61 + g * 11;
-    formats::setField(r, p, p + 10, formats::kEmptyGroup);
-  }
+  put(45, amount);
+  put(61, amount);
+  put(68, code.substr(0, 4));
+  for (int g = 1; g < formats::kDistributionGroups; ++g) put(61 + g * 11, formats::kEmptyGroup);
   return r;
 }
 
 // What a record on the disk is for the duplicate test: account, date,
-// direction, amount and the 30 description bytes.
-std::string recordKey(std::string_view id, std::string_view date, bool in, long long cents,
-                      std::string_view description) {
-  std::string key;
-  key.reserve(64);
-  key += id;
-  key += date;
-  key += in ? '+' : '-';
-  key += std::to_string(cents);
-  key += '|';
-  key += description;
-  return key;
+// direction, amount and the 30 description bytes, as a 64-bit hash.
+std::uint64_t recordKey(std::string_view id, std::string_view date, bool in, long long cents,
+                        std::string_view description) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](std::string_view bytes) {
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  };
+  mix(id);
+  mix(date);
+  mix(in ? "+" : "-");
+  for (int i = 0; i < 8; ++i) h = (h ^ ((static_cast<unsigned long long>(cents) >> (8 * i)) & 0xFF)) * 1099511628211ull;
+  mix(description);
+  return h;
 }
 
 std::string cleanFitid(std::string_view f) {
@@ -295,7 +291,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
   std::unordered_set<std::string> fitids;
   for (const std::string& line : textLines(fitidBytes))
     if (line.size() > 3 && line.compare(0, 2, out.accountId) == 0) fitids.insert(line.substr(3));
-  std::unordered_map<std::string, int> onDisk;
+  std::unordered_map<std::uint64_t, int> onDisk;
   onDisk.reserve(std::size_t(book.recordCount()));
   for (const formats::TransactionRecord& r : book.records()) {
     if (r.accountId() != out.accountId || formats::isBalanceRecord(r)) continue;
@@ -304,7 +300,10 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
   }
 
   std::string newFitids;
-  std::unordered_map<std::string, int> seen;
+  std::unordered_map<std::uint64_t, int> seen;
+  seen.reserve(st.transactions.size());
+  out.rows.reserve(st.transactions.size());
+  out.records.reserve(st.transactions.size());
   for (const StatementTransaction& t : st.transactions) {
     long long a = t.cents < 0 ? -t.cents : t.cents;
     if (a > formats::kMaxRecordAmount)
@@ -315,21 +314,23 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     row.where = t.where;
     std::string mmddyy = twoDigits(t.date.month) + twoDigits(t.date.day) + twoDigits(t.date.year);
     row.date = mmddyy.substr(0, 2) + "/" + mmddyy.substr(2, 2) + "/" + mmddyy.substr(4, 2);
-    row.description = recordDescription(t.description);
+    std::string text = toCodePage437(t.description);
+    row.description = thirtyCharacters(text);
     row.cents = t.cents;
-    row.code = codeFor(rules, toCodePage437(t.description));
+    row.code = rules.empty() ? kNoCode : codeFor(rules, text);
     // A transaction already on the disk: its FITID was kept, or the disk
     // holds as many records of its account, date, amount and description
     // as the statement has reached so far (two coffees on one day are two).
     std::string fitid = cleanFitid(t.fitid);
-    int used = ++seen[recordKey(out.accountId, mmddyy, t.cents > 0, a, row.description)];
-    auto it = onDisk.find(recordKey(out.accountId, mmddyy, t.cents > 0, a, row.description));
+    std::uint64_t key = recordKey(out.accountId, mmddyy, t.cents > 0, a, row.description);
+    int used = ++seen[key];
+    auto it = onDisk.find(key);
     row.duplicate = (it != onDisk.end() && used <= it->second) || (!fitid.empty() && fitids.count(fitid));
     if (!fitid.empty() && fitids.insert(fitid).second) newFitids += out.accountId + " " + fitid + "\r\n";
     if (row.duplicate) {
       ++out.duplicates;
     } else {
-      out.records.push_back(formats::TransactionRecord{buildRecord(out.accountId, t, row.description, row.code)});
+      out.records.push_back(formats::TransactionRecord{buildRecord(out.accountId, t, mmddyy, row.description, row.code)});
       ++out.imported;
       if (row.code == kNoCode) ++out.withoutCode;
     }
@@ -339,13 +340,6 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     error = "the transaction disk is full: it holds " + std::to_string(book.recordCount()) +
             " records, the statement adds " + std::to_string(out.imported) +
             " and a disk holds 32,767; continue on a new disk with INIT > Initialize Transaction Disk";
-    return false;
-  }
-  // The balances must fit the account's fields: try it on a copy.
-  formats::TransactionBook trial = book;
-  std::string refusal = trial.appendMany(out.records);
-  if (!refusal.empty()) {
-    error = "account " + trim(out.accountId) + ": " + lower(refusal);
     return false;
   }
   if (!newFitids.empty()) out.fitidFile = fitidBytes + newFitids;

@@ -293,8 +293,9 @@ std::string toCodePage437(std::string_view text) {
   return out;
 }
 
-std::string recordDescription(std::string_view text) {
-  std::string out = toCodePage437(text);
+std::string recordDescription(std::string_view text) { return thirtyCharacters(toCodePage437(text)); }
+
+std::string thirtyCharacters(std::string out) {
   if (out.size() > 30) out.resize(30);
   while (!out.empty() && out.back() == ' ') out.pop_back();
   out.resize(30, ' ');

@@ -31,6 +31,8 @@ std::optional<long long> parseAmount(std::string_view text, bool decimalComma = 
 std::string recordDescription(std::string_view text);
 // The same without the cut to 30 and the padding (for the rules).
 std::string toCodePage437(std::string_view text);
+// Code page 437 text cut to 30 characters, trailing blanks dropped, padded.
+std::string thirtyCharacters(std::string cp437);
 
 std::string trim(std::string_view s);
 std::string lower(std::string_view s);  // ASCII only
