@@ -33,7 +33,6 @@ common::MenuTable menuTable() {
 }
 
 void returnToMainMenu(Session& s) {
-  s.errorFlag = 0;
   s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = 2;  // the main menu opens on FUNCTIONS
     return true;
@@ -44,22 +43,16 @@ void returnToMainMenu(Session& s) {
 // The transaction disk is in the data drive: GENERAL.INF opens there. The
 // disk prompt after a failure; Esc goes back to the main menu.
 void probeTransactionDisk(Session& s) {
-  s.errorFlag = 0;
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt) {
       common::showKeyLine(s, kMenu);
-      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) {
-        returnToMainMenu(s);
-        continue;
-      }
+      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) returnToMainMenu(s);
     }
     if (s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return;
   }
 }
 
 void dispatch(Session& s, int action) {
-  s.errorFlag = 0;
   switch (action) {
     case 1: return viewAccounts(s);
     case 2: return openAccount(s);
@@ -78,7 +71,7 @@ void run(Session& s) {
   s.moduleStart();
   s.state.budgetLoaded = 0;
   s.hideCursor();
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   probeTransactionDisk(s);
   s.clearPromptLine();
   s.clearWorkArea(3);

@@ -139,10 +139,7 @@ void offerRule(common::Session& s, const formats::TransactionFields& f) {
   std::string text = trimmed(s.field.text);
   s.clearPromptLine();
   if (!key::isEnter(k) || text.empty()) return;
-  if (!appendRule(s, code, text)) {
-    s.errorFlag = 0;
-    tell(s, "RULES.TXT COULD NOT BE WRITTEN: NO RULE ADDED");
-  }
+  if (!appendRule(s, code, text)) tell(s, "RULES.TXT COULD NOT BE WRITTEN: NO RULE ADDED");
 }
 
 // Runs the form until the book takes it or Esc. The book is saved.

@@ -15,27 +15,24 @@ std::string trimmed(std::string_view t) {
 }
 
 // After a failure: the disk prompt. False on Esc.
-bool diskThere(common::Session& s) {
-  if (s.errorFlag != 1) return true;
-  s.errorFlag = 0;
+bool diskPromptAnswered(common::Session& s) {
   common::showKeyLine(s, common::keyline::kMenu);
   return !common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()));
 }
 
-// A damaged disk: its message, then a key, then the disk prompt.
+// A damaged disk: its message, then a key; the disk prompt follows.
 void showDamage(common::Session& s, const std::string& message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
   common::showPrompt(s, message.substr(0, 78));
   s.readKey();
   s.clearPromptLine();
-  s.errorFlag = 1;
 }
 
 }  // namespace
 
 bool loadBook(common::Session& s, formats::TransactionBook& book) {
-  for (;;) {
-    if (!diskThere(s)) return false;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
     if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) continue;
     common::showPrompt(s, common::kStandBy);
     formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
@@ -49,13 +46,13 @@ bool loadBook(common::Session& s, formats::TransactionBook& book) {
 }
 
 bool saveBook(common::Session& s, formats::TransactionBook& book) {
-  for (;;) {
-    if (!diskThere(s)) return false;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
     common::showPrompt(s, "SAVING TRANSACTION DATA");
     formats::BookError e = book.save(s.machine.drives(), s.dataDrive());
     s.clearPromptLine();
     if (!e) return true;
-    if (!s.check(e.error ? e.error : platform::kDeviceIoError)) continue;
+    s.check(e.error ? e.error : platform::kDeviceIoError);
   }
 }
 
