@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
@@ -188,16 +189,20 @@ std::string buildRecord(std::string_view id, const StatementTransaction& t, std:
 // direction, amount and the 30 description bytes, as a 64-bit hash.
 std::uint64_t recordKey(std::string_view id, std::string_view date, bool in, long long cents,
                         std::string_view description) {
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](std::string_view bytes) {
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  char key[64] = {};
+  std::size_t n = 0;
+  auto put = [&](std::string_view bytes) {
+    std::size_t k = std::min(bytes.size(), sizeof key - 9 - n);
+    std::memcpy(key + n, bytes.data(), k);
+    n += k;
   };
-  mix(id);
-  mix(date);
-  mix(in ? "+" : "-");
-  for (int i = 0; i < 8; ++i) h = (h ^ ((static_cast<unsigned long long>(cents) >> (8 * i)) & 0xFF)) * 1099511628211ull;
-  mix(description);
-  return h;
+  put(id.substr(0, 2));
+  put(date.substr(0, 6));
+  key[n++] = in ? '+' : '-';
+  std::memcpy(key + n, &cents, sizeof cents);
+  n += sizeof cents;
+  put(description.substr(0, 30));
+  return std::hash<std::string_view>{}(std::string_view(key, n));
 }
 
 std::string cleanFitid(std::string_view f) {
