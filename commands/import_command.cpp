@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/folder_lock.h"
 #include "platform/machine.h"
 #include "start/machine_folder.h"
 #include "start/start_step.h"
@@ -116,6 +117,10 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
     return fail("the machine folder " + plain[0] + " does not exist");
   if (!std::filesystem::is_directory(folder / "A", ec))
     return fail("the folder " + plain[0] + " is not a machine folder (it has no A/)");
+  folder = std::filesystem::canonical(folder, ec);
+  // The import writes to the disk: not while a suite runs on the folder.
+  platform::FolderLock lock(folder);
+  if (!lock.held()) return fail(lock.refusal());
   std::string error;
   platform::MachineConfig config;
   if (!start::readMachineIni(folder, config, error)) return fail(error);
@@ -128,8 +133,6 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   if (!readStatement(plain[1], request.statementBytes, error)) return fail(error);
   request.statementName = std::filesystem::path(plain[1]).filename().string();
 
-  // The machine folder's lock (a suite running there refuses the import) is
-  // to be taken here once the drives layer has it.
   const platform::Drives& drives = machine.drives();
   formats::TransactionBook book;
   if (formats::BookError e = formats::TransactionBook::load(drives, drive, book))

@@ -12,6 +12,7 @@
 
 #include "commands/import_command.h"
 #include "formats/transaction_book.h"
+#include "platform/folder_lock.h"
 #include "tests/budpost_disk_test.h"
 #include "tests/diskinit_fixture.h"
 
@@ -270,7 +271,7 @@ TEST_F(Import, WhatWasImportedTransfersToTheRightCategoryAndMonth) {
   t.type("N");
   Outcome out = t.run("budpost");
   ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
-  const common::BudgetData& b = out.state.budget;
+  const core::BudgetData& b = out.state.budget;
   EXPECT_FLOAT_EQ(b.actual(1, 3, 1), 2500.00f + 1800.00f);  // the two payrolls
   EXPECT_FLOAT_EQ(b.actual(2, 3, 1), 450.00f);               // rent
   EXPECT_FLOAT_EQ(b.actual(4, 3, 1), 12.34f + 27.15f);       // groceries
@@ -371,6 +372,16 @@ TEST_F(Import, TheProgramRunsWithoutATerminal) {
   EXPECT_EQ(out.rfind("budget import: cannot open the statement ", 0), 0u) << out;
   EXPECT_EQ(run(std::string(BUILD_DIR) + "/bin/budget import /nonexistent/folder x.csv", out), 2);
   EXPECT_EQ(out, "budget import: the machine folder /nonexistent/folder does not exist\n");
+  // A suite running on the folder holds its lock: the import waits for it to end.
+  auto before = diskFiles();
+  {
+    platform::FolderLock suite(t.folder);
+    ASSERT_TRUE(suite.held());
+    EXPECT_EQ(run(base + "'" + (t.folder / "imports" / "a.csv").string() + "' --account=A1", out), 2);
+    EXPECT_EQ(out.rfind("budget import: the machine folder ", 0), 0u) << out;
+    EXPECT_NE(out.find(" is in use by "), std::string::npos) << out;
+  }
+  EXPECT_EQ(diskFiles(), before);
 }
 
 }  // namespace
