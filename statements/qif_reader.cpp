@@ -22,10 +22,11 @@ std::string firstLine(std::string_view bytes) {
   return {};
 }
 
-// QIF dates: M/D/Y with "/" or "-", a year of two or four digits, an
+// QIF dates: M/D/Y with "/" or "-" (D/M/Y where the program that wrote
+// the file puts the day first), a year of two or four digits, an
 // apostrophe before a two-digit year of the 2000s ("3/ 1'26"); also the
-// ISO and the day-first forms.
-std::optional<Date> qifDate(std::string_view text) {
+// ISO and the dotted day-first forms.
+std::optional<Date> qifDate(std::string_view text, bool dayFirst) {
   std::string t;
   bool apostrophe = false;
   for (char c : text) {
@@ -45,6 +46,11 @@ std::optional<Date> qifDate(std::string_view text) {
     // A two-digit year without the apostrophe: 70 to 99 are the 1900s.
     if (t[last + 1] >= '7' && t[last + 1] <= '9') t.insert(last + 1, "19");
   }
+  if (dayFirst) {
+    for (char& c : t)
+      if (c == '/') c = '.';
+    return parseDate(t, DateForm::DayFirst);
+  }
   return parseDate(t, DateForm::MonthFirst);
 }
 
@@ -56,7 +62,9 @@ bool looksLikeQif(std::string_view bytes) {
          first.rfind("!option:", 0) == 0 || first.rfind("!clear:", 0) == 0;
 }
 
-bool readQif(std::string_view bytes, Statement& out, std::string& error) {
+namespace {
+
+bool readQifAs(std::string_view bytes, bool dayFirst, Statement& out, std::string& error, bool& dateFault) {
   out = {};
   if (auto at = binaryByte(bytes)) {
     error = "is not a QIF file: binary data at byte " + std::to_string(*at + 1);
@@ -121,10 +129,11 @@ bool readQif(std::string_view bytes, Statement& out, std::string& error) {
     }
     switch (code) {
       case 'D':
-        if (auto d = qifDate(value)) {
+        if (auto d = qifDate(value, dayFirst)) {
           current.date = *d;
           haveDate = true;
         } else {
+          dateFault = true;
           return fail(number, "the date \"" + value.substr(0, 40) + "\" does not parse");
         }
         break;
@@ -154,6 +163,21 @@ bool readQif(std::string_view bytes, Statement& out, std::string& error) {
   }
   if (open) return fail(startLine, "the transaction that starts here has no end (^): the file is cut short");
   return true;
+}
+
+}  // namespace
+
+// Month first, as most programs write QIF; when a date does not read so,
+// the whole file is tried with the day first (31/12/2026) before refusing.
+bool readQif(std::string_view bytes, Statement& out, std::string& error) {
+  bool dateFault = false;
+  if (readQifAs(bytes, false, out, error, dateFault)) return true;
+  if (!dateFault) return false;
+  std::string dayFirstError;
+  bool again = false;
+  if (readQifAs(bytes, true, out, dayFirstError, again)) return true;
+  out = {};
+  return false;
 }
 
 }  // namespace statements

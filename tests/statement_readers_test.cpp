@@ -161,6 +161,13 @@ TEST(StatementQif, RecordsSplitsAndTheNonMoneySectionsAreRead) {
   EXPECT_EQ(s.transactions[1].date.year, 2026);
   EXPECT_EQ(s.transactions[1].description, "Only a memo");
   EXPECT_EQ(s.transactions[1].where, "line 20");
+  // A file that puts the day first is read so as a whole, once a date shows it.
+  ASSERT_TRUE(readQif("!Type:Bank\nD01/02/2026\nT-1\n^\nD31/12/2025\nT-2\n^\n", s, error)) << error;
+  EXPECT_EQ(s.transactions[0].date.month * 100 + s.transactions[0].date.day, 201);
+  EXPECT_EQ(s.transactions[1].date.year * 10000 + s.transactions[1].date.month * 100 + s.transactions[1].date.day,
+            20251231);
+  EXPECT_FALSE(readQif("!Type:Bank\nD01/02/2026\nT-1\n^\nD31/31/2025\nT-2\n^\n", s, error));
+  EXPECT_EQ(error, "line 5: the date \"31/31/2025\" does not parse");
   EXPECT_FALSE(readQif("!Type:Invst\nD1/2/26\n^\n", s, error));
   EXPECT_EQ(error, "line 1: investment accounts cannot be imported");
   EXPECT_FALSE(readQif("!Type:Bank\nPShop\n^\n", s, error));
