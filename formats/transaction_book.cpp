@@ -201,6 +201,17 @@ bool TransactionBook::unsaved() const {
 }
 
 BookError TransactionBook::save(const platform::Drives& drives, char drive) {
+  // The disk must still be the one the book was read from (another
+  // diskette may have gone into the drive since).
+  std::string general, count;
+  if (auto e = drives.readFile(drive, "GENERAL.INF", general)) return {e, {}};
+  if (auto e = drives.readFile(drive, "TRECORD.CNT", count)) return {e, {}};
+  bool same = decodeCount(count).value_or(-1) == savedCount_ &&
+              general.size() >= std::size_t(kAccountSlots * kAccountRecordLength);
+  for (int i = 0; same && i < kAccountSlots; ++i)
+    same = general.compare(std::size_t(i * kAccountRecordLength), kAccountRecordLength,
+                           savedAccounts_[std::size_t(i)].bytes) == 0;
+  if (!same) return {platform::kOk, kOtherDisk};
   auto writeCount = [&](int n) {
     return drives.writeFile(drive, "TRECORD.CNT", encodeCount(std::int16_t(n), countSecond, countThird));
   };

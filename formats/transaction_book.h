@@ -99,6 +99,8 @@ int dateKey(const TransactionRecord& record);
 
 // ---- the disk
 
+inline const std::string kOtherDisk = "THIS IS NOT THE TRANSACTION DISK THE RECORDS WERE READ FROM";
+
 struct BookError {
   platform::DosError error = platform::kOk;
   std::string message;  // one line for the user; empty when all went well
@@ -123,8 +125,9 @@ class TransactionBook {
   static TransactionBook empty();
 
   // Writes what changed since load() or the last save, in the order told
-  // above. On a failure the book keeps its changes, so save() can be tried
-  // again.
+  // above, once GENERAL.INF and TRECORD.CNT of the drive show the disk the
+  // book was read from (else kOtherDisk and nothing written). On a failure
+  // the book keeps its changes, so save() can be tried again.
   BookError save(const platform::Drives& drives, char drive);
   bool unsaved() const;
 

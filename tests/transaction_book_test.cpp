@@ -202,6 +202,20 @@ TEST(TransactionBook, RegisterOrderIsYearMonthDayThenRecordNumber) {
   EXPECT_EQ(book.registerOf("CH").back().balance, 9500);
 }
 
+TEST(TransactionBook, SaveRefusesAnotherDiskInTheDrive) {
+  Disk d;
+  TransactionBook book = d.load();
+  ASSERT_EQ(book.openAccount(1, "CH", "1", "Checking", 0), "");
+  std::string other = blankDisk();
+  other.replace(0, 2, "ZZ");
+  d.t.writeFile('B', "GENERAL.INF", other);
+  EXPECT_EQ(book.save(d.drives(), 'B').message, formats::kOtherDisk);
+  EXPECT_EQ(d.t.readFile('B', "GENERAL.INF"), other);
+  d.t.writeFile('B', "GENERAL.INF", blankDisk());
+  EXPECT_FALSE(book.save(d.drives(), 'B'));
+  EXPECT_EQ(d.account(1).substr(0, 2), "CH");
+}
+
 TEST(TransactionBook, DamagedDiskIsRefusedWithAMessage) {
   Disk d;
   d.t.writeFile('B', "TRECORD.CNT", formats::encodeCount(5, 1, 0));

@@ -52,7 +52,10 @@ bool saveBook(common::Session& s, formats::TransactionBook& book) {
     formats::BookError e = book.save(s.machine.drives(), s.dataDrive());
     s.clearPromptLine();
     if (!e) return true;
-    s.check(e.error ? e.error : platform::kDeviceIoError);
+    if (!e.message.empty())
+      showDamage(s, e.message);  // another diskette: the prompt asks for the right one
+    else
+      s.check(e.error);
   }
 }
 
