@@ -164,6 +164,20 @@ TEST(TransactionBook, RemovalLeavesTheOldSetReadableUnderTheOldCount) {
   EXPECT_EQ(d.count(), 2);
   EXPECT_EQ(d.record(3).substr(0, 51), first.substr(0, 51));
   EXPECT_EQ(d.load().recordCount(), 2);
+  d.t.writeFile('B', "TRECORD.CNT", formats::encodeCount(3, 1, 0));
+  book = d.load();
+  ASSERT_EQ(book.recordCount(), 3);
+  EXPECT_EQ(book.registerOf("CH").back().balance, 600);
+
+  // Appended records stand beyond the old count until the count is written.
+  d.t.writeFile('B', "TRECORD.CNT", formats::encodeCount(2, 1, 0));
+  book = d.load();
+  ASSERT_EQ(book.add(deposit("CH", "060426", 1000)), "");
+  d.save(book);
+  d.t.writeFile('B', "TRECORD.CNT", formats::encodeCount(2, 1, 0));
+  book = d.load();
+  EXPECT_EQ(book.recordCount(), 2);
+  EXPECT_EQ(book.registerOf("CH").back().balance, 500);
 }
 
 TEST(TransactionBook, RecordsOfASecondDiskAreShownButNeverChanged) {

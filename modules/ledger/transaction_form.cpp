@@ -72,6 +72,9 @@ void drawDependents(common::Session& s, const CodeTitles& titles, const std::vec
     title.resize(48, ' ');
     s.printAt(kSplitRow + k, kSplitTitle, title);
   }
+  std::string reference = trimmed(fields[kReference].text);
+  bool deposit = !reference.empty() && (reference[0] == 'd' || reference[0] == 'D');
+  s.printAt(9, kField + 12, deposit ? "A DEPOSIT: RAISES THE BALANCE" : "A PAYMENT: LOWERS THE BALANCE");
   long rest = unsplit(fields);
   std::string line = rest == 0 ? "" : "NOT YET SPLIT:   " + moneyText(rest, 10);
   line.resize(40, ' ');
