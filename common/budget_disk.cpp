@@ -66,7 +66,7 @@ bool askForBudgetDisk(Session& s, const DiskPromptStyle& style) {
     s.paintKeyBar();
   else
     showKeyLine(s, style.keyLine);
-  std::string k = budgetDiskPrompt(s);
+  const Key k = budgetDiskPrompt(s);
   return !(style.escapable && key::isEsc(k));
 }
 

@@ -2,7 +2,6 @@
 // single precision, with a memory that travels in the shared state.
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "core/basic_number.h"
@@ -71,16 +70,18 @@ class Calculator {
     s_.copyScreenRect(0, saved, kTop, kLeft, kWidth, kHeight);
     drawFrame();
     start();
+    // Keys typed before the calculator opened are stale; every key typed
+    // at it counts, however fast they come.
+    s_.flushKeys();
     for (;;) {
-      const std::string k = s_.readKeyFlushed();
+      const Key k = s_.readKeyPrinting();
       if (key::isEsc(k)) break;
       if (key::isEnter(k)) {
         equals();
         continue;
       }
-      if (k.size() != 1 || k[0] == 0 || !std::strchr(":;CcEemMrR^/*+-.=1234567890", k[0]))
-        continue;
-      press(k[0]);
+      if (!key::isOneOf(k, ":;CcEemMrR^/*+-.=1234567890")) continue;
+      press(key::charOf(k));
     }
     s_.state.calcResult = display_;
     s_.copyScreenRect(1, saved, kTop, kLeft, kWidth, kHeight);

@@ -42,9 +42,9 @@ char askForDrive(Session& s) {
   for (;;) {
     showKeyLine(s, keyline::kMenu);
     showPrompt(s, "WHICH DISK DRIVE?(A/B/C/D)");
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return 0;
-    if (key::isOneOf(k, "abcdABCD")) return char(std::toupper(static_cast<unsigned char>(k[0])));
+    if (key::isOneOf(k, "abcdABCD")) return char(std::toupper(k.character()));
   }
 }
 

@@ -40,6 +40,9 @@ void ErrorTrap::trap(int code) {
                         kBoxAttribute);
   screen_.writeAttrText(boxRow({state_.errorHint}, {kInside}), kTop + 3, kLeft, kBoxAttribute);
   machine_.tone(440, 1);
+  // Keys typed before the box appeared were not meant for it; keys typed
+  // at it stay for the screen that follows.
+  machine_.flushTypeAhead();
   machine_.waitKey();
   screen_.copyScreenRect(1, saved, kTop, kLeft, kInside + 2, 5);
 }

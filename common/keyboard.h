@@ -1,11 +1,11 @@
-// Keys as the modules read them: F1 to F10 as the characters of keys.h
-// once the soft keys are assigned, and the hot keys of every key wait (F7
-// calculator, F8 memo pad, F9 print screen) handed to the pop-ups.
+// Keys as the modules read them (keys.h), and the hot keys of every key
+// wait (F7 calculator, F8 memo pad, F9 print screen) handed to the pop-ups
+// once the soft keys are assigned.
 #pragma once
 
 #include <functional>
-#include <string>
 
+#include "common/keys.h"
 #include "platform/machine.h"
 
 namespace common {
@@ -16,7 +16,7 @@ class Keyboard {
 
   // Called by readKey with 7, 8 or 9; the wait goes on afterwards.
   std::function<void(int functionKey)> hotKey = [](int) {};
-  // Called by readKeyFlushed for F9.
+  // Called by readKeyPrinting for F9.
   std::function<void()> printScreen = [] {};
 
   void flush() { machine_.flushTypeAhead(); }
@@ -25,14 +25,14 @@ class Keyboard {
   bool softKeysAssigned() const { return softKeys_; }
 
   // Waits for a key; F7, F8 and F9 go to hotKey and are never returned.
-  std::string readKey();
-  // Empties the type-ahead first; F9 prints the screen and is returned too.
-  std::string readKeyFlushed();
-  // A key without waiting and without hot keys; empty when none is there.
-  std::string inkey();
-  // A key word read directly, with no hot keys (the error box, the memo pad).
-  platform::KeyWord readKeyWord() { return machine_.waitKey(); }
-  std::string keyText(platform::KeyWord k) const;
+  Key readKey();
+  // Waits for a key; F9 prints the screen and is returned too (the
+  // calculator's keys).
+  Key readKeyPrinting();
+  // A key without waiting and without hot keys; none() when none is there.
+  Key inkey() { return machine_.pollKey().value_or(Key()); }
+  // A key read directly, with no hot keys (the error box, the memo pad).
+  Key readKeyWord() { return machine_.waitKey(); }
 
  private:
   platform::Machine& machine_;

@@ -1,5 +1,6 @@
 #include "common/session.h"
 
+#include "common/diskette_window.h"
 #include "common/popups.h"
 
 namespace common {
@@ -13,6 +14,7 @@ Session::Session(platform::Machine& m, core::SharedState& s, Launcher& l, Module
       keyboard(m),
       trap(screen, m, s),
       chain(*this) {
+  machine.setDisketteWindow(&showDisketteWindow);
   keyboard.hotKey = [this](int fn) { openHotKey(fn); };
   keyboard.printScreen = [this] { printerReady(*this); };
 }

@@ -104,11 +104,10 @@ class Session {
   void clearSoftKeys();  // and paints the key bar
   // Waits for a key; F7, F8 and F9 open their pop-ups and are never
   // returned, and the cursor is back where the field had it.
-  std::string readKey() { return keyboard.readKey(); }
-  std::string readKeyFlushed() { return keyboard.readKeyFlushed(); }
-  std::string inkey() { return keyboard.inkey(); }
-  platform::KeyWord readKeyWord() { return keyboard.readKeyWord(); }
-  std::string keyText(platform::KeyWord k) const { return keyboard.keyText(k); }
+  Key readKey() { return keyboard.readKey(); }
+  Key readKeyPrinting() { return keyboard.readKeyPrinting(); }
+  Key inkey() { return keyboard.inkey(); }
+  Key readKeyWord() { return keyboard.readKeyWord(); }
   int cursorWanted = 0;
   Field field;
 

@@ -12,19 +12,19 @@ Machine::Machine(std::filesystem::path folder, MachineConfig config, Console& co
       drives_(folder_),
       printers_(folder_, config_) {}
 
-KeyWord Machine::waitKey() {
+Key Machine::waitKey() {
   for (;;) {
-    KeyWord k = console_.waitKey(video_);
-    if (k != keyword::kF6) return k;
-    changeDiskettes(*this);
+    Key k = console_.waitKey(video_);
+    if (k != keys::kF6 || !disketteWindow_) return k;
+    disketteWindow_(*this);
   }
 }
 
-std::optional<KeyWord> Machine::pollKey() {
+std::optional<Key> Machine::pollKey() {
   for (;;) {
-    std::optional<KeyWord> k = console_.pollKey(video_);
-    if (!k || *k != keyword::kF6) return k;
-    changeDiskettes(*this);
+    std::optional<Key> k = console_.pollKey(video_);
+    if (!k || *k != keys::kF6 || !disketteWindow_) return k;
+    disketteWindow_(*this);
   }
 }
 

@@ -48,7 +48,7 @@ TEST(DirectoryView, OtherKeysAskAgainAndEscAtTheQuestionLeavesTheScreen) {
 }
 
 TEST(DirectoryView, AnyKeyEvenEscEndsTheViewAndClearsTheWorkArea) {
-  for (auto end : {platform::keyword::kEsc, platform::keyword::printable('q')}) {
+  for (auto end : {platform::keys::kEsc, platform::keys::printable('q')}) {
     StartedMachine t;
     common::Session& s = t.s;
     t.writeFile('B', "BUCAT.DAT", "x");

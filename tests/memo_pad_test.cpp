@@ -15,7 +15,7 @@ namespace {
 using testing_support::KeysExhausted;
 using testing_support::StartedMachine;
 using testing_support::TestMachine;
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 
 std::string memoFile(const std::vector<std::string>& lines) {
   std::string bytes;
@@ -145,8 +145,11 @@ TEST(MemoPad, EditingKeys) {
       {"del at column 47 only blanks it",
        [&](TestMachine& t) { t.type(full42).left().press(kw::kDel); },
        withLine(1, std::string(41, 'x'))},
+      {"characters above 127 are typed, alpha to Theta too",
+       [](TestMachine& t) { t.type("\xE0\xE1\xE9\x82\xB3"); },
+       withLine(1, "\xE0\xE1\xE9\x82\xB3")},
       {"keys without a character type nothing",
-       [](TestMachine& t) { t.f(2).press(kw::kTab).press(0x0001).press(0x0041).type("k"); },
+       [](TestMachine& t) { t.f(2).press(kw::kTab).press(kw::printable(0x01)).press(kw::kEnd).type("k"); },
        withLine(1, "k")},
   };
   for (const Case& c : cases) EXPECT_EQ(savedAfter(c.keys), memoFile(c.lines)) << c.what;

@@ -127,12 +127,17 @@ TEST(ModuleShell, KeysComeAsTheModulesExpectThem) {
   TestMachine t;
   common::Session s = t.session();
   s.moduleStart();
-  t.f(1).up().type("a").enter().f(10);
+  t.f(1).up().type("a").enter().f(10).type("\xE0\xE9");  // alpha and Theta: characters
   EXPECT_TRUE(common::key::isFunction(s.readKey(), 1));
   EXPECT_TRUE(common::key::isUp(s.readKey()));
-  EXPECT_EQ(s.readKey(), "a");
-  EXPECT_EQ(s.readKey(), "\r");
+  EXPECT_TRUE(common::key::is(s.readKey(), 'a'));
+  EXPECT_TRUE(common::key::isEnter(s.readKey()));
   EXPECT_TRUE(common::key::isFunction(s.readKey(), 10));
+  for (std::uint8_t code : {0xE0, 0xE9}) {
+    const common::Key k = s.readKey();
+    EXPECT_EQ(k, common::key::character(code));
+    EXPECT_FALSE(common::key::isFunctionKey(k));
+  }
 }
 
 TEST(ModuleShell, StartingAModuleHandsOverTheState) {

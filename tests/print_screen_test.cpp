@@ -46,8 +46,8 @@ TEST(PrintScreen, YesPrintsRows3To24ThenALineOfStars) {
 }
 
 TEST(PrintScreen, AnswerOtherThanYesLeavesRows2And25ExactlyAndPrintsNothing) {
-  for (auto answer : {platform::keyword::printable('N'), platform::keyword::kEsc,
-                      platform::keyword::kEnter}) {
+  for (auto answer : {platform::keys::printable('N'), platform::keys::kEsc,
+                      platform::keys::kEnter}) {
     StartedMachine t;
     common::Session& s = t.s;
     paintScreen(s);
@@ -92,7 +92,7 @@ TEST(PrintScreen, F9AtAnyKeyWaitPrintsAndTheWaitGoesOn) {
   common::Session& s = t.s;
   s.printAt(3, 1, "X");
   t.f(9).type("y").type("k");
-  EXPECT_EQ(s.readKey(), "k");
+  EXPECT_TRUE(common::key::is(s.readKey(), 'k'));
   EXPECT_EQ(t.printed(1).substr(0, 3), "X  ");
   EXPECT_EQ(t.printed(1).size(), 23u * 82u);
 }

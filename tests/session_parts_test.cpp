@@ -52,9 +52,10 @@ TEST(KeyboardAlone, HotKeysGoToTheirHandlerAndTheWaitGoesOn) {
   keyboard.hotKey = [&](int fn) { hot.push_back(fn); };
   keyboard.printScreen = [&] { ++prints; };
 
-  t.f(1).type("x");
-  EXPECT_FALSE(common::key::isFunction(keyboard.readKey(), 1));  // soft keys not assigned
-  EXPECT_EQ(keyboard.readKey(), "x");
+  t.f(7).type("x");
+  EXPECT_TRUE(common::key::isFunction(keyboard.readKey(), 7));  // soft keys not assigned: no pop-up
+  EXPECT_TRUE(common::key::is(keyboard.readKey(), 'x'));
+  EXPECT_TRUE(hot.empty());
   keyboard.assignSoftKeys();
   t.f(7).f(8).f(9).f(1);
   EXPECT_TRUE(common::key::isFunction(keyboard.readKey(), 1));
@@ -62,9 +63,9 @@ TEST(KeyboardAlone, HotKeysGoToTheirHandlerAndTheWaitGoesOn) {
   EXPECT_EQ(prints, 0);
 
   t.f(9);
-  EXPECT_TRUE(common::key::isFunction(keyboard.readKeyFlushed(), 9));
+  EXPECT_TRUE(common::key::isFunction(keyboard.readKeyPrinting(), 9));
   EXPECT_EQ(prints, 1);
-  EXPECT_EQ(keyboard.inkey(), "");
+  EXPECT_TRUE(keyboard.inkey().none());
 }
 
 TEST(ErrorTrapAlone, SecondListedFailureShowsTheBoxAndPutsTheScreenBack) {

@@ -34,7 +34,7 @@ int chooseMonth(common::Session& s) {
   int month = 1;
   drawMonth(s, month, true);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (common::key::isEnter(k) || common::key::isEsc(k)) {
       under.restore();
       return common::key::isEnter(k) ? month : 0;

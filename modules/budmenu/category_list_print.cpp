@@ -139,7 +139,7 @@ std::optional<AmountKind> askKind(Session& s) {
   common::showKeyLine(s, common::keyline::kMenu);
   for (;;) {
     common::showPrompt(s, "BUDGET OR ACTUAL AMOUNTS? (B/A)");
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return std::nullopt;
     if (key::isOneOf(k, "Bb")) return AmountKind::Budget;
     if (key::isOneOf(k, "Aa")) return AmountKind::Actual;

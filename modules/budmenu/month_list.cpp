@@ -36,7 +36,7 @@ std::optional<int> chooseMonth(Session& s, int column, const std::string& keys) 
   int month = 1;
   drawMonth(s, column, month, true);
   for (;;) {
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEnter(k)) return month;
     if (key::isEsc(k)) return std::nullopt;
     if (!key::isUp(k) && !key::isDown(k)) continue;
@@ -70,7 +70,7 @@ std::optional<MonthRange> pickMonthRange(Session& s, int column) {
     common::showKeyLine(s, endKeys);
     int last = *first;
     for (;;) {
-      const std::string k = s.readKey();
+      const common::Key k = s.readKey();
       if (key::isEnter(k)) return MonthRange{*first, last};
       if (key::isEsc(k)) return std::nullopt;
       if (key::isFunction(k, 5)) break;  // start again from January

@@ -42,12 +42,6 @@ AccountTable::AccountTable() {
   cash.text = std::string(21, ' ') + "   Cash Transactions";
 }
 
-bool AccountTable::includes(std::string_view id) const {
-  for (const AccountRow& row : rows)
-    if (row.included && row.id == id) return true;
-  return false;
-}
-
 bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountTable& table) {
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
     formats::AccountRecord record;
@@ -82,15 +76,15 @@ bool selectAccounts(common::Session& s, AccountTable& table) {
   int current = 0;
   drawRowText(s, table, current, true);
   for (;;) {
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (common::key::isEsc(k)) {
       s.clearWorkArea(4);
       return false;
     }
     if (common::key::isFunction(k, 2)) return true;
     int next = current;
-    if (common::key::isUp(k) || k == "8") next = (current + kAccountRows - 1) % kAccountRows;
-    if (common::key::isDown(k) || k == "2") next = (current + 1) % kAccountRows;
+    if (common::key::isUp(k) || common::key::is(k, '8')) next = (current + kAccountRows - 1) % kAccountRows;
+    if (common::key::isDown(k) || common::key::is(k, '2')) next = (current + 1) % kAccountRows;
     if (common::key::isEnter(k)) {
       AccountRow& row = table.rows[std::size_t(current)];
       if (!row.emptySlot) row.included = !row.included;

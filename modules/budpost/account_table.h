@@ -26,8 +26,6 @@ struct AccountTable {
   std::array<AccountRow, kAccountRows> rows{};
 
   AccountTable();
-  // A transaction of this account counts (cash transactions have two blanks).
-  bool includes(std::string_view id) const;
 };
 
 // Reads records 1 to 15 of the open GENERAL.INF into rows 1 to 15; false

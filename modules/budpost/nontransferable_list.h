@@ -15,7 +15,7 @@ namespace modules::budpost {
 void showProcessing(common::Session& s);
 
 // The 76-character line of group `group` (1 to 6) of record `recordNumber`.
-std::string listLine(int recordNumber, const formats::TransactionRecord& record, int group);
+std::string listLine(int recordNumber, formats::TransactionView record, int group);
 
 class NonTransferableList {
  public:

@@ -1,5 +1,8 @@
 #include "modules/budpost/transfer_pass.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/transaction_records.h"
@@ -38,38 +41,48 @@ void showLimitMessage(common::Session& s, const TransferRun& run, int category, 
 // How a pass ended; a failure has been through the trap.
 enum class PassOutcome { Done, DiskFailed, PrinterFailed };
 
-// Every record 1 to `count`; stops at a read or printer failure.
+// Records read at a time: the pass needs the same memory for a full disk
+// as for an empty one, and a syscall per record would cost more than all
+// the rest of it.
+constexpr int kChunkRecords = 512;
+
+// Every record 1 to `count`, each decided and summed where it was read;
+// stops at a read or printer failure.
 PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
   run.saveFlag = true;
   if (count == 0) return PassOutcome::Done;
-  // The whole file in one read: a syscall per record would cost more than
-  // all the rest of the pass.
-  std::string file;
-  if (!s.check(s.machine.drives().readFile(s.dataDrive(), "transact.dat", file)))
+  constexpr int kLength = formats::kTransactionRecordLength;
+  platform::RecordFile file;
+  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "transact.dat", kLength)))
     return PassOutcome::DiskFailed;
   // A damaged count is refused before anything is added or listed.
   if (count < 0) {
     s.check(platform::kBadRecordNumber);
     return PassOutcome::DiskFailed;
   }
-  constexpr std::size_t kLength = formats::kTransactionRecordLength;
-  if (file.size() / kLength < std::size_t(count)) {
+  if (file.recordCount() < count) {
     s.check(platform::kInputPastEnd);
     return PassOutcome::DiskFailed;
   }
-  formats::TransactionRecord record;
-  for (int n = 1; n <= count; ++n) {
-    record.bytes.assign(file, std::size_t(n - 1) * kLength, kLength);
-    const RecordDecision r = decideRecord(record, run.accounts, run.year.twoDigits);
-    if (r.kind == RecordKind::Ignored) continue;
-    for (int g = 1; g <= formats::kDistributionGroups; ++g) {
-      const GroupDecision d = decideGroup(record.group(g));
-      const bool transferable = d.kind == GroupKind::Transferable && r.kind == RecordKind::Counted;
-      if (transferable) {
-        if (!run.totals.add(d.category, r.month, d.subcategory, d.cents))
-          showLimitMessage(s, run, d.category, r.month);
-      } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
-        if (!run.list.add(listLine(n, record, g), printing)) return PassOutcome::PrinterFailed;
+  const CountedAccounts accounts(run.accounts);
+  std::array<char, std::size_t(kChunkRecords) * kLength> chunk;
+  for (int first = 1; first <= count; first += kChunkRecords) {
+    const int records = std::min(kChunkRecords, count - first + 1);
+    if (!s.check(file.readRecords(first, records, chunk.data()))) return PassOutcome::DiskFailed;
+    for (int i = 0; i < records; ++i) {
+      const formats::TransactionView record{
+          std::string_view(chunk.data() + std::size_t(i) * kLength, kLength)};
+      const RecordDecision r = decideRecord(record, accounts, run.year.twoDigits);
+      if (r.kind == RecordKind::Ignored) continue;
+      for (int g = 1; g <= formats::kDistributionGroups; ++g) {
+        const GroupDecision d = decideGroup(record.group(g));
+        const bool transferable = d.kind == GroupKind::Transferable && r.kind == RecordKind::Counted;
+        if (transferable) {
+          if (!run.totals.add(d.category, r.month, d.subcategory, d.cents))
+            showLimitMessage(s, run, d.category, r.month);
+        } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
+          if (!run.list.add(listLine(first + i, record, g), printing)) return PassOutcome::PrinterFailed;
+        }
       }
     }
   }
@@ -88,7 +101,7 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run) {
       run.accountsLoaded = false;
       common::showKeyLine(s, common::keyline::kMenu);
       common::showPrompt(s, "IS YOUR PRINTER READY(Y/N)");
-      const std::string k = s.readKey();
+      const common::Key k = s.readKey();
       if (common::key::isEsc(k)) return PassesEnd::Escaped;
       if (!common::key::isOneOf(k, "Yy")) run.printoutWanted = false;
     } else if (step == Step::AskForDisk) {

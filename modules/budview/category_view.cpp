@@ -115,7 +115,7 @@ void categoryTable(common::Session& s, const MonthRange& range) {
   int cursor = 1;
   showCategoryTitle(s, cursor, true);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isUp(k) || key::isDown(k)) {
       showCategoryTitle(s, cursor, false);
       cursor += key::isUp(k) ? -1 : 1;

@@ -82,7 +82,7 @@ bool blankDiskReady(Session& s, std::string_view testFile, std::string_view ques
       s.paintKeyBar();
     else
       common::showKeyLine(s, common::keyline::kMenu);
-    std::string k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
+    common::Key k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
     if (key::isEsc(k)) return false;
     if (!markerAbsent(s)) continue;
     // No files to write over is the usual case, not a failure.

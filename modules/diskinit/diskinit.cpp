@@ -10,7 +10,7 @@ namespace modules::diskinit {
 namespace {
 
 void initialize(common::Session& s) {
-  if (s.state.lastMenu != 1) return;
+  if (s.state.lastMenu != core::last_menu::kMainInit) return;
   switch (s.state.lastItem) {
     case 1: return initializeTransactionDisk(s);
     case 2: return initializeBudgetDisk(s);

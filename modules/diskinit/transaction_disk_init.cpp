@@ -24,7 +24,7 @@ enum class DiskKind { First, Second, None };
 DiskKind askFirstDisk(Session& s) {
   for (;;) {
     common::showPrompt(s, "IS THIS YOUR FIRST TRANSACTION DATA DISK?(Y/N)");
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return DiskKind::None;
     if (key::isOneOf(k, "Yy")) return DiskKind::First;
     if (key::isOneOf(k, "Nn")) return DiskKind::Second;

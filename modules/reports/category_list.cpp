@@ -34,7 +34,7 @@ int pickFromList(common::Session& s, const std::vector<std::string>& titles,
   int cursor = 1;
   showEntry(s, cursor, titles[0], true);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isUp(k) || key::isDown(k)) {
       showEntry(s, cursor, titles[std::size_t(cursor - 1)], false);
       cursor += key::isUp(k) ? -1 : 1;

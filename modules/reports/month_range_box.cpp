@@ -40,7 +40,7 @@ std::optional<MonthRange> chooseMonthRange(common::Session& s) {
     showMonth(s, cursor, true);
     int first = 0;
     while (first == 0) {
-      std::string k = s.readKey();
+      common::Key k = s.readKey();
       if (key::isUp(k) || key::isDown(k)) {
         showMonth(s, cursor, false);
         cursor = wrapped(cursor + (key::isUp(k) ? -1 : 1));
@@ -57,7 +57,7 @@ std::optional<MonthRange> chooseMonthRange(common::Session& s) {
                                "> SELECT ENDING MONTH  <Enter> ENTER ENDING MONTH  <F5> RESET");
     bool backToStart = false;
     while (!backToStart) {
-      std::string k = s.readKey();
+      common::Key k = s.readKey();
       if (key::isDown(k)) {
         if (cursor < 12) showMonth(s, ++cursor, true);
       } else if (key::isUp(k)) {
