@@ -28,8 +28,8 @@ const char kUsage[] = "usage: budget import FOLDER STATEMENT [--account ID] [--c
 class NoConsole : public platform::Console {
  public:
   void show(const platform::VideoMemory&) override {}
-  platform::KeyWord waitKey(const platform::VideoMemory&) override { return {}; }
-  std::optional<platform::KeyWord> pollKey(const platform::VideoMemory&) override { return std::nullopt; }
+  platform::Key waitKey(const platform::VideoMemory&) override { return {}; }
+  std::optional<platform::Key> pollKey(const platform::VideoMemory&) override { return std::nullopt; }
   void flushTypeAhead() override {}
   void tone(int, double) override {}
   void pause(int) override {}
