@@ -190,8 +190,12 @@ Disk householdDisk() {
 }
 
 void writeJournalDisk(TestMachine& t, Disk d) {
-  // Checking holds 3,237.57: 1,000.00 before its records.
-  formats::setField(d.accounts[0], 137, 146, "0003237.57");
+  // Checking opened at 1,000.00 (as the register keeps it; its balance
+  // field is stale); the card's record holds only a balance, which its
+  // balance record below overrides.
+  formats::setField(d.accounts[0], 39, 48, "0001000.00");
+  formats::setField(d.accounts[0], 137, 146, "0000000.00");
+  formats::setField(d.accounts[1], 137, 146, "0000123.00");
   writeDisk(t, d);
   std::vector<std::string> bytes;
   for (const Transaction& tr : d.transactions) bytes.push_back(record(tr));
