@@ -277,7 +277,8 @@ BudpostRun runBudpost(const fs::path& budget, const fs::path& folder) {
 }
 
 // A module program started and ended at once (it refuses an option before
-// anything else): the loader's work and the program's own start.
+// anything else): the loader's work and the program's own start. The tenth
+// fastest of 200: on a busy machine the slower runs wait for a processor.
 double moduleStartMs(const fs::path& module) {
   std::vector<double> times;
   for (int i = 0; i < 200; ++i) {
@@ -295,7 +296,8 @@ double moduleStartMs(const fs::path& module) {
     times.push_back(ms(Clock::now() - at));
     posix_spawn_file_actions_destroy(&actions);
   }
-  return median(times);
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 10];
 }
 
 std::uintmax_t folderBytes(const fs::path& folder) {
@@ -318,9 +320,11 @@ int main(int argc, char** argv) {
   fs::path programDisk = build / "disk";
   fs::path folder = fs::temp_directory_path() / ("budget-bench-" + std::to_string(::getpid()));
   fs::remove_all(folder);
+  // An empty folder is laid out at the first start.
+  fs::create_directories(folder);
 
   figure("program disk that a new machine folder copies", double(folderBytes(programDisk)) / 1e6, "MB");
-  figure("module program's own start (loader and exit)", moduleStartMs(programDisk / "xchart.mdl"), "ms");
+  figure("module program's own start, loader and exit (10th percentile of 200)", moduleStartMs(programDisk / "xchart.mdl"), "ms");
 
   Terminal t;
   auto started = Clock::now();

@@ -1,0 +1,74 @@
+// Transaction entry: the accounts of a transaction data disk, the register
+// of each account and of cash, and the import of bank statements.
+#include "modules/ledger/ledger.h"
+
+#include <string_view>
+
+#include "common/keys.h"
+#include "common/menu.h"
+#include "common/prompts.h"
+#include "modules/ledger/accounts.h"
+#include "modules/ledger/import_screen.h"
+#include "modules/ledger/register_view.h"
+#include "modules/ledger/transaction_disk.h"
+
+namespace modules::ledger {
+
+namespace {
+
+using common::Session;
+using common::keyline::kMenu;
+
+constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
+
+void returnToMainMenu(Session& s) {
+  s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
+    s.state.lastMenu = 2;  // the main menu opens on FUNCTIONS
+    return true;
+  });
+  s.state.lastMenu = 4;
+}
+
+// The transaction disk is in the data drive: GENERAL.INF opens there. The
+// disk prompt after a failure; Esc goes back to the main menu.
+void probeTransactionDisk(Session& s) {
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt) {
+      common::showKeyLine(s, kMenu);
+      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) returnToMainMenu(s);
+    }
+    if (s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return;
+  }
+}
+
+common::MenuTable menuTable(Session& s) {
+  common::MenuTable t;
+  t.moduleTitle = " Transaction Entry ";
+  t.menus[0] = {" ACCOUNTS ", 5, 5, 18,
+                {{" View Accounts  ", [&s] { viewAccounts(s); }},
+                 {" Open Account   ", [&s] { openAccount(s); }},
+                 {" Change Account ", [&s] { changeAccount(s); }},
+                 {" Close Account  ", [&s] { closeAccount(s); }}}};
+  t.menus[1] = {" TRANSACTIONS ", 18, 18, 12, {{" Register ", [&s] { accountRegister(s); }}}};
+  t.menus[2] = {" IMPORT ", 35, 35, 20, {{" Bank Statement   ", [&s] { importStatement(s); }}}};
+  t.menus[3] = {" EXIT ", 46, 46, 23, {{" Return to Main Menu ", [&s] { returnToMainMenu(s); }}}};
+  return t;
+}
+
+}  // namespace
+
+void run(Session& s) {
+  s.moduleStart();
+  s.state.budgetLoaded = 0;
+  s.hideCursor();
+  s.trap.errorsShown = 1;
+  probeTransactionDisk(s);
+  s.clearPromptLine();
+  s.clearWorkArea(3);
+  // The menu bar opens on ACCOUNTS whatever menu started the module.
+  s.state.lastMenu = 1;
+  const common::MenuTable table = menuTable(s);
+  common::menuBarLoop(s, table, [&s] { s.clearWorkArea(3); });
+}
+
+}  // namespace modules::ledger
