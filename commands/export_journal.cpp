@@ -89,6 +89,7 @@ struct Entry {
   bool cleared = false;
   std::string code, description, comment, account;
   std::optional<long long> balance;  // a balance record: the balance it sets
+  bool opening = false;              // the opening balance of an account
   std::vector<Posting> postings;     // the account's posting first
 };
 
@@ -241,8 +242,38 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     entries.push_back(std::move(e));
   }
 
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.date < b.date; });
+  // An account that no balance record opens opened at what its records do
+  // not explain of the balance GENERAL.INF holds for it.
+  for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
+    const formats::AccountRecord& a = disk.accounts[std::size_t(slot - 1)];
+    if (a.empty()) continue;
+    const std::string account = names.account(a.id());
+    const std::string separator(formats::field(a.balanceField(slot), 8, 8));
+    std::optional<long> stored = fieldNumber(formats::balanceDigits(a, slot));
+    if (!stored || (separator != "." && separator != ",")) continue;
+    long long net = 0;
+    int first = 0;
+    bool opened = false;
+    for (const Entry& e : entries) {
+      if (e.account != account) continue;
+      opened = opened || e.balance.has_value();
+      if (!e.postings.empty()) net += e.postings.front().cents;
+      if (first == 0 || e.date < first) first = e.date;
+    }
+    if (opened || first == 0 || *stored == net) continue;
+    Entry opening;
+    opening.date = first;
+    opening.opening = true;
+    opening.account = account;
+    opening.description = "Opening balance";
+    opening.comment = "from GENERAL.INF, account " + cleanText(a.id(), "");
+    opening.postings = {{account, *stored - net, ""}, {"Equity:Opening Balances", net - *stored, ""}};
+    entries.push_back(std::move(opening));
+  }
+
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.date != b.date ? a.date < b.date : a.opening > b.opening;
+  });
   std::string out = "; The transaction data disk as a journal, written by budget export.\n";
   out += leftOut + "\n";
   std::map<std::string, long long> balances;

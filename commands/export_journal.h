@@ -25,7 +25,9 @@ struct TransactionDisk {
 // of these, and whatever of a record's amount its splits leave over, go to
 // Unassigned. A deposit (reference "d") brings money into its account, any
 // other record takes it out; a balance record ("b") opens its account at
-// the balance it holds, against Equity:Opening Balances. Cleared records
+// the balance it holds, against Equity:Opening Balances; an account without
+// one opens, on the day of its first record, at what its records leave
+// unexplained of the balance GENERAL.INF holds for it. Cleared records
 // are marked "*". Records moved to a second disk are left out (they are on
 // that disk); a record without a readable date is left out with a comment
 // saying so, one without a readable amount stands for its splits. `todayYear` gives two-digit years their

@@ -85,7 +85,19 @@ void drawFrame(Screen& s, int top, int left, int innerWidth, int innerRows) {
 }
 
 void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr) {
-  paint(s, top, left, innerWidth, innerRows, true, attr);
+  drawBox(s.video(), top, left, innerWidth, innerRows, attr);
+}
+
+void drawBox(platform::VideoMemory& v, int top, int left, int innerWidth, int innerRows,
+             std::uint8_t attr) {
+  auto put = [&](int row, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+      v.set(row, left + int(i), std::uint8_t(text[i]), attr);
+  };
+  put(top, boxRule(Rule::Top, {innerWidth}));
+  const std::string inside = boxRow({}, {innerWidth});
+  for (int r = top + 1; r <= top + innerRows; ++r) put(r, inside);
+  put(top + innerRows + 1, boxRule(Rule::Bottom, {innerWidth}));
 }
 
 void drawFrame(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr) {

@@ -41,5 +41,9 @@ void drawFrame(Screen& s, int top, int left, int innerWidth, int innerRows);
 // The same two written in `attr`; the current colours and the cursor stay.
 void drawBox(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr);
 void drawFrame(Screen& s, int top, int left, int innerWidth, int innerRows, std::uint8_t attr);
+// A box written straight into video memory in `attr`, for a window drawn
+// outside a session (the diskette changer's).
+void drawBox(platform::VideoMemory& v, int top, int left, int innerWidth, int innerRows,
+             std::uint8_t attr);
 
 }  // namespace common

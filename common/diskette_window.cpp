@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/box.h"
 #include "common/field_editor.h"
 #include "platform/cp437.h"
 #include "platform/diskette_changer.h"
@@ -85,18 +86,7 @@ class Window {
 
   void frame(const std::string& heading, const std::string& keys) {
     platform::VideoMemory& v = machine_.video();
-    for (int r = kTop; r <= kBottom; ++r) {
-      bool edge = r == kTop || r == kBottom;
-      for (int c = kLeft; c < kLeft + kWidth; ++c) {
-        std::uint8_t ch = edge ? 0xC4 : ' ';
-        if (c == kLeft || c == kLeft + kWidth - 1) ch = edge ? 0 : 0xB3;
-        v.set(r, c, ch, kWindow);
-      }
-    }
-    v.set(kTop, kLeft, 0xDA, kWindow);
-    v.set(kTop, kLeft + kWidth - 1, 0xBF, kWindow);
-    v.set(kBottom, kLeft, 0xC0, kWindow);
-    v.set(kBottom, kLeft + kWidth - 1, 0xD9, kWindow);
+    drawBox(v, kTop, kLeft, kWidth - 2, kBottom - kTop - 1, kWindow);
     const std::string title = " CHANGE DISKETTES ";
     int at = kLeft + (kWidth - int(title.size())) / 2;
     for (std::size_t i = 0; i < title.size(); ++i)

@@ -1,9 +1,11 @@
 // Keys as a module sees them from readKey: a code page 437 character or a
 // named key (Enter, Esc, Backspace, the cursor and editing keys, F1 to
-// F10). Modules ask about a key through these helpers.
+// F10). Modules ask about a key through these helpers; a key held as its
+// text (Key::text) is asked the same way.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/key.h"
 
@@ -30,6 +32,11 @@ constexpr bool isRight(const Key& k) { return k == platform::keys::kRight; }
 constexpr bool isHome(const Key& k) { return k == platform::keys::kHome; }
 constexpr bool isIns(const Key& k) { return k == platform::keys::kIns; }
 constexpr bool isDel(const Key& k) { return k == platform::keys::kDel; }
+constexpr bool isPageUp(const Key& k) { return k == platform::keys::kPageUp; }
+constexpr bool isPageDown(const Key& k) { return k == platform::keys::kPageDown; }
+// A named key by the character of the PC's scan code ('H' up, 'P' down,
+// 'K' left, 'M' right, 'G' Home, 'O' End, 'I' PgUp, 'Q' PgDn, 'R' Ins, 'S' Del).
+inline bool isExtended(const Key& k, char letter) { return k.text() == std::string{'\0', letter}; }
 constexpr bool isEnter(const Key& k) { return k == kEnter; }
 constexpr bool isEsc(const Key& k) { return k == kEsc; }
 constexpr bool isBackspace(const Key& k) { return k == kBackspace; }

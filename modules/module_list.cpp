@@ -6,6 +6,7 @@
 #include "modules/budpost/budpost.h"
 #include "modules/budview/budview.h"
 #include "modules/diskinit/diskinit.h"
+#include "modules/ledger/ledger.h"
 #include "modules/mainmenu/mainmenu.h"
 #include "modules/xchart/xchart.h"
 
@@ -17,6 +18,7 @@ const std::vector<ModuleEntry>& allModules() {
       {budmenu::kTraits, budmenu::run},   {budedit::kTraits, budedit::run},
       {budpost::kTraits, budpost::run},   {budview::kTraits, budview::run},
       {barchart::kTraits, barchart::run}, {xchart::kTraits, xchart::run},
+      {ledger::kTraits, ledger::run},
   };
   return list;
 }

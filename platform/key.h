@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -25,6 +27,8 @@ class Key {
     End,
     Ins,
     Del,
+    PageUp,
+    PageDown,
     F1,
     F10 = F1 + 9,
   };
@@ -49,6 +53,18 @@ class Key {
   }
 
   constexpr bool operator==(const Key&) const = default;
+
+  // The key as text, the form the PC's key reader gave without soft keys:
+  // a character is itself (Enter "\r", Esc "\x1b", Backspace "\b", Tab
+  // "\t"), every other named key is character 0 and the character of its
+  // scan code (Up "\0H", F1 "\0;" to F10 "\0D"); no key is "". Code that
+  // holds keys as text keeps working, and F1 never reads as alpha.
+  std::string text() const;
+  static Key fromText(std::string_view text);
+  // The conversions of that text form, for code that holds keys as text.
+  operator std::string() const { return text(); }
+  Key(const std::string& text) : Key(fromText(text)) {}
+  Key(const char* text) : Key(text ? fromText(text) : Key()) {}
 
  private:
   Name name_ = Name::None;
@@ -75,9 +91,15 @@ constexpr Key kEnd{Key::Name::End};
 constexpr Key kDown{Key::Name::Down};
 constexpr Key kIns{Key::Name::Ins};
 constexpr Key kDel{Key::Name::Del};
+constexpr Key kPageUp{Key::Name::PageUp};
+constexpr Key kPageDown{Key::Name::PageDown};
 
 constexpr Key functionKey(int n) { return Key::function(n); }
 constexpr Key printable(std::uint8_t ch) { return Key::character(ch); }
 }  // namespace keys
+
+// The names of before keys were a type, for code written against them.
+using KeyWord = Key;
+namespace keyword = keys;
 
 }  // namespace platform

@@ -22,6 +22,8 @@ const KeySequence kBuiltIn[] = {
     {"\x1b[H", kw::kHome}, {"\x1b[F", kw::kEnd}, {"\x1bOH", kw::kHome}, {"\x1bOF", kw::kEnd},
     // VT220-style editing keys: Linux console, tmux, screen, rxvt, xterm.
     {"\x1b[1~", kw::kHome}, {"\x1b[2~", kw::kIns}, {"\x1b[3~", kw::kDel}, {"\x1b[4~", kw::kEnd},
+    // Page Up and Page Down: xterm, tmux, screen, rxvt, Linux console.
+    {"\x1b[5~", kw::kPageUp}, {"\x1b[6~", kw::kPageDown},
     // Home and End: rxvt, urxvt.
     {"\x1b[7~", kw::kHome}, {"\x1b[8~", kw::kEnd},
     // Shift+Tab: xterm, tmux, screen, Linux console.

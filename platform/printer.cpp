@@ -142,7 +142,9 @@ bool writeAllTo(int fd, const std::string& bytes) { return writeAll(fd, bytes) =
 // A new file beside `path`, to be renamed over it; -1 when the folder
 // cannot take one.
 int temporaryBeside(const std::filesystem::path& path, std::string& name) {
-  name = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  // Named as the drives name theirs, so the start step's sweep of stale
+  // temporaries takes one that a killed job left in the machine folder.
+  name = (path.parent_path() / ("." + path.filename().string() + ".suite-save-XXXXXX")).string();
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return -1;
   mode_t mask = ::umask(0);

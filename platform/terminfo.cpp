@@ -98,6 +98,7 @@ bool loadCapabilities(const char* termName, int fd, TerminalCapabilities& out,
       {"kcuu1", kw::kUp},    {"kcud1", kw::kDown}, {"kcub1", kw::kLeft},
       {"kcuf1", kw::kRight}, {"khome", kw::kHome}, {"kend", kw::kEnd},
       {"kich1", kw::kIns},   {"kdch1", kw::kDel},  {"kbs", kw::kBackspace},
+      {"kpp", kw::kPageUp},  {"knp", kw::kPageDown},
       {"kcbt", kw::kShiftTab}, {"kent", kw::kEnter}};
   for (const auto& [cap, key] : named)
     if (std::string s = stringCap(cap); !s.empty()) c.keys.push_back({s, key});

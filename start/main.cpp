@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/export_command.h"
+#include "commands/import_command.h"
 #include "common/handover.h"
 #include "common/module_process.h"
 #include "platform/drives.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   request.lockAcrossModules = true;
   if (argc >= 2 && std::strcmp(argv[1], "export") == 0)
     return commands::exportCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return commands::runImport(argc - 2, argv + 2);
   if (argc == 2) {
     std::string a = argv[1];
     if (a == "--help" || a == "-h") {
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
       std::printf("budget %s\n", BUDGET_VERSION);
       return 0;
     }
+    if (a == "--new") return fail("--new needs a FOLDER: budget --new FOLDER");
     if (a.empty() || a[0] == '-') return fail("unknown option " + a + "; see budget --help");
     request.folder = a;
   } else if (argc == 3 && std::strcmp(argv[1], "--new") == 0) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/diskette_window.h"
 #include "platform/diskette_changer.h"
@@ -70,6 +73,16 @@ TEST_F(DisketteWindow, ListsTheDrivesAndEscChangesNothing) {
   EXPECT_NE(screen.find("A:  (plain folder A/)"), std::string::npos) << screen;
   EXPECT_NE(screen.find("C:  budget-2026"), std::string::npos);
   EXPECT_NE(screen.find("D:  (no diskette)"), std::string::npos);
+  // The frame: rows 6 to 19, columns 20 to 61.
+  std::vector<std::string> rows;
+  std::istringstream lines(screen);
+  for (std::string row; std::getline(lines, row);) rows.push_back(row);
+  ASSERT_GE(rows.size(), 19u);
+  EXPECT_EQ(rows[5].find("┌"), std::string(19, ' ').size()) << rows[5];
+  EXPECT_NE(rows[5].find("┐"), std::string::npos);
+  EXPECT_NE(rows[12].find("│"), std::string::npos);
+  EXPECT_NE(rows[18].find("└──"), std::string::npos) << rows[18];
+  EXPECT_NE(rows[18].find("──┘"), std::string::npos);
 
   t.esc();
   EXPECT_TRUE(changer(t));

@@ -189,7 +189,9 @@ Disk householdDisk() {
   return d;
 }
 
-void writeJournalDisk(TestMachine& t, const Disk& d) {
+void writeJournalDisk(TestMachine& t, Disk d) {
+  // Checking holds 3,237.57: 1,000.00 before its records.
+  formats::setField(d.accounts[0], 137, 146, "0003237.57");
   writeDisk(t, d);
   std::vector<std::string> bytes;
   for (const Transaction& tr : d.transactions) bytes.push_back(record(tr));
@@ -302,15 +304,15 @@ TEST(ExportJournal, HledgerAndLedgerReadItAndItsMonthsAreTheActualAmounts) {
   EXPECT_EQ(rest.out,
             "\"account\",\"balance\"\n"
             "\"Assets:Cash\",\"$-10.00\"\n"
-            "\"Assets:Checking\",\"$2237.57\"\n"
+            "\"Assets:Checking\",\"$3237.57\"\n"
             "\"Assets:Visa card\",\"$500.00\"\n"
-            "\"Equity:Opening Balances\",\"$-500.00\"\n"
+            "\"Equity:Opening Balances\",\"$-1500.00\"\n"
             "\"Liabilities:Credit Card Balances\",\"$50.00\"\n"
             "\"Unassigned\",\"$10.00\"\n"
             "\"Unassigned:Code 1501\",\"$7.00\"\n")
       << r.out;
-  Ran cleared = shell("hledger -f " + file + " balance --cleared --flat --no-total -O csv assets", scratch);
-  EXPECT_EQ(cleared.out, "\"account\",\"balance\"\n\"Assets:Checking\",\"$2500.00\"\n");
+  Ran cleared = shell("hledger -f " + file + " balance --cleared --flat --no-total -O csv income", scratch);
+  EXPECT_EQ(cleared.out, "\"account\",\"balance\"\n\"Income:Salary\",\"$-2500.00\"\n");
   EXPECT_NE(r.out.find("; record 11, amount 12x45 unreadable: the splits' sum"), std::string::npos)
       << r.out;
 }

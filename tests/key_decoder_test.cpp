@@ -51,6 +51,7 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
        {kw::kHome, kw::kEnd, kw::kIns, kw::kDel}},
       {"Home End, xterm and rxvt", {{"\x1b[H\x1bOF\x1b[7~\x1b[8~"}}, 0,
        {kw::kHome, kw::kEnd, kw::kHome, kw::kEnd}},
+      {"Page Up and Page Down", {{"\x1b[5~\x1b[6~"}}, 0, {kw::kPageUp, kw::kPageDown}},
       {"F1 F4 F5 F10, xterm", {{"\x1bOP\x1bOS\x1b[15~\x1b[21~"}}, 0,
        {kw::kF1, kw::functionKey(4), kw::functionKey(5), kw::kF10}},
       {"F1 F5, Linux console; F2 rxvt", {{"\x1b[[A\x1b[[E\x1b[12~"}}, 0,
@@ -92,6 +93,21 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
     std::vector<Key> got = decode(d, c.input, c.readAtMs);
     EXPECT_EQ(show(got), show(c.keys)) << c.what;
   }
+}
+
+TEST(Key, EveryKeyComesBackFromItsText) {
+  std::vector<Key> all;
+  for (int ch = 1; ch < 256; ++ch)
+    if (ch != '\r' && ch != 0x1b && ch != '\b' && ch != '\t') all.push_back(Key::character(std::uint8_t(ch)));
+  for (int n = int(Key::Name::Enter); n <= int(Key::Name::F10); ++n) all.push_back(Key(Key::Name(n)));
+  for (const Key& k : all) {
+    EXPECT_EQ(Key::fromText(k.text()), k) << platform::keyName(k);
+    EXPECT_FALSE(k.text().empty()) << platform::keyName(k);
+  }
+  EXPECT_EQ(Key::fromText(std::string("\0;", 2)), kw::kF1);
+  EXPECT_EQ(Key::fromText("\xE0"), ch(0xE0));
+  EXPECT_TRUE(Key::fromText(std::string("\0z", 2)).none());
+  EXPECT_TRUE(Key::fromText("ab").none());
 }
 
 TEST(KeyDecoder, EscIsReportedAtItsDeadlineNotLater) {

@@ -115,6 +115,7 @@ TEST(MainMenu, StartsTheSuiteModulesWithTheirHandOverValues) {
       {"Initialize Transaction Disk", 1, 1, "", "diskinit", 1, 1},
       {"Initialize Budget Disk", 1, 2, "", "diskinit", 1, 2},
       {"Initialize Asset/Liability Disk", 1, 3, "", "diskinit", 1, 3},
+      {"Transaction Entry", 2, 1, "", "ledger", 2, 1},
       {"Budgeting, update actual amounts", 2, 2, "Y", "budpost", 2, 2},
       {"Budgeting, lower-case y", 2, 2, "y", "budpost", 2, 2},
       {"Budgeting without the update", 2, 2, "N", "budmenu", 1, 2},
@@ -134,8 +135,9 @@ TEST(MainMenu, StartsTheSuiteModulesWithTheirHandOverValues) {
   }
 }
 
-// The suite's other volumes are not on the program disk: their items ask
-// for their disk until Esc; with the file there they start.
+// The suite's other volumes are not on the program disk (nor ledger, once
+// its file is gone): their items ask for their disk until Esc; with the
+// file there they start.
 TEST(MainMenu, OutsideModulesAskForTheirDiskUntilEsc) {
   struct Case {
     int menu, item;
@@ -154,12 +156,14 @@ TEST(MainMenu, OutsideModulesAskForTheirDiskUntilEsc) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module);
     TestMachine t;
+    t.removeModule(c.module);
     choose(t, c.menu, c.item).enter().type("x");
     ASSERT_EQ(t.run("mainmenu").kind, Outcome::Kind::KeysRanOut);
     EXPECT_EQ(trimmed(promptLine(t)), c.prompt);
     EXPECT_EQ(trimmed(t.text(25, 3, 77)), "<Esc> MENU");
 
     TestMachine esc;
+    esc.removeModule(c.module);
     choose(esc, c.menu, c.item).enter().esc();
     Outcome out = esc.run("mainmenu");
     ASSERT_EQ(out.kind, Outcome::Kind::KeysRanOut);
@@ -179,6 +183,7 @@ TEST(MainMenu, OutsideModulesAskForTheirDiskUntilEsc) {
 
 TEST(MainMenu, HotKeysWorkAtTheDiskPromptAfterAFailedStart) {
   TestMachine t;
+  t.removeModule("ledger");
   choose(t, 2, 1).f(7);
   ASSERT_EQ(t.run("mainmenu").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(t.text(5, 15, 17), "┌───────────────┐");

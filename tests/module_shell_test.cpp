@@ -123,6 +123,29 @@ TEST(ModuleShell, SavedRectangleRestoresCellsAndAttributes) {
   EXPECT_EQ(t.attr(5, 10), 0x4F);
 }
 
+// Code that holds a key as its text asks it the same way, and alpha is
+// still no F1.
+TEST(ModuleShell, KeysHeldAsTextAreAskedTheSameWay) {
+  TestMachine t;
+  common::Session s = t.session();
+  s.moduleStart();
+  t.f(1).up().type("8\xE0").enter().press(platform::keys::kPageUp);
+  const std::string f1 = s.readKey();
+  EXPECT_TRUE(common::key::isFunction(f1, 1));
+  EXPECT_EQ(f1, std::string("\0;", 2));
+  const std::string up = s.readKey();
+  EXPECT_TRUE(common::key::isUp(up));
+  EXPECT_TRUE(common::key::isExtended(up, 'H'));
+  EXPECT_EQ(std::string(s.readKey()), "8");
+  const std::string alpha = s.readKey();
+  EXPECT_FALSE(common::key::isFunction(alpha, 1));
+  EXPECT_TRUE(common::key::isOneOf(alpha, "\xE0"));
+  const std::string enter = s.readKey();
+  EXPECT_TRUE(common::key::isEnter(enter));
+  EXPECT_TRUE(enter == common::key::kEnter);
+  EXPECT_TRUE(common::key::isExtended(s.readKey(), 'I'));
+}
+
 TEST(ModuleShell, KeysComeAsTheModulesExpectThem) {
   TestMachine t;
   common::Session s = t.session();

@@ -12,7 +12,7 @@ namespace platform {
 inline std::string keyName(const Key& k) {
   static const char* const kNames[] = {"none", "char", "Enter", "Esc",  "Backspace", "Tab",
                                        "Shift+Tab", "Up", "Down", "Left", "Right", "Home",
-                                       "End", "Ins", "Del"};
+                                       "End", "Ins", "Del", "PgUp", "PgDn"};
   if (int n = k.functionNumber()) return "F" + std::to_string(n);
   if (!k.isCharacter()) return kNames[int(k.name())];
   char text[16];

@@ -1,0 +1,99 @@
+#include "modules/ledger/transaction_disk.h"
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "formats/text_items.h"
+
+namespace modules::ledger {
+
+namespace {
+
+std::string trimmed(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return std::string(t);
+}
+
+// After a failure: the disk prompt. False on Esc.
+bool diskPromptAnswered(common::Session& s) {
+  common::showKeyLine(s, common::keyline::kMenu);
+  return !common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()));
+}
+
+// A damaged disk: its message, then a key; the disk prompt follows.
+void showDamage(common::Session& s, const std::string& message) {
+  common::showKeyLine(s, "<Enter> CONTINUE");
+  common::showPrompt(s, message.substr(0, 78));
+  s.readKey();
+  s.clearPromptLine();
+}
+
+}  // namespace
+
+bool loadBook(common::Session& s, formats::TransactionBook& book) {
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) continue;
+    common::showPrompt(s, common::kStandBy);
+    formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
+    s.clearPromptLine();
+    if (!e) return true;
+    if (!e.message.empty())
+      showDamage(s, e.message);
+    else
+      s.check(e.error);
+  }
+}
+
+bool saveBook(common::Session& s, formats::TransactionBook& book) {
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+    common::showPrompt(s, "SAVING TRANSACTION DATA");
+    formats::BookError e = book.save(s.machine.drives(), s.dataDrive());
+    s.clearPromptLine();
+    if (!e) return true;
+    if (!e.message.empty())
+      showDamage(s, e.message);  // another diskette: the prompt asks for the right one
+    else
+      s.check(e.error);
+  }
+}
+
+std::string CodeTitles::describe(std::string_view code) const {
+  if (code.size() != 4) return {};
+  auto c = formats::fieldNumber(code.substr(0, 2));
+  auto sub = formats::fieldNumber(code.substr(2, 2));
+  if (!c || !sub || *c < 1 || *c > 14 || *sub < 1 || *sub > 10) return {};
+  std::string category = trimmed(title(int(*c), 1));
+  std::string subcategory = trimmed(title(int(*c), int(*sub) + 1));
+  if (category.empty() && subcategory.empty()) return {};
+  return category + " / " + subcategory;
+}
+
+CodeTitles readCodeTitles(common::Session& s) {
+  CodeTitles t;
+  std::string bytes;
+  if (s.machine.drives().readFile(s.dataDrive(), "trcat.dat", bytes) != platform::kOk) return t;
+  formats::ItemReader in(bytes);
+  for (std::string& line : t.lines)
+    if (in.readText(line) != formats::ItemStatus::Ok) return t;
+  t.read = true;
+  return t;
+}
+
+bool appendRule(common::Session& s, std::string_view code, std::string_view text) {
+  std::string bytes;
+  platform::DosError e = s.machine.drives().readFile(s.dataDrive(), "RULES.TXT", bytes);
+  if (e != platform::kOk && e != platform::kFileNotFound) return s.check(e);
+  if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+  bytes += std::string(code) + "  " + trimmed(text) + "\r\n";
+  return s.check(s.machine.drives().writeFile(s.dataDrive(), "RULES.TXT", bytes));
+}
+
+std::string todayMmddyy(const common::Session& s) {
+  const std::string& d = s.state.todayDate;  // MM-DD-YYYY
+  if (d.size() < 10) return "010100";
+  return d.substr(0, 2) + d.substr(3, 2) + d.substr(8, 2);
+}
+
+}  // namespace modules::ledger

@@ -1,0 +1,73 @@
+// A bank statement brought into a transaction data disk in two steps: the
+// plan reads everything and decides everything (account, index codes,
+// duplicates, the records) without writing a byte; apply writes it in an
+// order that leaves the disk as it was or as planned.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/transaction_book.h"
+#include "platform/drives.h"
+
+namespace statements {
+
+struct ImportRequest {
+  std::string statementName;   // file name, for its extension and messages
+  std::string statementBytes;  // the whole file
+  std::string accountId;       // "" lets the statement's account number or a sole account decide
+  std::string csvMapping;      // "" uses the file's header or the mapping remembered for the account
+};
+
+// One statement transaction as the preview shows it.
+struct PreviewRow {
+  std::string where;        // "line 12" or "transaction 3": how messages name it
+  std::string date;         // MM/DD/YY
+  std::string description;  // the record's 30 characters, code page 437
+  long cents = 0;           // above zero money in, below zero money out
+  std::string code;         // the index code the rules gave, "0000" when none did
+  bool duplicate = false;   // already on the disk: not written
+};
+
+struct ImportPlan {
+  char drive = 'B';
+  std::string accountId;  // 2 characters
+  int slot = 0;           // 1 to 15
+  std::vector<PreviewRow> rows;  // every transaction, in statement order
+
+  int imported = 0;     // records to be written
+  int duplicates = 0;   // rows skipped as already on the disk
+  int withoutCode = 0;  // records to be written with code 0000
+
+  // What apply writes: the new records (their balance fields are the
+  // book's), and our own files, whole ("" when unchanged).
+  int bookCount = 0;  // the book's record count the plan was made on
+  std::vector<formats::TransactionRecord> records;
+  std::string fitidFile;    // FITIDS.TXT
+  std::string mappingFile;  // CSVMAPS.TXT
+
+  // The command's line: "imported N, duplicates skipped M, without index code K".
+  std::string summary() const;
+};
+
+// Reads the statement, and RULES.TXT, FITIDS.TXT and CSVMAPS.TXT of the
+// disk in `drive` (whose records `book` holds), and plans the import. On a
+// refusal returns false with one line naming the line or transaction at
+// fault; nothing is written here.
+bool plan(const platform::Drives& drives, char drive, const formats::TransactionBook& book,
+          const ImportRequest& request, ImportPlan& out, std::string& error);
+
+// Appends the plan's records to the book and saves it (the records beyond
+// the old count, then the count that commits them, then GENERAL.INF), then
+// writes FITIDS.TXT and CSVMAPS.TXT. A failure or a kill part way leaves
+// the disk's records as before or after; FITIDS.TXT only ever names
+// records on the disk (a missing line is made up for by the comparison of
+// account, date, amount and description). False with one line.
+bool apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan,
+           std::string& error);
+
+// One line for a book that did not load.
+std::string describeLoadFailure(const formats::BookError& e, char drive);
+
+}  // namespace statements

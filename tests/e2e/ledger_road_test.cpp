@@ -1,0 +1,97 @@
+// Transaction entry in a real terminal: a first transaction disk, an
+// account opened, a transaction split over two index codes, and the
+// register showing the balance; then back to the main menu.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/road.h"
+
+namespace {
+
+using e2e::UserRoad;
+
+TEST_F(UserRoad, OpenAnAccountAndEnterASplitTransaction) {
+  startSuite();
+  keys({"Enter", "Enter"});
+  ASSERT_TRUE(waitRow(2, "DO YOU WANT TO INITIALIZE A TRANSACTION DATA DISK?(Y/N)")) << screen();
+  keys({"y"});
+  ASSERT_TRUE(waitRow(2, "IS THIS YOUR FIRST TRANSACTION DATA DISK?(Y/N)")) << screen();
+  keys({"y"});
+  ASSERT_TRUE(waitRow(2, "INSERT A BLANK, FORMATTED DISK IN DRIVE B")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(1, " Main Program")) << screen();
+  ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
+
+  // FUNCTIONS, Transaction Entry: the module of PROGRAM DISK 2, from drive A.
+  keys({"Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(1, " Transaction Entry")) << screen();
+  ASSERT_TRUE(waitRow(2, "ACCOUNTS     TRANSACTIONS     IMPORT     EXIT")) << screen();
+  ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
+
+  keys({"Enter", "Down", "Enter"});
+  ASSERT_TRUE(waitRow(2, "CHOOSE A FREE SLOT FOR THE NEW ACCOUNT")) << screen();
+  EXPECT_EQ(text(24, 6, 73), "SLOTS 1 TO 5: ACCOUNTS WHOSE UNCLEARED RECORDS A SECOND DISK CARRIES OVER");
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(4, "OPEN AN ACCOUNT IN SLOT 1")) << screen();
+  type("CH");
+  keys({"Enter"});
+  type("12-3456");
+  keys({"Enter"});
+  type("Checking");
+  keys({"Enter", "Home"});
+  type("1000");
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "THE ACCOUNTS OF THIS TRANSACTION DISK")) << screen();
+  EXPECT_EQ(text(7, 6, 68), "│  1 │ CH │ 12-3456              │ Checking         │     1,000.00 │");
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
+
+  keys({"Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(2, "CHOOSE THE ACCOUNT WHOSE REGISTER YOU WANT")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(6, "NO TRANSACTIONS YET: F1 ADDS ONE")) << screen();
+  keys({"F1"});
+  ASSERT_TRUE(waitRow(4, "NEW TRANSACTION: ACCOUNT CH  12-3456  Checking")) << screen();
+  EXPECT_EQ(text(6, 22, 6), "061526");  // today's date to start with
+  keys({"Home"});
+  type("061026");
+  keys({"Enter"});
+  type("101");
+  keys({"Enter"});
+  type("Supermarket");
+  keys({"Enter"});
+  type("45.50");
+  keys({"Enter", "Enter", "Home"});
+  type("30");
+  keys({"Enter"});
+  ASSERT_TRUE(waitText(14, 10, "15.50")) << screen();  // the rest goes to the next split
+  type("0401");
+  keys({"Enter"});
+  ASSERT_TRUE(waitText(13, 30, "FOOD / Groceries")) << screen();
+  keys({"Enter"});
+  type("0702");
+  keys({"Enter"});
+
+  ASSERT_TRUE(waitRow(6, "Supermarket")) << screen();
+  EXPECT_EQ(text(6, 2, 78),
+            "06/10/26 101   Supermarket                           -45.50        954.50 SPLT");
+  EXPECT_EQ(text(3, 56, 24), "BALANCE           954.50");
+
+  const std::string record = driveBytes('B', "TRANSACT.DAT");
+  ASSERT_EQ(record.size(), 128u);
+  EXPECT_EQ(record.substr(0, 60), " CH101  061026Supermarket                      4550    95450");
+  EXPECT_EQ(record.substr(60, 22), "   30000401   15500702");
+  EXPECT_EQ(record.substr(82, 44), e2e::repeatedText("    0000000", 4));
+  EXPECT_EQ(driveBytes('B', "TRECORD.CNT"), std::string("\x01\x00\x01\x00\x00\x00", 6));
+  const std::string account = driveBytes('B', "GENERAL.INF").substr(0, 146);
+  EXPECT_EQ(account.substr(0, 48), "CH12-3456             Checking        0001000.00");
+  EXPECT_EQ(account.substr(136, 10), "0000954.50");
+
+  // Back to the main menu, which opens on FUNCTIONS.
+  keys({"Escape"});
+  ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
+  keys({"Right", "Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(1, " Main Program")) << screen();
+  ASSERT_TRUE(waitColour(2, 13, 0, 7)) << screen();
+}
+
+}  // namespace

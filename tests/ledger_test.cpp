@@ -1,0 +1,238 @@
+// The ledger module driven with keys: the disk probe, the accounts, the
+// register on the screen, a split entered, a rule offered, and the import
+// screen writing nothing before the user's Y.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "formats/transaction_book.h"
+#include "formats/transaction_files.h"
+#include "platform/bios_keys.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+using formats::TransactionFields;
+using testing_support::Outcome;
+using testing_support::TestMachine;
+namespace kw = platform::keyword;
+
+std::string trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string accountBytes(const std::string& id, const std::string& number, const std::string& description,
+                         int slot, const std::string& balance) {
+  formats::AccountRecord a;
+  formats::setField(a.bytes, 1, 2, id);
+  formats::setField(a.bytes, 3, 22, number);
+  formats::setField(a.bytes, 23, 38, description);
+  formats::setField(a.bytes, 39, 48, balance);  // the opening balance
+  if (slot <= 5)
+    formats::setField(a.bytes, 137, 146, balance);
+  else
+    formats::setField(a.bytes, 92, 101, balance);
+  return a.bytes;
+}
+
+TransactionFields fields(const std::string& id, const std::string& ref, const std::string& date,
+                         const std::string& description, long cents, const std::string& code) {
+  TransactionFields f;
+  f.accountId = id;
+  f.reference = ref;
+  f.date = date;
+  f.description = description;
+  f.amount = cents;
+  f.splits[0] = {cents, code};
+  return f;
+}
+
+// A transaction disk in B: CH in slot 1 (opening 1000.00), SV in slot 7,
+// the template's category titles, and the records given.
+void writeDisk(TestMachine& t, const std::vector<std::string>& records) {
+  std::vector<std::string> slots(15, std::string(146, ' '));
+  slots[0] = accountBytes("CH", "12-3456", "Checking", 1, "0001000.00");
+  slots[6] = accountBytes("SV", "998877", "Savings", 7, "0000500.00");
+  t.writeFile('B', "GENERAL.INF", formats::joinRecords(slots, 146));
+  t.writeFile('B', "TRANSACT.DAT", formats::joinRecords(records, 128));
+  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(std::int16_t(records.size()), 1, 0));
+  t.writeFile('B', "trcat.dat", t.readFile('A', "bucat.dat"));
+}
+
+std::string record(const TransactionFields& f) {
+  formats::TransactionRecord r = formats::recordOf(f);
+  formats::setField(r.bytes, 52, 60, formats::kNoBalance);
+  return r.bytes;
+}
+
+TestMachine& fromMainMenu(TestMachine& t) {
+  t.state.lastMenu = 2;
+  t.state.lastItem = 1;
+  return t;
+}
+
+// Menu m (1 to 4), item i of the ledger's menu bar, which opens on ACCOUNTS.
+TestMachine& choose(TestMachine& t, int menu, int item) {
+  t.right(menu - 1).enter().down(item - 1).enter();
+  return t;
+}
+
+TEST(Ledger, AsksForTheTransactionDiskAndEscReturnsToTheMainMenuOnFunctions) {
+  TestMachine t;
+  fromMainMenu(t).esc();
+  Outcome out = t.run("ledger");
+  ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
+  EXPECT_EQ(out.module, "mainmenu");
+  EXPECT_EQ(out.state.lastMenu, 2);
+
+  TestMachine ask;
+  fromMainMenu(ask);
+  ASSERT_EQ(ask.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(ask.text(2, 3, 77)), "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+
+  TestMachine there;
+  writeDisk(there, {});
+  fromMainMenu(there);
+  ASSERT_EQ(there.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(there.text(1, 61, 19), " Transaction Entry ");
+  EXPECT_EQ(there.text(2, 5, 47), " ACCOUNTS     TRANSACTIONS     IMPORT     EXIT ");
+  EXPECT_EQ(there.attr(2, 5), 0x70);  // the bar opens on ACCOUNTS
+}
+
+TEST(Ledger, AccountsOpenedChangedAndClosedByKeys) {
+  TestMachine t;
+  writeDisk(t, {record(fields("CH", "101", "061026", "Rent", 50000, "0201"))});
+  // Open in the first free slot (2): ID, number, description, opening balance.
+  choose(fromMainMenu(t), 1, 2).enter();
+  t.type("MC").enter().type("5500-01").enter().type("Card").enter().press(kw::kHome).type("-25.5").enter();
+  // Change SV's number and description (the second open account).
+  t.enter();
+  choose(t, 1, 3).down(2).enter().press(kw::kHome).type("111").enter().press(kw::kHome).type("Rainy day").enter();
+  // Close CH: a record names it.
+  t.enter();
+  choose(t, 1, 4).enter().type("y");
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 3, 77)), "RECORDS ON THIS DISK NAME THE ACCOUNT: IT STAYS OPEN");
+
+  const std::string general = t.readFile('B', "GENERAL.INF");
+  const std::string slot2 = general.substr(146, 146);
+  EXPECT_EQ(slot2.substr(0, 48), "MC5500-01             Card            -000025.50");
+  EXPECT_EQ(slot2.substr(136, 10), "-000025.50");
+  const std::string slot7 = general.substr(6 * 146, 146);
+  EXPECT_EQ(slot7.substr(0, 38), "SV111                 Rainy day       ");
+  EXPECT_EQ(slot7.substr(91, 10), "0000500.00");
+  EXPECT_EQ(general.substr(0, 2), "CH");
+
+  // Closing SV, which no record names, empties its slot.
+  TestMachine c;
+  writeDisk(c, {});
+  choose(fromMainMenu(c), 1, 4).down().enter().type("y");
+  c.run("ledger");
+  EXPECT_EQ(c.readFile('B', "GENERAL.INF").substr(6 * 146, 146), std::string(146, ' '));
+  EXPECT_EQ(trimmed(c.text(24, 6, 74)), "SLOTS 1 TO 5: ACCOUNTS WHOSE UNCLEARED RECORDS A SECOND DISK CARRIES OVER");
+}
+
+TEST(Ledger, RegisterShowsDateOrderAndRunningBalancesAndKeepsSecondDiskRecords) {
+  TestMachine t;
+  formats::TransactionRecord moved = formats::recordOf(fields("CH", "99", "060226", "Old cheque", 700, "0401"));
+  writeDisk(t, {record(fields("CH", "102", "061226", "Power", 8000, "0302")),
+                record(fields("CH", "d", "060126", "Salary", 250000, "0101")),
+                formats::markedTransferred(moved.bytes),
+                record(fields("SV", "d", "060526", "Interest", 100, "0105"))});
+  choose(fromMainMenu(t), 2, 1).enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.text(3, 2, 78), "ACCOUNT CH  12-3456  Checking                         BALANCE         3,413.00");
+  EXPECT_EQ(t.text(4, 2, 78), "DATE     REF   DESCRIPTION                    R      AMOUNT       BALANCE CODE");
+  EXPECT_EQ(t.text(6, 2, 78), "06/01/26 d     Salary                              2,500.00      3,500.00 0101");
+  EXPECT_EQ(t.text(7, 2, 78), "06/02/26 99    * Transferred to a 2nd disk  *         -7.00      3,493.00 0401");
+  EXPECT_EQ(t.text(8, 2, 78), "06/12/26 102   Power                                 -80.00      3,413.00 0302");
+  EXPECT_EQ(trimmed(t.text(9, 2, 78)), "");
+  EXPECT_NE(t.attr(8, 2), t.attr(7, 2));  // the last line is the current one
+  EXPECT_EQ(trimmed(t.text(24, 2, 78)), "LINE 3 OF 3  (RECORD 1)");
+
+  // The moved record cannot be changed.
+  TestMachine locked;
+  writeDisk(locked, {record(fields("CH", "d", "060126", "Salary", 250000, "0101")),
+                     formats::markedTransferred(moved.bytes)});
+  choose(fromMainMenu(locked), 2, 1).enter().enter();
+  ASSERT_EQ(locked.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(locked.text(2, 3, 77)), "A SECOND DISK MADE THIS RECORD OR CARRIED IT OVER: IT CANNOT BE CHANGED");
+}
+
+TEST(Ledger, SplitEnteredByKeysMovesTheLaterBalances) {
+  TestMachine t;
+  writeDisk(t, {record(fields("CH", "102", "061226", "Power", 8000, "0302"))});
+  choose(fromMainMenu(t), 2, 1).enter().f(1);
+  t.press(kw::kHome).type("060526").enter().type("101").enter().type("Market").enter().type("45.5").enter();
+  t.enter().press(kw::kHome).type("30").enter().type("0401").enter().enter().type("0702").enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.text(6, 2, 78), "06/05/26 101   Market                                -45.50        954.50 SPLT");
+  EXPECT_EQ(t.text(7, 2, 78), "06/12/26 102   Power                                 -80.00        874.50 0302");
+  const std::string records = t.readFile('B', "TRANSACT.DAT");
+  ASSERT_EQ(records.size(), 256u);
+  EXPECT_EQ(records.substr(51, 9), "    87450");
+  EXPECT_EQ(records.substr(128 + 44, 38), "   4550    95450   30000401   15500702");
+  EXPECT_EQ(t.readFile('B', "GENERAL.INF").substr(136, 10), "0000874.50");
+
+  // A split that does not add up is refused, and nothing is written.
+  TestMachine short_;
+  writeDisk(short_, {});
+  choose(fromMainMenu(short_), 2, 1).enter().f(1);
+  short_.enter().enter().type("Market").enter().type("45.5").enter().enter().press(kw::kHome).type("30").enter();
+  short_.type("0401").enter().press(kw::kHome).enter();
+  ASSERT_EQ(short_.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(short_.text(2, 3, 77)), "NOT YET SPLIT: 15.50");
+  EXPECT_EQ(short_.readFile('B', "TRECORD.CNT"), formats::encodeCount(0, 1, 0));
+}
+
+TEST(Ledger, GivingACodeToAnUncodedTransactionOffersARule) {
+  TestMachine t;
+  writeDisk(t, {record(fields("CH", "", "060326", "CITY POWER 0042", 8000, "0000"))});
+  t.writeFile('B', "RULES.TXT", "0401  FRESHMART\r\n");
+  choose(fromMainMenu(t), 2, 1).enter().enter();
+  t.enter().enter().enter().enter().enter().enter().press(kw::kHome).type("0302").enter();
+  // The rule's text starts as the description; the store number goes.
+  t.press(kw::kHome).type("CITY POWER").enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.readFile('B', "RULES.TXT"), "0401  FRESHMART\r\n0302  CITY POWER\r\n");
+  EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(60, 11), "   80000302");
+}
+
+TEST(Ledger, ImportPreviewWritesNothingUntilY) {
+  TestMachine t;
+  writeDisk(t, {});
+  std::filesystem::create_directories(t.folder / "imports");
+  {
+    std::ofstream csv(t.folder / "imports" / "june.csv", std::ios::binary);
+    csv << "Date,Description,Amount\r\n2026-06-01,SALARY ACME,2500.00\r\n2026-06-03,FRESHMART 12,-62.10\r\n";
+  }
+  t.writeFile('B', "RULES.TXT", "0401  FRESHMART\r\n");
+  const std::string before = t.readFile('B', "TRANSACT.DAT");
+  choose(fromMainMenu(t), 3, 1).enter().enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 3, 77)), "IMPORT THESE 2 TRANSACTIONS?(Y/N)");
+  EXPECT_EQ(trimmed(t.text(5, 2, 78)), "06/01/26 SALARY ACME                       2,500.00 0000 (NO CODE YET)");
+  EXPECT_EQ(trimmed(t.text(6, 2, 78)), "06/03/26 FRESHMART 12                        -62.10 0401 FOOD / Groceries");
+  EXPECT_EQ(trimmed(t.text(23, 2, 78)), "imported 2, duplicates skipped 0, without index code 1");
+  EXPECT_EQ(t.readFile('B', "TRANSACT.DAT"), before);
+  EXPECT_EQ(t.readFile('B', "TRECORD.CNT"), formats::encodeCount(0, 1, 0));
+
+  for (const char* answer : {"n", "y"}) {
+    TestMachine a;
+    writeDisk(a, {});
+    std::filesystem::create_directories(a.folder / "imports");
+    std::filesystem::copy_file(t.folder / "imports" / "june.csv", a.folder / "imports" / "june.csv");
+    a.writeFile('B', "RULES.TXT", "0401  FRESHMART\r\n");
+    choose(fromMainMenu(a), 3, 1).enter().enter().type(answer);
+    ASSERT_EQ(a.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(formats::decodeCount(a.readFile('B', "TRECORD.CNT")), answer[0] == 'y' ? 2 : 0) << answer;
+    if (answer[0] == 'y') {
+      EXPECT_EQ(trimmed(a.text(2, 3, 77)), "imported 2, duplicates skipped 0, without index code 1");
+    }
+  }
+}
+
+}  // namespace
