@@ -14,7 +14,9 @@ Machine::Machine(std::filesystem::path folder, MachineConfig config, Console& co
 
 KeyWord Machine::waitKey() {
   for (;;) {
+    endIfRequested();
     KeyWord k = console_.waitKey(video_);
+    endIfRequested();
     if (k != keyword::kF6) return k;
     changeDiskettes(*this);
   }
@@ -22,10 +24,26 @@ KeyWord Machine::waitKey() {
 
 std::optional<KeyWord> Machine::pollKey() {
   for (;;) {
+    endIfRequested();
     std::optional<KeyWord> k = console_.pollKey(video_);
+    endIfRequested();
     if (!k || *k != keyword::kF6) return k;
     changeDiskettes(*this);
   }
+}
+
+void Machine::endIfRequested() {
+  const int signal = console_.endRequested();
+  if (signal == 0 || ending_) return;
+  ending_ = true;
+  for (auto it = hangUpSaves_.rbegin(); it != hangUpSaves_.rend(); ++it) {
+    try {
+      (*it)();
+    } catch (...) {
+      // a save that failed leaves its old file; the others still run
+    }
+  }
+  console_.endForSignal(signal);
 }
 
 void Machine::tone(int hertz, double ticks) { console_.tone(hertz, ticks); }
