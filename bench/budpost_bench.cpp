@@ -1,10 +1,12 @@
 // The actual-amount transfer of a full TRANSACT.DAT: 32,767 records, the
-// most a 2-byte count holds, from the pass to the saved acval.dat and
-// year.dat (target under 30 ms).
+// most a 2-byte count holds. The pass alone (the count read, every record
+// decided and summed, the closing question), and the whole run from the
+// keys to the saved acval.dat and year.dat.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "modules/budpost/transfer_pass.h"
 #include "tests/budpost_disk_test.h"
 
 namespace {
@@ -31,7 +33,29 @@ Disk fullDisk() {
   return d;
 }
 
-void BM_Transfer32767Records(benchmark::State& state) {
+void BM_TransferPass32767Records(benchmark::State& state) {
+  TestMachine t;
+  startedFromBudgetMenu(t);
+  writeDisk(t, fullDisk());
+  common::Session s = t.session({"budpost", true, false});
+  namespace bp = modules::budpost;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bp::TransferRun run(s);
+    run.accounts.rows[0].id = "A1";
+    run.accounts.rows[1].id = "A2";
+    run.accounts.rows[0].included = run.accounts.rows[1].included = true;
+    run.year = {26, "2026"};
+    run.accountsLoaded = false;
+    t.type("N");  // no further disk
+    state.ResumeTiming();
+    if (bp::transferPasses(s, run) != bp::PassesEnd::Finished) state.SkipWithError("the pass did not finish");
+    benchmark::DoNotOptimize(run.totals.cents(3, 6, 2));
+  }
+}
+BENCHMARK(BM_TransferPass32767Records)->Unit(benchmark::kMillisecond);
+
+void BM_Transfer32767RecordsKeysToSavedFiles(benchmark::State& state) {
   TestMachine t;
   startedFromBudgetMenu(t);
   writeDisk(t, fullDisk());
@@ -47,6 +71,6 @@ void BM_Transfer32767Records(benchmark::State& state) {
     benchmark::DoNotOptimize(out.state.budget.actualAmounts[0]);
   }
 }
-BENCHMARK(BM_Transfer32767Records)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Transfer32767RecordsKeysToSavedFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -59,14 +59,14 @@ struct DiskPromptStyle {
   bool escapable = false;    // Esc at the prompt gives up
 };
 
-// Step 1 of the retry loop. False when the user gave up.
+// The prompt before a try that follows a failure. False when the user gave
+// up.
 bool askForBudgetDisk(Session& s, const DiskPromptStyle& style) {
-  s.errorFlag = 0;
   if (style.keyLine.empty())
     s.paintKeyBar();
   else
     showKeyLine(s, style.keyLine);
-  std::string k = budgetDiskPrompt(s);
+  const Key k = budgetDiskPrompt(s);
   return !(style.escapable && key::isEsc(k));
 }
 
@@ -95,9 +95,8 @@ bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
   if (s.machine.ending())
     return drives.probe(s.dataDrive(), kActualFile) == platform::kOk &&
            drives.writeFiles(s.dataDrive(), images) == platform::kOk;
-  s.errorFlag = 0;
-  for (;;) {
-    if (s.errorFlag == 1 && !askForBudgetDisk(s, style.prompt)) return false;
+  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
+    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, style.prompt)) return false;
     if (!budgetDiskPresent(s)) continue;
     if (style.clearKeyLine) s.paintKeyBar();
     if (style.activityLine) showActivityLine(s, kSaving);
@@ -105,8 +104,8 @@ bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
   }
 }
 
-// Reads one file of the data disk and decodes it; false (errorFlag set)
-// when either fails.
+// Reads one file of the data disk and decodes it; false (the trap has had
+// the failure) when either fails.
 template <typename Decode>
 bool readBudgetFile(Session& s, const char* name, Decode decode) {
   std::string bytes;
@@ -129,10 +128,9 @@ bool readAllBudgetFiles(Session& s, core::BudgetData& data) {
 
 bool loadBudgetData(Session& s) {
   if (s.state.budgetLoaded == 1) return true;
-  s.errorFlag = 0;
   const DiskPromptStyle prompt{keyline::kMenu, true};
-  for (;;) {
-    if (s.errorFlag == 1 && !askForBudgetDisk(s, prompt)) return false;
+  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
+    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, prompt)) return false;
     s.clearWorkArea(4);
     showActivityLine(s, "LOADING");
     s.print(" BUDGET/ACTUAL DATA");

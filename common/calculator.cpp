@@ -2,10 +2,10 @@
 // single precision, with a memory that travels in the shared state.
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "core/basic_number.h"
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/popups.h"
 
@@ -70,16 +70,18 @@ class Calculator {
     s_.copyScreenRect(0, saved, kTop, kLeft, kWidth, kHeight);
     drawFrame();
     start();
+    // Keys typed before the calculator opened are stale; every key typed
+    // at it counts, however fast they come.
+    s_.flushKeys();
     for (;;) {
-      const std::string k = s_.readKeyFlushed();
+      const Key k = s_.readKeyPrinting();
       if (key::isEsc(k)) break;
       if (key::isEnter(k)) {
         equals();
         continue;
       }
-      if (k.size() != 1 || k[0] == 0 || !std::strchr(":;CcEemMrR^/*+-.=1234567890", k[0]))
-        continue;
-      press(k[0]);
+      if (!key::isOneOf(k, ":;CcEemMrR^/*+-.=1234567890")) continue;
+      press(key::charOf(k));
     }
     s_.state.calcResult = display_;
     s_.copyScreenRect(1, saved, kTop, kLeft, kWidth, kHeight);
@@ -89,11 +91,7 @@ class Calculator {
  private:
   void drawFrame() {
     s_.color(14, 0);
-    const std::string line(kWidth - 2, '\xC4');
-    s_.printAt(kTop, kLeft, "\xDA" + line + "\xBF");
-    for (int r = kTop + 1; r < kTop + kHeight - 1; ++r)
-      s_.printAt(r, kLeft, "\xB3" + std::string(kWidth - 2, ' ') + "\xB3");
-    s_.printAt(kTop + kHeight - 1, kLeft, "\xC0" + line + "\xD9");
+    drawBox(s_.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
     s_.setNormalColors();
   }
 
@@ -297,10 +295,7 @@ class Calculator {
     // error table does not list.
     if (failure == platform::kOk && std::isnan(result)) failure = platform::DosError(5);
     if (failure == platform::kOk && std::isinf(result)) failure = platform::kOverflow;
-    if (!s_.check(failure)) {
-      s_.errorFlag = 0;
-      return kError;
-    }
+    if (!s_.check(failure)) return kError;
     value_ = result;
     return rightAligned(core::basicNumber(result));
   }

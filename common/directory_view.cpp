@@ -42,9 +42,9 @@ char askForDrive(Session& s) {
   for (;;) {
     showKeyLine(s, keyline::kMenu);
     showPrompt(s, "WHICH DISK DRIVE?(A/B/C/D)");
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return 0;
-    if (key::isOneOf(k, "abcdABCD")) return char(std::toupper(static_cast<unsigned char>(k[0])));
+    if (key::isOneOf(k, "abcdABCD")) return char(std::toupper(k.character()));
   }
 }
 
@@ -58,11 +58,8 @@ bool skipDrive(Session& s, char drive) {
 void listFiles(Session& s, char drive) {
   std::vector<platform::DirectoryEntry> entries;
   std::uint64_t freeBytes = 0;
-  if (!s.check(s.machine.drives().listDirectory(drive, entries, freeBytes))) {
-    // The box (if any) has told the user; nothing is left pending.
-    s.errorFlag = 0;
-    return;
-  }
+  // The box (if any) tells the user.
+  if (!s.check(s.machine.drives().listDirectory(drive, entries, freeBytes))) return;
   // The free-space line needs the last row; names beyond the rows are not shown.
   const int nameRows = kLastRow - kFirstRow;
   const std::size_t shown =

@@ -174,7 +174,7 @@ void readConfig(Reader& r, platform::MachineConfig& c) {
   c.display = platform::MachineConfig::Display(display);
   for (platform::PrinterTarget& p : c.printers) {
     std::uint8_t kind = r.u8();
-    if (kind > 3) kind = 0xFF;
+    if (kind > std::uint8_t(platform::PrinterTarget::Kind::Pdf)) kind = 0xFF;
     p.kind = platform::PrinterTarget::Kind(kind);
     p.value = r.text();
   }
@@ -253,7 +253,8 @@ bool decodeHandOver(std::string_view bytes, HandOver& out, std::string& error) {
   readVideo(r, h.terminal.shown);
   bool displayValid = std::uint8_t(h.config.display) <= 2;
   bool printersValid = true;
-  for (const auto& p : h.config.printers) printersValid &= std::uint8_t(p.kind) <= 3;
+  for (const auto& p : h.config.printers)
+    printersValid &= std::uint8_t(p.kind) <= std::uint8_t(platform::PrinterTarget::Kind::Pdf);
   if (!r.ok() || !r.atEnd() || !displayValid || !printersValid) {
     error = "hand-over is damaged";
     return false;

@@ -1,38 +1,54 @@
-// Keys as a module sees them from readKey: a printable key is its
-// character, F1 to F10 are the characters 224 to 233 once the soft keys are
-// assigned, and the cursor and editing keys are character 0 and a letter.
+// Keys as a module sees them from readKey: a code page 437 character or a
+// named key (Enter, Esc, Backspace, the cursor and editing keys, F1 to
+// F10). Modules ask about a key through these helpers.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
-namespace common::key {
+#include "platform/key.h"
 
-inline const std::string kEnter = "\r";
-inline const std::string kEsc = "\x1b";
-inline const std::string kBackspace = "\b";
+namespace common {
 
-inline std::string functionKey(int n) { return std::string(1, char(223 + n)); }
-inline bool isFunction(const std::string& k, int n) {
-  return k.size() == 1 && static_cast<unsigned char>(k[0]) == 223 + n;
+using Key = platform::Key;
+
+namespace key {
+
+inline constexpr Key kEnter = platform::keys::kEnter;
+inline constexpr Key kEsc = platform::keys::kEsc;
+inline constexpr Key kBackspace = platform::keys::kBackspace;
+
+constexpr Key functionKey(int n) { return Key::function(n); }
+constexpr Key character(std::uint8_t ch) { return Key::character(ch); }
+
+constexpr bool isFunction(const Key& k, int n) { return k == Key::function(n); }
+// Any of F1 to F10.
+constexpr bool isFunctionKey(const Key& k) { return k.functionNumber() != 0; }
+constexpr bool isUp(const Key& k) { return k == platform::keys::kUp; }
+constexpr bool isDown(const Key& k) { return k == platform::keys::kDown; }
+constexpr bool isLeft(const Key& k) { return k == platform::keys::kLeft; }
+constexpr bool isRight(const Key& k) { return k == platform::keys::kRight; }
+constexpr bool isHome(const Key& k) { return k == platform::keys::kHome; }
+constexpr bool isIns(const Key& k) { return k == platform::keys::kIns; }
+constexpr bool isDel(const Key& k) { return k == platform::keys::kDel; }
+constexpr bool isEnter(const Key& k) { return k == kEnter; }
+constexpr bool isEsc(const Key& k) { return k == kEsc; }
+constexpr bool isBackspace(const Key& k) { return k == kBackspace; }
+// A typed character (printable, code page 437), not a named key.
+constexpr bool isCharacter(const Key& k) { return k.isCharacter(); }
+// The key is the character `ch`.
+constexpr bool is(const Key& k, char ch) {
+  return k.isCharacter() && k.character() == static_cast<unsigned char>(ch);
 }
-inline bool isExtended(const std::string& k, char letter) {
-  return k.size() == 2 && k[0] == 0 && k[1] == letter;
-}
-inline bool isUp(const std::string& k) { return isExtended(k, 'H'); }
-inline bool isDown(const std::string& k) { return isExtended(k, 'P'); }
-inline bool isLeft(const std::string& k) { return isExtended(k, 'K'); }
-inline bool isRight(const std::string& k) { return isExtended(k, 'M'); }
-inline bool isHome(const std::string& k) { return isExtended(k, 'G'); }
-inline bool isIns(const std::string& k) { return isExtended(k, 'R'); }
-inline bool isDel(const std::string& k) { return isExtended(k, 'S'); }
-inline bool isEnter(const std::string& k) { return k == kEnter; }
-inline bool isEsc(const std::string& k) { return k == kEsc; }
-// The key is one of the letters of `letters` (for yes/no questions: "Yy").
-inline bool isOneOf(const std::string& k, const char* letters) {
-  if (k.size() != 1 || k[0] == 0) return false;
+// The key is one of the characters of `letters` (for yes/no questions: "Yy").
+constexpr bool isOneOf(const Key& k, const char* letters) {
+  if (!k.isCharacter()) return false;
   for (const char* p = letters; *p; ++p)
-    if (*p == k[0]) return true;
+    if (static_cast<unsigned char>(*p) == k.character()) return true;
   return false;
 }
+// The character of a typed key as a char (0 for a named key).
+constexpr char charOf(const Key& k) { return char(k.character()); }
 
-}  // namespace common::key
+}  // namespace key
+
+}  // namespace common

@@ -36,7 +36,6 @@ void loadAnotherProgram(Session& s) {
     // Returns only when the program could not be run; the drive refuses a
     // name with a path in it as a missing file.
     s.check(s.launcher.runProgram(s, name));
-    s.errorFlag = 0;
     showPrompt(s, "PROGRAM NOT FOUND - PRESS ANY KEY TO CONTINUE");
     s.tone(440, 10);
     if (key::isEsc(s.readKey())) return;
@@ -50,9 +49,7 @@ void returnToSystem(Session& s, std::string_view probeFile) {
     s.clearPromptLine();
     return;
   }
-  s.errorFlag = 0;
   while (!s.check(s.machine.drives().probe(s.programDrive(), probeFile))) {
-    s.errorFlag = 0;
     showKeyLine(s, keyline::kMenu);
     if (key::isEsc(diskPrompt(s, "PROGRAM DISK 1", s.programDrive()))) return;
   }

@@ -9,7 +9,7 @@ namespace common {
 
 namespace {
 
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 
 constexpr int kTop = 6;
 constexpr int kLeft = 5;
@@ -43,43 +43,40 @@ class MemoEditor {
   }
 
   // Edits until Esc or F9 and returns that key word.
-  platform::KeyWord edit() {
+  platform::Key edit() {
     for (;;) {
-      const platform::KeyWord k = s_.readKeyWord();
-      if (kw::character(k) == 0x1B || k == kw::kF9) return k;
-      switch (k) {
-        case kw::kRight: right(); break;
-        case kw::kLeft: left(); break;
-        case kw::kDown: row_ = row_ == kLastLine ? kFirstLine : row_ + 1; break;
-        case kw::kUp: row_ = row_ == kFirstLine ? kLastLine : row_ - 1; break;
-        case kw::kHome:
-          writeCharacters(row_, kFirstColumn, std::string(kLineWidth, ' '));
-          column_ = kFirstColumn;
-          break;
-        case kw::kEnter:
-          row_ = row_ == kLastLine ? kFirstLine : row_ + 1;
-          column_ = kFirstColumn;
-          break;
-        case kw::kBackspace:
-          left();
-          s_.video().setCharacter(row_, column_, ' ');
-          break;
-        case kw::kIns:
-          for (int c = kLastColumn; c > column_; --c)
-            s_.video().setCharacter(row_, c, s_.video().character(row_, c - 1));
-          s_.video().setCharacter(row_, column_, ' ');
-          break;
-        case kw::kDel:
-          for (int c = column_; c < kLastColumn; ++c)
-            s_.video().setCharacter(row_, c, s_.video().character(row_, c + 1));
-          s_.video().setCharacter(row_, kLastColumn, ' ');
-          break;
-        default: {
-          const std::uint8_t ch = kw::character(k);
-          if (ch < 0x20 || ch > 0x7E || kw::scanCode(k) == 0) continue;
-          s_.video().setCharacter(row_, column_, ch);
-          right();
-        }
+      const platform::Key k = s_.readKeyWord();
+      if (k == kw::kEsc || k == kw::kF9) return k;
+      if (k == kw::kRight) {
+        right();
+      } else if (k == kw::kLeft) {
+        left();
+      } else if (k == kw::kDown) {
+        row_ = row_ == kLastLine ? kFirstLine : row_ + 1;
+      } else if (k == kw::kUp) {
+        row_ = row_ == kFirstLine ? kLastLine : row_ - 1;
+      } else if (k == kw::kHome) {
+        writeCharacters(row_, kFirstColumn, std::string(kLineWidth, ' '));
+        column_ = kFirstColumn;
+      } else if (k == kw::kEnter) {
+        row_ = row_ == kLastLine ? kFirstLine : row_ + 1;
+        column_ = kFirstColumn;
+      } else if (k == kw::kBackspace) {
+        left();
+        s_.video().setCharacter(row_, column_, ' ');
+      } else if (k == kw::kIns) {
+        for (int c = kLastColumn; c > column_; --c)
+          s_.video().setCharacter(row_, c, s_.video().character(row_, c - 1));
+        s_.video().setCharacter(row_, column_, ' ');
+      } else if (k == kw::kDel) {
+        for (int c = column_; c < kLastColumn; ++c)
+          s_.video().setCharacter(row_, c, s_.video().character(row_, c + 1));
+        s_.video().setCharacter(row_, kLastColumn, ' ');
+      } else {
+        // Every character of the code page but the control characters.
+        if (!k.isCharacter() || k.character() < 0x20) continue;
+        s_.video().setCharacter(row_, column_, k.character());
+        right();
       }
       placeCursor();
     }
@@ -119,12 +116,12 @@ class MemoEditor {
 };
 
 std::uint8_t memoAttribute(const Session& s) {
-  return (s.displayType == 3 || s.state.noColorMonitor == 1) ? 0x70 : 0x1F;
+  return (s.screen.displayType == 3 || s.state.noColorMonitor == 1) ? 0x70 : 0x1F;
 }
 
 // "INSERT ... IN DRIVE x AND PRESS THE ENTER KEY" over rows 2 and 25; the
 // key typed is returned and both rows are put back.
-platform::KeyWord dataDiskPrompt(Session& s) {
+platform::Key dataDiskPrompt(Session& s) {
   const SavedRows rows = saveRows(s);
   s.setNormalColors();
   std::string text = s.traits.plannerDiskPrompt ? "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE "
@@ -133,12 +130,12 @@ platform::KeyWord dataDiskPrompt(Session& s) {
   text += " AND PRESS THE ENTER KEY";
   showPrompt(s, text);
   showKeyLine(s, keyline::kEscape);
-  const platform::KeyWord k = s.readKeyWord();
+  const platform::Key k = s.readKeyWord();
   restoreRows(s, rows);
   return k;
 }
 
-bool isEsc(platform::KeyWord k) { return kw::character(k) == 0x1B; }
+bool isEsc(platform::Key k) { return k == kw::kEsc; }
 
 // The whole line from `at` (leading blanks and commas kept), ended by CR LF,
 // CR or LF; false at the end of the file.
@@ -193,7 +190,6 @@ void runMemoPad(Session& s, MemoEditor& editor) {
     editor.open(memoAttribute(s));
     s.hideCursor();
     if (loadMemo(s)) break;
-    s.errorFlag = 0;
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }
@@ -209,7 +205,6 @@ void runMemoPad(Session& s, MemoEditor& editor) {
     editor.placeCursor();  // editing goes on where it was
   }
   while (!saveMemo(s)) {
-    s.errorFlag = 0;
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }

@@ -31,7 +31,7 @@ void drawItem(Session& s, const Menu& m, int item, bool highlighted) {
     s.setNormalColors();
   else
     s.setReverseColors();
-  s.printAt(3 + item, m.pullDownColumn + 1, m.items[std::size_t(item - 1)]);
+  s.printAt(3 + item, m.pullDownColumn + 1, m.items[std::size_t(item - 1)].text);
   s.setNormalColors();
 }
 
@@ -45,10 +45,9 @@ void showModuleBar(Session& s, const MenuTable& table, int current) {
   showKeyLine(s, menuBarKeys());
 }
 
-// The pull-down of menu `menu`; runs the chosen action. False when Esc
-// closed it.
-bool pullDown(Session& s, const MenuTable& table, int menu,
-              const std::function<void(int)>& dispatch) {
+// The pull-down of menu `menu`; runs the chosen item's action. False when
+// Esc closed it.
+bool pullDown(Session& s, const MenuTable& table, int menu) {
   const Menu& m = menuAt(table, menu);
   const int count = int(m.items.size());
   if (count == 0) return false;
@@ -61,12 +60,12 @@ bool pullDown(Session& s, const MenuTable& table, int menu,
   const std::string edge(std::size_t(std::max(m.pullDownWidth, 0)), ' ');
   s.printAt(3, m.pullDownColumn, edge);
   for (int j = 1; j <= count; ++j)
-    s.printAt(3 + j, m.pullDownColumn, " " + m.items[std::size_t(j - 1)] + " ");
+    s.printAt(3 + j, m.pullDownColumn, " " + m.items[std::size_t(j - 1)].text + " ");
   s.printAt(count + 4, m.pullDownColumn, edge);
   int item = 1;
   drawItem(s, m, item, true);
 
-  std::string k;
+  Key k;
   for (;;) {
     k = s.readKey();
     if (key::isEnter(k) || key::isEsc(k)) break;
@@ -80,11 +79,11 @@ bool pullDown(Session& s, const MenuTable& table, int menu,
   s.copyScreenRect(1, saveBuffer, 3, m.pullDownColumn, m.pullDownWidth + 2, count + 2);
   if (key::isEsc(k)) return false;
 
-  const int action = table.itemBase(menu) + item;
-  drawTitleLine(s, itemScreenTitle(m.items[std::size_t(item - 1)]));
+  const MenuItem& chosen = m.items[std::size_t(item - 1)];
+  drawTitleLine(s, itemScreenTitle(chosen.text));
   s.state.lastMenu = std::int16_t(menu);
   s.state.lastItem = std::int16_t(item);
-  dispatch(action);
+  if (chosen.action) chosen.action();
   s.setNormalColors();
   s.clearPromptLine();
   return true;
@@ -92,14 +91,8 @@ bool pullDown(Session& s, const MenuTable& table, int menu,
 
 }  // namespace
 
-int MenuTable::itemBase(int menu) const {
-  int base = 0;
-  for (int m = 1; m < menu; ++m) base += int(menus[std::size_t(m - 1)].items.size());
-  return base;
-}
-
 void drawTitleLine(Session& s, const std::string& screenTitle) {
-  const int rule = s.state.noColorMonitor == 0 ? 14 : s.normalColor;
+  const int rule = s.state.noColorMonitor == 0 ? 14 : s.screen.normalColor;
   s.color(rule, 0);
   s.printAt(1, 2, std::string(78, '\xC4'));
   s.color(0, rule);
@@ -112,13 +105,12 @@ void drawMenuBar(Session& s, const MenuTable& table, int currentMenu) {
   for (int m = 1; m <= 4; ++m) drawTitle(s, table, m, m == currentMenu);
 }
 
-void menuBarLoop(Session& s, const MenuTable& table, const std::function<void(int)>& dispatch,
-                 const std::function<void()>& afterAction) {
+void menuBarLoop(Session& s, const MenuTable& table, const std::function<void()>& afterAction) {
   int current = s.state.lastMenu;
   for (;;) {
     showModuleBar(s, table, current);
     for (;;) {
-      const std::string k = s.readKey();
+      const common::Key k = s.readKey();
       if (key::isRight(k) || key::isLeft(k)) {
         drawTitle(s, table, current, false);
         current += key::isRight(k) ? 1 : -1;
@@ -126,7 +118,7 @@ void menuBarLoop(Session& s, const MenuTable& table, const std::function<void(in
       current = std::clamp(current, 1, 4);
       drawTitle(s, table, current, true);
       if (!key::isEnter(k)) continue;
-      if (pullDown(s, table, current, dispatch) && afterAction) afterAction();
+      if (pullDown(s, table, current) && afterAction) afterAction();
       break;
     }
   }

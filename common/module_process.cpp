@@ -80,6 +80,18 @@ platform::DosError execModule(const std::string& path, const HandOver& h) {
   return platform::kFileNotFound;
 }
 
+platform::DosError startModuleFile(const std::string& path, const core::SharedState& state,
+                                   platform::Machine& machine, platform::TerminalConsole& console) {
+  machine.show();
+  auto h = std::make_unique<HandOver>();
+  h->state = state;
+  h->machineFolder = machine.drives().machineFolder().string();
+  h->config = machine.config();
+  h->video = machine.video();
+  h->terminal = console.handOver();
+  return execModule(path, *h);
+}
+
 platform::DosError ProcessLauncher::startModule(Session& session, const std::string& name) {
   std::filesystem::path path;
   platform::DosError e =
@@ -88,14 +100,7 @@ platform::DosError ProcessLauncher::startModule(Session& session, const std::str
   if (!runnableFile(path)) return platform::kFileNotFound;
   // A hang-up that came after the last key wait ends the suite here.
   session.machine.endIfRequested();
-  session.machine.show();
-  HandOver h;
-  h.state = session.state;
-  h.machineFolder = session.machine.drives().machineFolder().string();
-  h.config = config_;
-  h.video = session.video();
-  h.terminal = console_.handOver();
-  return execModule(path.string(), h);
+  return startModuleFile(path.string(), session.state, session.machine, console_);
 }
 
 platform::DosError ProcessLauncher::runProgram(Session& session, const std::string& fileName) {
@@ -137,7 +142,7 @@ int runModuleProcess(int argc, char** argv, const ModuleTraits& traits, ModuleMa
   if (!console) return refuse(traits.name, error);
   platform::Machine machine(h->machineFolder, h->config, *console);
   machine.video() = h->video;
-  ProcessLauncher launcher(*console, h->config);
+  ProcessLauncher launcher(*console);
   Session session(machine, h->state, launcher, traits);
   run(session);
   launcher.exitToSystem(session);

@@ -20,19 +20,23 @@ int runModuleProcess(int argc, char** argv, const ModuleTraits& traits, ModuleMa
 // Starts modules and programs by replacing this process.
 class ProcessLauncher : public Launcher {
  public:
-  ProcessLauncher(platform::TerminalConsole& console, platform::MachineConfig config)
-      : console_(console), config_(std::move(config)) {}
+  explicit ProcessLauncher(platform::TerminalConsole& console) : console_(console) {}
   platform::DosError startModule(Session& session, const std::string& name) override;
   platform::DosError runProgram(Session& session, const std::string& fileName) override;
   [[noreturn]] void exitToSystem(Session& session) override;
 
  private:
   platform::TerminalConsole& console_;
-  platform::MachineConfig config_;
 };
 
 // Replaces this process with the module file at `path`, handing it `h`.
 // Returns only when that failed.
 platform::DosError execModule(const std::string& path, const HandOver& h);
+
+// Shows the screen and starts the module file at `path` with the shared
+// state, the machine folder, the settings, the screen and the terminal of
+// this process. Returns only when that failed.
+platform::DosError startModuleFile(const std::string& path, const core::SharedState& state,
+                                   platform::Machine& machine, platform::TerminalConsole& console);
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "common/popups.h"
 
+#include "common/keys.h"
 #include "common/printer_output.h"
 #include "common/prompts.h"
 
@@ -12,10 +13,10 @@ bool answeredYes(Session& s) {
   s.setNormalColors();
   showKeyLine(s, keyline::kEscape);
   showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
-  const char answer = char(platform::keyword::character(s.readKeyWord()));
+  const bool yes = key::isOneOf(s.readKeyWord(), "yY");
   // Put back before printing, so the page shows the screen without the question.
   restoreRows(s, rows);
-  return answer == 'y' || answer == 'Y';
+  return yes;
 }
 
 // Row `row` as the printer gets it: control and graphics characters as "*".
@@ -43,14 +44,11 @@ bool printScreen(Session& s) {
 }  // namespace
 
 void printerReady(Session& s) {
-  const int shownBefore = s.errorsShown;
-  s.errorsShown = 1;
-  while (answeredYes(s)) {
-    const bool printed = printScreen(s);
-    s.errorFlag = 0;
-    if (printed) break;
-  }
-  s.errorsShown = shownBefore;
+  const int shownBefore = s.trap.errorsShown;
+  s.trap.errorsShown = 1;
+  while (answeredYes(s))
+    if (printScreen(s)) break;
+  s.trap.errorsShown = shownBefore;
 }
 
 }  // namespace common

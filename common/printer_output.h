@@ -15,12 +15,13 @@ class PrinterOutput {
  public:
   explicit PrinterOutput(Session& s) : s_(s) {}
   ~PrinterOutput() { close(); }
-  // Opens printerDevice; false (errorFlag set) when it failed.
+  // Each is false when it failed, after the failure went through the trap.
+  // Opens printerDevice.
   bool open();
-  // One line and CR LF; false (errorFlag set) when it failed.
+  // One line and CR LF.
   bool printLine(std::string_view text);
-  // Ends the job; false (errorFlag set) when the printer reports that it
-  // failed (a printer command that ended in error).
+  // Ends the job; false also when the printer reports that it failed (a
+  // printer command that ended in error).
   bool finish();
   // Ends the job without a word (after a failure already reported).
   void close();

@@ -15,7 +15,7 @@ void showKeyLine(Session& s, std::string_view text) {
   s.setNormalColors();
 }
 
-std::string diskPrompt(Session& s, std::string_view diskName, char drive) {
+Key diskPrompt(Session& s, std::string_view diskName, char drive) {
   std::string text = "INSERT ";
   text += diskName;
   text += " IN DRIVE ";
@@ -25,7 +25,7 @@ std::string diskPrompt(Session& s, std::string_view diskName, char drive) {
   return s.readKey();
 }
 
-std::string budgetDiskPrompt(Session& s) {
+Key budgetDiskPrompt(Session& s) {
   return diskPrompt(s, "YOUR BUDGET DATA DISK", s.dataDrive());
 }
 

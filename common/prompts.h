@@ -13,8 +13,8 @@ void showPrompt(Session& s, std::string_view text);
 void showKeyLine(Session& s, std::string_view text);
 // "INSERT " disk " IN DRIVE " drive " AND PRESS THE ENTER KEY", then a key;
 // the key is returned so that the caller can treat Esc as abandoning.
-std::string diskPrompt(Session& s, std::string_view diskName, char drive);
-std::string budgetDiskPrompt(Session& s);
+Key diskPrompt(Session& s, std::string_view diskName, char drive);
+Key budgetDiskPrompt(Session& s);
 
 // Rows 2 and 25, characters and attributes.
 struct SavedRows {

@@ -1,20 +1,28 @@
 // One module's run: the machine, the shared state it was handed, and the
-// module's own values (colours, the field being edited, the error trap).
-// The screen and keyboard layer and the error trap live here; the dialogue
-// pieces built on them take a Session.
+// module's own values (the field being edited, the cursor wish). Its work
+// is done by its parts, each with one job: the screen, the keyboard, the
+// error trap and the module chaining. Session forwards the calls that the
+// dialogue pieces and the modules make all the time.
 #pragma once
 
-#include <cstdint>
-#include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "common/error_trap.h"
+#include "common/keyboard.h"
 #include "common/launcher.h"
+#include "common/module_chain.h"
+#include "common/screen.h"
 #include "core/shared_state.h"
 #include "platform/dos_error.h"
 #include "platform/machine.h"
 
 namespace common {
+
+// Where a retry loop stands: the next try follows at once, or only after a
+// prompt for the disk because the last one failed.
+enum class Retry { Now, AfterDiskPrompt };
 
 struct ModuleTraits {
   const char* name = "";
@@ -40,98 +48,79 @@ class Session {
  public:
   Session(platform::Machine& machine, core::SharedState& state, Launcher& launcher,
           ModuleTraits traits);
+  // The parts point at each other and at this session.
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   platform::Machine& machine;
   core::SharedState& state;
   Launcher& launcher;
   const ModuleTraits traits;
 
+  Screen screen;
+  Keyboard keyboard;
+  ErrorTrap trap;
+  ModuleChain chain;
+
   platform::VideoMemory& video() { return machine.video(); }
   core::BudgetData& budget() { return state.budget; }
   char programDrive() const { return state.programLetter(); }
   char dataDrive() const { return state.dataLetter(); }
 
-  // ---- display values
-  int displayType = 2;  // (equipment byte AND 30h) / 16; 3 is monochrome
-  int normalColor = 7;
-  const std::string blankLine = std::string(78, ' ');
-  const std::string blankRow = std::string(80, ' ');
-  const std::string upDownArrows = std::string("\x18 \x19");
-  bool mono() const;  // the mono rule is in force
-
-  // ---- colours and positioned output, as the PC's COLOR, LOCATE and PRINT
-  int foreground = 7;
-  int background = 0;
-  void color(int fg, int bg);
-  std::uint8_t attribute() const;  // of the current colours
-  void setNormalColors() { color(normalColor, 0); }
-  void setReverseColors() { color(0, 7); }
-  void setAlertColors();
-  void setKeyLineColors();
-  void applyMono();
-  // Writes `text` at the cursor in the current colours and moves the cursor
-  // past it; nothing is written beyond column 80.
-  void print(std::string_view text);
-  void printAt(int row, int column, std::string_view text);
-  void locate(int row, int column);
-  void showCursor(int row, int column);
-  void showCursor();
-  void hideCursor();  // hides it at row 1, column 1
-
-  // ---- low-level primitives
-  void writeAttrText(std::string_view text, int row, int column, std::uint8_t attr);
-  // Mode 1 restores the rectangle from `buffer`; any other mode saves it.
+  // ---- the screen
+  const std::string& blankLine = screen.blankLine;
+  const std::string& upDownArrows = screen.upDownArrows;
+  bool mono() const { return screen.mono(); }
+  void color(int fg, int bg) { screen.color(fg, bg); }
+  std::uint8_t attribute() const { return screen.attribute(); }
+  void setNormalColors() { screen.setNormalColors(); }
+  void setReverseColors() { screen.setReverseColors(); }
+  void setAlertColors() { screen.setAlertColors(); }
+  void setKeyLineColors() { screen.setKeyLineColors(); }
+  void applyMono() { screen.applyMono(); }
+  void print(std::string_view text) { screen.print(text); }
+  void printAt(int row, int column, std::string_view text) { screen.printAt(row, column, text); }
+  void locate(int row, int column) { screen.locate(row, column); }
+  void showCursor(int row, int column) { screen.showCursor(row, column); }
+  void showCursor() { screen.showCursor(); }
+  void hideCursor() { screen.hideCursor(); }
+  void writeAttrText(std::string_view text, int row, int column, std::uint8_t attr) {
+    screen.writeAttrText(text, row, column, attr);
+  }
   void copyScreenRect(int mode, std::string& buffer, int row, int column, int width,
-                      int height);
+                      int height) {
+    screen.copyScreenRect(mode, buffer, row, column, width, height);
+  }
+  void clearPromptLine() { screen.clearPromptLine(); }
+  void promptPosition() { screen.promptPosition(); }
+  void clearLine4() { screen.clearLine4(); }
+  void clearLine5() { screen.clearLine5(); }
+  void paintKeyBar() { screen.paintKeyBar(); }
+  void clearWorkArea(int firstRow) { screen.clearWorkArea(firstRow); }
 
-  // ---- line operations
-  void clearPromptLine();
-  void promptPosition();
-  void clearLine4();
-  void clearLine5();
-  void paintKeyBar();
-  void clearWorkArea(int firstRow);
-
-  // ---- keyboard
-  void flushKeys() { machine.flushTypeAhead(); }
-  void assignSoftKeys() { softKeys_ = true; }
-  void clearSoftKeys();
-  // Waits for a key; F7, F8 and F9 open their pop-ups and are never returned.
-  std::string readKey();
-  // Empties the type-ahead first; F9 prints the screen and is returned too.
-  std::string readKeyFlushed();
-  // A key without waiting and without hot keys; empty when none is there.
-  std::string inkey();
-  // A key word read directly, with no hot keys (the error box, the memo pad).
-  platform::KeyWord readKeyWord() { return machine.waitKey(); }
-  std::string keyText(platform::KeyWord k) const;
+  // ---- the keyboard
+  void flushKeys() { keyboard.flush(); }
+  void assignSoftKeys() { keyboard.assignSoftKeys(); }
+  void clearSoftKeys();  // and paints the key bar
+  // Waits for a key; F7, F8 and F9 open their pop-ups and are never
+  // returned, and the cursor is back where the field had it.
+  Key readKey() { return keyboard.readKey(); }
+  Key readKeyPrinting() { return keyboard.readKeyPrinting(); }
+  Key inkey() { return keyboard.inkey(); }
+  Key readKeyWord() { return keyboard.readKeyWord(); }
   int cursorWanted = 0;
   Field field;
 
-  // ---- error trap
-  int errorFlag = 0;
-  int errorsShown = 0;
-  // Passes a trapped operation's outcome through the error trap; true when
-  // it succeeded.
-  bool check(platform::DosError error);
-  void errorTrap(int code);
+  // ---- the error trap
+  bool check(platform::DosError error) { return trap.check(error); }
 
-  // ---- module chaining
-  // Clears the soft keys, "PLEASE STAND BY....", then starts the module.
-  // Returns only when the start failed (errorFlag is then 1).
-  void startModule(const std::string& name);
-  // Starts `name` with the program-disk prompt and retry: the first attempt
-  // at once, then after each failure the disk prompt for `diskName` in the
-  // program drive with `keyLine`. `before` runs before every attempt (it
-  // sets the hand-over values and may probe the disk: returning false counts
-  // as a failed attempt). Returns false when Esc abandoned it.
-  template <typename Before>
+  // ---- the module chaining
+  void startModule(const std::string& name) { chain.startModule(name); }
   bool startWithRetry(const std::string& name, std::string_view diskName,
-                      std::string_view keyLine, Before before);
-  [[noreturn]] void exitToSystem() {
-    launcher.exitToSystem(*this);
-    std::abort();  // the launcher never returns
+                      std::string_view keyLine, const std::function<bool()>& before) {
+    return chain.startWithRetry(name, diskName, keyLine, before);
   }
+  [[noreturn]] void exitToSystem() { chain.exitToSystem(); }
 
   // ---- the common start-up
   void moduleStart();
@@ -141,21 +130,7 @@ class Session {
   void pause(int milliseconds) { machine.pause(milliseconds); }
 
  private:
-  bool softKeys_ = false;
-  bool diskPromptAfterFailure(std::string_view diskName, std::string_view keyLine);
+  void openHotKey(int functionKey);
 };
-
-template <typename Before>
-bool Session::startWithRetry(const std::string& name, std::string_view diskName,
-                             std::string_view keyLine, Before before) {
-  for (;;) {
-    if (errorFlag == 1 && !diskPromptAfterFailure(diskName, keyLine)) return false;
-    if (before()) {
-      startModule(name);
-      assignSoftKeys();
-    }
-    errorFlag = 1;
-  }
-}
 
 }  // namespace common

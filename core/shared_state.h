@@ -19,6 +19,24 @@ struct CalcKey {
 
 constexpr int kErrorTableSize = 17;
 
+// The values of lastMenu: the menu of the bar (1 to 4) that a menu module
+// opens on. The modules a menu starts read it too, to tell where they were
+// started from (budpost from the main menu's FUNCTIONS, diskinit from INIT).
+namespace last_menu {
+// The main menu's bar.
+inline constexpr std::int16_t kMainInit = 1;
+inline constexpr std::int16_t kMainFunctions = 2;
+inline constexpr std::int16_t kMainPrint = 3;
+inline constexpr std::int16_t kMainExit = 4;
+// The budget menu's bar.
+inline constexpr std::int16_t kBudgetFunctions = 1;
+inline constexpr std::int16_t kBudgetActual = 2;  // BUDGET/ACTUAL
+inline constexpr std::int16_t kBudgetGraphics = 3;
+inline constexpr std::int16_t kBudgetExit = 4;
+// A module of another volume with a menu bar of its own: its first menu.
+inline constexpr std::int16_t kOwnFirstMenu = 1;
+}  // namespace last_menu
+
 struct SharedState {
   std::int16_t lastMenu = 0;
   std::int16_t lastItem = 0;

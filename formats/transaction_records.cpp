@@ -1,7 +1,5 @@
 #include "formats/transaction_records.h"
 
-#include <cctype>
-
 #include "core/basic_number.h"
 
 namespace formats {
@@ -13,26 +11,6 @@ void setField(std::string& record, int from, int to, std::string_view text) {
   std::string value(text.substr(0, width));
   value.resize(width, ' ');
   record.replace(std::size_t(from - 1), width, value);
-}
-
-std::optional<long> fieldNumber(std::string_view text) {
-  std::size_t a = 0;
-  while (a < text.size() && text[a] == ' ') ++a;
-  std::size_t b = text.size();
-  while (b > a && text[b - 1] == ' ') --b;
-  std::string_view t = text.substr(a, b - a);
-  bool negative = false;
-  if (!t.empty() && t[0] == '-') {
-    negative = true;
-    t.remove_prefix(1);
-  }
-  if (t.empty() || t.size() > 15) return std::nullopt;
-  long value = 0;
-  for (char c : t) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return negative ? -value : value;
 }
 
 std::string encodeCount(std::int16_t first, std::int16_t second, std::int16_t third) {

@@ -32,9 +32,25 @@ inline std::string_view field(std::string_view record, int from, int to) {
 void setField(std::string& record, int from, int to, std::string_view text);
 
 // The whole number that a field of digits holds: leading and trailing
-// blanks allowed, an optional minus sign, nothing else. Nothing when the
-// field holds anything else (a damaged record).
-std::optional<long> fieldNumber(std::string_view text);
+// blanks allowed, an optional minus sign, at most 15 digits, nothing else.
+// Nothing when the field holds anything else (a damaged record). Inline:
+// the transfer reads twenty of these fields in every record.
+inline std::optional<long> fieldNumber(std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && *p == ' ') ++p;
+  while (end > p && end[-1] == ' ') --end;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  if (p == end || end - p > 15) return std::nullopt;
+  long value = 0;
+  for (; p < end; ++p) {
+    const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0');
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + long(digit);
+  }
+  return negative ? -value : value;
+}
 
 struct AccountRecord {
   std::string bytes = std::string(kAccountRecordLength, ' ');
@@ -53,8 +69,10 @@ struct DistributionGroup {
   std::string_view code;    // 4 bytes: category and subcategory, 2 digits each
 };
 
-struct TransactionRecord {
-  std::string bytes = std::string(kTransactionRecordLength, ' ');
+// A transaction record's fields where its 128 bytes are, in a record or in
+// a read buffer.
+struct TransactionView {
+  std::string_view bytes;
   char cleared() const { return bytes[0]; }
   std::string_view accountId() const { return field(bytes, 2, 3); }
   std::string_view reference() const { return field(bytes, 4, 8); }
@@ -71,6 +89,23 @@ struct TransactionRecord {
     return {field(bytes, p, p + 6), field(bytes, p + 7, p + 10)};
   }
   char flag() const { return bytes[127]; }
+};
+
+struct TransactionRecord {
+  std::string bytes = std::string(kTransactionRecordLength, ' ');
+  TransactionView view() const { return {bytes}; }
+  char cleared() const { return view().cleared(); }
+  std::string_view accountId() const { return view().accountId(); }
+  std::string_view reference() const { return view().reference(); }
+  std::string_view date() const { return view().date(); }
+  std::string_view month() const { return view().month(); }
+  std::string_view day() const { return view().day(); }
+  std::string_view year() const { return view().year(); }
+  std::string_view description() const { return view().description(); }
+  std::string_view amount() const { return view().amount(); }
+  std::string_view balance() const { return view().balance(); }
+  DistributionGroup group(int i) const { return view().group(i); }
+  char flag() const { return view().flag(); }
 };
 
 // An empty distribution group: four blanks and seven zeros.

@@ -1,4 +1,5 @@
-// The key decoder: any bytes, arriving at any times, give only whole keys.
+// The key decoder: any bytes, arriving at any times, give only whole keys:
+// never "no key", never a control character.
 #include <cstddef>
 #include <cstdint>
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     decoder.feed(data[i], now);
     while (auto k = decoder.next(now)) {
-      if (*k == 0) __builtin_trap();
+      if (k->none() || (k->isCharacter() && k->character() < 0x20)) __builtin_trap();
     }
   }
   now += std::chrono::seconds(1);

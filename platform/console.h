@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/bios_keys.h"
+#include "platform/key.h"
 #include "platform/video_memory.h"
 
 namespace platform {
@@ -16,9 +16,9 @@ class Console {
   // Brings the display up to date with the image.
   virtual void show(const VideoMemory& video) = 0;
   // Shows the image, then waits for one key.
-  virtual KeyWord waitKey(const VideoMemory& video) = 0;
+  virtual Key waitKey(const VideoMemory& video) = 0;
   // Shows the image, then returns a key if one is waiting.
-  virtual std::optional<KeyWord> pollKey(const VideoMemory& video) = 0;
+  virtual std::optional<Key> pollKey(const VideoMemory& video) = 0;
   // Drops keys typed ahead but not yet read.
   virtual void flushTypeAhead() = 0;
   // A tone; `ticks` are clock ticks of 1/18.2 s.

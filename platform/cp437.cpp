@@ -38,6 +38,7 @@ char32_t toUnicode(std::uint8_t ch) {
 
 std::optional<std::uint8_t> fromUnicode(char32_t u) {
   if (u >= 32 && u < 127) return std::uint8_t(u);
+  if (u == 0x2302) return 127;
   static const auto reverse = [] {
     std::unordered_map<char32_t, std::uint8_t> m;
     for (int i = 128; i < 256; ++i) m.emplace(kHigh[i - 128], std::uint8_t(i));
@@ -64,6 +65,57 @@ void appendUtf8(std::string& out, char32_t u) {
     out += char(0x80 | ((u >> 6) & 0x3F));
     out += char(0x80 | (u & 0x3F));
   }
+}
+
+Utf8Decoder::Step Utf8Decoder::feed(unsigned char byte) {
+  if (have_ == 0) {
+    if (byte < 0x80) {
+      u_ = byte;
+      return Step::Character;
+    }
+    need_ = byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
+          : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
+    if (need_ == 0) return Step::Malformed;  // a stray continuation or no lead at all
+    u_ = byte & (need_ == 2 ? 0x1F : need_ == 3 ? 0x0F : 0x07);
+    have_ = 1;
+    return Step::More;
+  }
+  if (!continues(byte)) {
+    reset();
+    return Step::Malformed;
+  }
+  u_ = (u_ << 6) | (byte & 0x3F);
+  if (++have_ < need_) return Step::More;
+  const int n = need_;
+  reset();
+  if ((n == 3 && u_ < 0x800) || (n == 4 && (u_ < 0x10000 || u_ > 0x10FFFF)) ||
+      (u_ >= 0xD800 && u_ <= 0xDFFF))
+    return Step::Malformed;
+  return Step::Character;
+}
+
+std::string fromUtf8(std::string_view utf8, char missing) {
+  std::string out;
+  Utf8Decoder d;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const bool begun = d.pending();
+    switch (d.feed(b)) {
+      case Utf8Decoder::Step::More:
+        break;
+      case Utf8Decoder::Step::Character: {
+        std::optional<std::uint8_t> ch = fromUnicode(d.character());
+        out += ch ? char(*ch) : missing;
+        break;
+      }
+      case Utf8Decoder::Step::Malformed:
+        out += missing;
+        if (begun && !Utf8Decoder::continues(b)) --i;  // the byte begins afresh
+        break;
+    }
+  }
+  if (d.pending()) out += missing;
+  return out;
 }
 
 std::string toUtf8(const std::string& bytes) {

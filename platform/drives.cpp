@@ -458,10 +458,17 @@ DosError RecordFile::read(int n, std::string& out) const {
   if (fd_ < 0) return kBadFileMode;
   if (n < 1) return kBadRecordNumber;
   out.assign(std::size_t(length_), ' ');
+  return readRecords(n, 1, out.data());
+}
+
+DosError RecordFile::readRecords(int first, int count, char* out) const {
+  if (fd_ < 0) return kBadFileMode;
+  if (first < 1 || count < 0) return kBadRecordNumber;
+  const std::size_t size = std::size_t(count) * std::size_t(length_);
   std::size_t done = 0;
-  off_t offset = off_t(n - 1) * length_;
-  while (done < out.size()) {
-    ssize_t got = ::pread(fd_, out.data() + done, out.size() - done, offset + off_t(done));
+  off_t offset = off_t(first - 1) * length_;
+  while (done < size) {
+    ssize_t got = ::pread(fd_, out + done, size - done, offset + off_t(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return kDeviceIoError;
     if (got == 0) return kInputPastEnd;

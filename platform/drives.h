@@ -84,6 +84,9 @@ class RecordFile {
   int recordCount() const;
   // Record n (from 1); a record beyond the end fails with 62.
   DosError read(int n, std::string& out) const;
+  // Records first to first + count - 1 into `out`, which holds count times
+  // the record length; fails with 62 when the file ends before them.
+  DosError readRecords(int first, int count, char* out) const;
   // Writes record n (from 1), padded with blanks or cut to the length.
   DosError write(int n, std::string_view record);
   void close();

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-namespace kw = keyword;
+namespace kw = keys;
 
 constexpr unsigned char kEscByte = 0x1B;
 constexpr std::size_t kLongestSequence = 32;
@@ -61,15 +61,6 @@ const KeySequence kBuiltIn[] = {
     {"\x1b" "9", kw::functionKey(9)}, {"\x1b" "0", kw::functionKey(10)},
 };
 
-// How many continuation bytes a UTF-8 lead byte announces; -1 for a byte
-// that cannot lead.
-int continuationBytes(unsigned char b) {
-  if (b >= 0xC2 && b <= 0xDF) return 1;
-  if (b >= 0xE0 && b <= 0xEF) return 2;
-  if (b >= 0xF0 && b <= 0xF4) return 3;
-  return -1;
-}
-
 bool startsWith(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
 }
@@ -92,145 +83,157 @@ void KeyDecoder::feed(std::string_view bytes, Clock::time_point now) {
 
 void KeyDecoder::feed(unsigned char byte, Clock::time_point now) {
   // Bytes that waited too long are settled before the new one counts.
-  if (!pending_.empty() && deadline() && now >= *deadline()) timeOut();
+  if (std::optional<Clock::time_point> d = deadline(); d && now >= *d) timeOut();
   last_ = now;
-  if (pending_.empty())
-    startByte(byte);
-  else if (static_cast<unsigned char>(pending_[0]) == kEscByte)
+  if (!escape_.empty())
     escapeByte(byte);
-  else
+  else if (utf8_.pending())
     utf8Byte(byte);
+  else
+    startByte(byte);
 }
 
 void KeyDecoder::startByte(unsigned char byte) {
+  begun_ = last_;
   switch (byte) {
     case 0x0D:  // CR, what Enter sends
     case 0x0A:  // LF, what Enter sends where CR is translated
-      keys_.push_back(kw::kEnter);
+      push(kw::kEnter);
       return;
     case 0x08:  // BS
     case 0x7F:  // DEL, what most terminals send for Backspace
-      keys_.push_back(kw::kBackspace);
+      push(kw::kBackspace);
       return;
     case 0x09:
-      keys_.push_back(kw::kTab);
+      push(kw::kTab);
       return;
     case kEscByte:
-      pending_.assign(1, char(byte));
+      escape_.assign(1, char(byte));
       return;
     default:
       break;
   }
   if (byte < 0x20) return;  // other control characters mean nothing here
-  if (byte < 0x80) {
-    printable(byte);
-    return;
-  }
-  if (continuationBytes(byte) > 0) pending_.assign(1, char(byte));
-  // a stray continuation byte or an invalid lead is dropped
+  utf8Byte(byte);
 }
 
 void KeyDecoder::escapeByte(unsigned char byte) {
-  std::string seq = pending_ + char(byte);
+  std::string seq = escape_ + char(byte);
   auto it = table_.lower_bound(seq);
   if (it != table_.end() && startsWith(it->first, seq)) {
     auto after = std::next(it);
     bool longer = it->first != seq || (after != table_.end() && startsWith(after->first, seq));
     if (it->first == seq && !longer) {
-      keys_.push_back(it->second);
-      pending_.clear();
+      push(it->second);
+      escape_.clear();
     } else {
-      pending_ = seq;
+      escape_ = seq;
     }
     return;
   }
-  if (pending_.size() == 1) {
+  if (escape_.size() == 1) {
     // Esc, then a key that starts no sequence: both are keys of their own.
-    keys_.push_back(kw::kEsc);
-    pending_.clear();
+    push(kw::kEsc);
+    escape_.clear();
     startByte(byte);
     return;
   }
-  bool csi = pending_[1] == '[';
+  bool csi = escape_[1] == '[';
   if (byte < 0x20 || byte > 0x7E) {
     // Not part of any sequence: what came before is dropped, this byte counts.
-    pending_.clear();
+    escape_.clear();
     startByte(byte);
     return;
   }
   if (csi && byte < 0x40) {
     // Parameters of a sequence we may not know: kept (up to a length) until
     // its final byte, so none of it leaks out as typed text.
-    if (seq.size() < kLongestSequence) pending_ = seq;
+    if (seq.size() < kLongestSequence) escape_ = seq;
     return;
   }
   // An unknown sequence is over: dropped whole.
-  pending_.clear();
+  escape_.clear();
 }
 
 void KeyDecoder::utf8Byte(unsigned char byte) {
-  if ((byte & 0xC0) != 0x80) {
-    pending_.clear();
-    startByte(byte);
-    return;
+  const bool begun = utf8_.pending();
+  switch (utf8_.feed(byte)) {
+    case cp437::Utf8Decoder::Step::More:
+      return;
+    case cp437::Utf8Decoder::Step::Character:
+      printable(utf8_.character());
+      return;
+    case cp437::Utf8Decoder::Step::Malformed:
+      // A character broken off is dropped; the byte that broke it counts.
+      if (begun && !cp437::Utf8Decoder::continues(byte)) startByte(byte);
+      return;
   }
-  pending_ += char(byte);
-  auto lead = static_cast<unsigned char>(pending_[0]);
-  if (int(pending_.size()) < continuationBytes(lead) + 1) return;
-  char32_t u = lead & (lead >= 0xF0 ? 0x07 : lead >= 0xE0 ? 0x0F : 0x1F);
-  for (std::size_t i = 1; i < pending_.size(); ++i)
-    u = (u << 6) | (static_cast<unsigned char>(pending_[i]) & 0x3F);
-  std::size_t n = pending_.size();
-  pending_.clear();
-  // Overlong forms and surrogates are not characters.
-  if ((n == 3 && u < 0x800) || (n == 4 && (u < 0x10000 || u > 0x10FFFF)) ||
-      (u >= 0xD800 && u <= 0xDFFF))
-    return;
-  printable(u);
 }
 
 void KeyDecoder::printable(char32_t u) {
-  std::optional<std::uint8_t> ch = cp437::fromUnicode(u);
-  if (!ch) return;
-  // Codes 224 to 233 stand for F1 to F10 in the suite.
-  if (*ch >= 224 && *ch <= 233) return;
-  keys_.push_back(kw::printable(*ch));
+  // Every character of the code page can be typed, 224 to 233 too.
+  if (std::optional<std::uint8_t> ch = cp437::fromUnicode(u)) push(Key::character(*ch));
 }
 
 void KeyDecoder::timeOut() {
-  std::string seq = std::move(pending_);
-  pending_.clear();
-  if (static_cast<unsigned char>(seq[0]) != kEscByte) return;  // half a character
+  if (escape_.empty()) {
+    utf8_.reset();  // half a character
+    return;
+  }
+  std::string seq = std::move(escape_);
+  escape_.clear();
   auto it = table_.find(seq);
   if (it != table_.end()) {
-    keys_.push_back(it->second);
+    push(it->second);
     return;
   }
   if (seq.size() <= 2) {
     // A lone Esc, or Esc and a key that might have begun a sequence.
-    keys_.push_back(kw::kEsc);
+    push(kw::kEsc);
     if (seq.size() == 2) startByte(static_cast<unsigned char>(seq[1]));
   }
   // an unfinished sequence is dropped
 }
 
-std::optional<KeyWord> KeyDecoder::next(Clock::time_point now) {
-  if (keys_.empty() && !pending_.empty() && now >= *deadline()) timeOut();
+std::optional<Key> KeyDecoder::next(Clock::time_point now) {
+  if (keys_.empty())
+    if (std::optional<Clock::time_point> d = deadline(); d && now >= *d) timeOut();
   if (keys_.empty()) return std::nullopt;
-  KeyWord k = keys_.front();
+  Decoded k = keys_.front();
   keys_.pop_front();
-  return k;
+  arrival_ = k.at;
+  return k.key;
 }
 
 std::optional<KeyDecoder::Clock::time_point> KeyDecoder::deadline() const {
-  if (pending_.empty()) return std::nullopt;
-  bool loneEsc = pending_.size() == 1 && static_cast<unsigned char>(pending_[0]) == kEscByte;
-  return last_ + (loneEsc ? kEscTimeout : kSequenceTimeout);
+  if (!escape_.empty()) return last_ + (escape_.size() == 1 ? kEscTimeout : kSequenceTimeout);
+  if (utf8_.pending()) return last_ + kSequenceTimeout;
+  return std::nullopt;
 }
 
 void KeyDecoder::clear() {
-  pending_.clear();
+  escape_.clear();
+  utf8_.reset();
   keys_.clear();
+}
+
+Key EscapePrefix::give(Key k, Clock::time_point at, const VideoMemory& screen) {
+  const bool armed = armed_;
+  armed_ = false;
+  // The cursor counts where it can be seen.
+  const platform::Cursor& a = screen.cursor;
+  const platform::Cursor& b = escScreen_.cursor;
+  const bool sameCursor =
+      a.visible == b.visible && (!a.visible || (a.row == b.row && a.column == b.column));
+  if (armed && k.isCharacter() && k.character() >= '0' && k.character() <= '9' &&
+      at - escAt_ <= kWindow && sameCursor && screen.bytes == escScreen_.bytes)
+    return Key::function(k.character() == '0' ? 10 : k.character() - '0');
+  if (k == kw::kEsc) {
+    armed_ = true;
+    escAt_ = at;
+    escScreen_ = screen;
+  }
+  return k;
 }
 
 }  // namespace platform

@@ -12,23 +12,23 @@ Machine::Machine(std::filesystem::path folder, MachineConfig config, Console& co
       drives_(folder_),
       printers_(folder_, config_) {}
 
-KeyWord Machine::waitKey() {
+Key Machine::waitKey() {
   for (;;) {
     endIfRequested();
-    KeyWord k = console_.waitKey(video_);
+    Key k = console_.waitKey(video_);
     endIfRequested();
-    if (k != keyword::kF6) return k;
-    changeDiskettes(*this);
+    if (k != keys::kF6 || !disketteWindow_) return k;
+    disketteWindow_(*this);
   }
 }
 
-std::optional<KeyWord> Machine::pollKey() {
+std::optional<Key> Machine::pollKey() {
   for (;;) {
     endIfRequested();
-    std::optional<KeyWord> k = console_.pollKey(video_);
+    std::optional<Key> k = console_.pollKey(video_);
     endIfRequested();
-    if (!k || *k != keyword::kF6) return k;
-    changeDiskettes(*this);
+    if (!k || *k != keys::kF6 || !disketteWindow_) return k;
+    disketteWindow_(*this);
   }
 }
 

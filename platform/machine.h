@@ -29,11 +29,14 @@ class Machine {
   const Drives& drives() const { return drives_; }
   Printers& printers() { return printers_; }
 
-  // Waits for a key. F6 (the diskette changer) is handled here and never
-  // returned.
-  KeyWord waitKey();
+  // Waits for a key. F6 opens the diskette window, when one is set, and is
+  // then never returned.
+  Key waitKey();
   // A key if one is waiting; F6 is handled as in waitKey.
-  std::optional<KeyWord> pollKey();
+  std::optional<Key> pollKey();
+  // The F6 window (the framework's; the machine has no windows of its own).
+  using DisketteWindow = void (*)(Machine&);
+  void setDisketteWindow(DisketteWindow window) { disketteWindow_ = window; }
   void flushTypeAhead() { console_.flushTypeAhead(); }
   void show() { console_.show(video_); }
   void tone(int hertz, double ticks);
@@ -63,6 +66,7 @@ class Machine {
   VideoMemory video_;
   Drives drives_;
   Printers printers_;
+  DisketteWindow disketteWindow_ = nullptr;
   std::vector<std::function<void()>> hangUpSaves_;
   bool ending_ = false;
   friend class SaveOnHangUp;
@@ -84,8 +88,5 @@ class SaveOnHangUp {
  private:
   Machine& machine_;
 };
-
-// The F6 window: puts a diskette of the machine folder's disks/ into a drive.
-void changeDiskettes(Machine& machine);
 
 }  // namespace platform

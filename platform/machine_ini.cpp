@@ -112,6 +112,10 @@ std::optional<std::string> parseMachineIni(const std::string& text, MachineConfi
       PrinterTarget& t = c.printers[std::size_t(key[3] - '1')];
       if (v == "offline") {
         t = {PrinterTarget::Kind::Offline, ""};
+      } else if (v.rfind("pdf:", 0) == 0) {
+        std::string path = trim(value.substr(4));
+        if (path.empty()) return where + key + " = pdf: needs a file name, as pdf:print.pdf";
+        t = {PrinterTarget::Kind::Pdf, path};
       } else if (!value.empty() && value[0] == '|') {
         std::string command = trim(value.substr(1));
         if (command.empty()) return where + key + " = | needs a command";
@@ -119,7 +123,7 @@ std::optional<std::string> parseMachineIni(const std::string& text, MachineConfi
       } else if (!value.empty()) {
         t = {PrinterTarget::Kind::File, value};
       } else {
-        return where + key + " needs a file, `| command` or offline";
+        return where + key + " needs a file, `| command`, pdf:FILE.pdf or offline";
       }
     } else if (key == "sound") {
       if (v == "on")

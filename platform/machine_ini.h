@@ -11,7 +11,8 @@
 namespace platform {
 
 struct PrinterTarget {
-  enum class Kind { DefaultFile, File, Pipe, Offline };
+  // Pdf: each job becomes the pages of a PDF file (`lpt1 = pdf:FILE.pdf`).
+  enum class Kind { DefaultFile, File, Pipe, Offline, Pdf };
   Kind kind = Kind::DefaultFile;
   std::string value;  // the path or the command
 };

@@ -1,5 +1,7 @@
 #include "platform/terminal.h"
 
+#include "platform/enlarge_request.h"
+
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -26,8 +28,6 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr char kTooSmall[] = "Please make the terminal at least 80 x 25";
 
 // What the signal handlers use, prepared beforehand: they may call only
 // async-signal-safe functions.
@@ -221,13 +221,14 @@ class RealTerminal final : public TerminalConsole {
     send(renderer_.frame(video));
   }
 
-  KeyWord waitKey(const VideoMemory& video) override {
+  Key waitKey(const VideoMemory& video) override {
     for (;;) {
-      if (g.endSignal) return KeyWord{};
+      if (g.endSignal) return Key{};
       show(video);
-      if (g.endSignal) return KeyWord{};
+      if (g.endSignal) return Key{};
       if (!tooSmall_)
-        if (std::optional<KeyWord> k = decoder_.next(Clock::now())) return *k;
+        if (std::optional<Key> k = decoder_.next(Clock::now()))
+          return prefix_.give(*k, decoder_.arrival(), video);
       int timeout = -1;
       if (std::optional<Clock::time_point> d = decoder_.deadline()) {
         auto wait = std::chrono::ceil<std::chrono::milliseconds>(*d - Clock::now()).count();
@@ -237,17 +238,20 @@ class RealTerminal final : public TerminalConsole {
     }
   }
 
-  std::optional<KeyWord> pollKey(const VideoMemory& video) override {
+  std::optional<Key> pollKey(const VideoMemory& video) override {
     show(video);
     while (readInput(0)) {
     }
     if (tooSmall_) return std::nullopt;
-    return decoder_.next(Clock::now());
+    std::optional<Key> k = decoder_.next(Clock::now());
+    if (k) k = prefix_.give(*k, decoder_.arrival(), video);
+    return k;
   }
 
   void flushTypeAhead() override {
     ::tcflush(STDIN_FILENO, TCIFLUSH);
     decoder_.clear();
+    prefix_.clear();
   }
 
   void tone(int, double) override {
@@ -347,9 +351,10 @@ class RealTerminal final : public TerminalConsole {
       return true;
     }
     if (!tooSmall_ || ws.ws_row != smallRows_ || ws.ws_col != smallColumns_) {
-      std::string text = kTooSmall;
-      if (text.size() >= ws.ws_col) text.resize(ws.ws_col > 1 ? ws.ws_col - 1 : 1);
-      send(caps_.sgr0 + caps_.clear + caps_.moveTo(1, 1) + text);
+      std::string text = caps_.sgr0 + caps_.clear;
+      std::vector<std::string> lines = enlargeRequest(ws.ws_row, ws.ws_col);
+      for (std::size_t i = 0; i < lines.size(); ++i) text += caps_.moveTo(int(i) + 1, 1) + lines[i];
+      send(text);
       renderer_.invalidate();
       decoder_.clear();
       smallRows_ = ws.ws_row;
@@ -419,6 +424,7 @@ class RealTerminal final : public TerminalConsole {
   TerminalCapabilities caps_;
   TerminalRenderer renderer_;
   KeyDecoder decoder_;
+  EscapePrefix prefix_;
   bool sound_;
   termios original_;
   termios raw_;

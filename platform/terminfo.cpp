@@ -93,8 +93,8 @@ bool loadCapabilities(const char* termName, int fd, TerminalCapabilities& out,
   // A terminal that cannot be told a colour is shown in monochrome.
   if (c.setaf.empty() && c.setf.empty()) c.colours = 0;
 
-  namespace kw = keyword;
-  const std::pair<const char*, KeyWord> named[] = {
+  namespace kw = keys;
+  const std::pair<const char*, Key> named[] = {
       {"kcuu1", kw::kUp},    {"kcud1", kw::kDown}, {"kcub1", kw::kLeft},
       {"kcuf1", kw::kRight}, {"khome", kw::kHome}, {"kend", kw::kEnd},
       {"kich1", kw::kIns},   {"kdch1", kw::kDel},  {"kbs", kw::kBackspace},

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bios_keys.h"
+#include "platform/key.h"
 
 namespace platform {
 
 struct KeySequence {
   std::string bytes;
-  KeyWord key;
+  Key key;
 };
 
 struct TerminalCapabilities {

@@ -1,63 +1,55 @@
 // setup [FOLDER]: the configuration program, run from the shell. It writes
-// cnfg.lx1 into FOLDER (default: the current folder).
-#include <unistd.h>
-
+// cnfg.lx1 into FOLDER (default: the suite's own machine folder).
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "common/module_process.h"
-#include "platform/folder_lock.h"
-#include "platform/machine.h"
-#include "platform/terminal.h"
 #include "setup/setup_program.h"
-#include "start/machine_folder.h"
+#include "start/opening.h"
+
+#ifndef BUDGET_VERSION
+#define BUDGET_VERSION "1.0"
+#endif
 
 namespace {
-
-namespace fs = std::filesystem;
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "setup: %s\n", message.c_str());
   return 2;
 }
 
+const char kUsage[] =
+    "usage: setup [FOLDER]\n"
+    "Sets the configuration of the household budget suite in FOLDER's cnfg.lx1:\n"
+    "colour monitor or not, the program drive, the data drive and the printer\n"
+    "port. FOLDER is a machine folder that exists (default: the suite's own,\n"
+    "$XDG_DATA_HOME/budget or ~/.local/share/budget, laid out on its first\n"
+    "start). See setup(1).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string folderArg = ".";
-  if (argc > 2) return fail("takes at most one FOLDER: setup [FOLDER]");
+  start::FolderRequest request;
+  if (argc > 2) return fail("takes at most one FOLDER; see setup --help");
   if (argc == 2) {
-    folderArg = argv[1];
-    if (folderArg.empty() || folderArg[0] == '-')
-      return fail("unknown argument '" + folderArg + "': setup [FOLDER]");
+    std::string a = argv[1];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (a == "--version") {
+      std::printf("setup %s\n", BUDGET_VERSION);
+      return 0;
+    }
+    if (a.empty() || a[0] == '-') return fail("unknown option " + a + "; see setup --help");
+    request.folder = a;
   }
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
-    return fail("standard input and output must be a terminal");
 
-  std::error_code ec;
-  fs::path folder = fs::absolute(folderArg, ec);
-  if (!ec) fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder, ec) || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
-    return fail("cannot make or enter the folder " + folderArg);
-
-  // setup writes into the folder: not while a suite runs there.
-  platform::FolderLock lock(folder);
-  if (!lock.held()) return fail(lock.refusal());
-
-  platform::MachineConfig config;
+  start::OpenedMachine m;
   std::string error;
-  // A fault in machine.ini stops the program before it touches the terminal.
-  if (!start::readMachineIni(folder, config, error)) return fail(error);
-
-  platform::TerminalSession fresh;
-  std::unique_ptr<platform::TerminalConsole> console =
-      platform::TerminalConsole::open(config, fresh, error);
-  if (!console) return fail(error);
-  platform::Machine machine(folder, config, *console);
-  common::ProcessLauncher launcher(*console, config);
+  if (!start::openMachine("setup", request, m, error)) return fail(error);
+  common::ProcessLauncher launcher(*m.console);
   core::SharedState state;
-  common::Session s(machine, state, launcher, setup::kTraits);
+  common::Session s(*m.machine, state, launcher, setup::kTraits);
   setup::run(s);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/config_file.h"
@@ -41,21 +42,10 @@ std::filesystem::path configurationPath(Session& s) {
 }
 
 // No key of this program is hot.
-std::string readAnswerKey(Session& s) { return s.keyText(s.readKeyWord()); }
-
-// The command keys and the store error drop the type-ahead first; the
-// modify questions take keys typed ahead, so answers typed quickly count.
-std::string readCommandKey(Session& s) {
-  s.flushKeys();
-  return readAnswerKey(s);
-}
+common::Key readAnswerKey(Session& s) { return s.readKeyWord(); }
 
 void drawFrame(Session& s) {
-  const std::string line(78, '\xC4');
-  s.writeAttrText("\xDA" + line + "\xBF", 1, 1, kFrameAttribute);
-  s.writeAttrText("\xB3", 2, 1, kFrameAttribute);
-  s.writeAttrText("\xB3", 2, 80, kFrameAttribute);
-  s.writeAttrText("\xC0" + line + "\xD9", 3, 1, kFrameAttribute);
+  common::drawFrame(s.screen, 1, 1, 78, 1, kFrameAttribute);
 }
 
 // Row 25 here is a reverse bar from column 2, not the modules' key bar.
@@ -124,28 +114,28 @@ void showPanel(Session& s, const Configuration& c) {
 
 // Asks `question` while the value blinks at its place, until one of
 // `answers`, Enter or Esc is typed; returns that key.
-std::string ask(Session& s, std::string_view question, Place place, std::string_view value,
+common::Key ask(Session& s, std::string_view question, Place place, std::string_view value,
                 const char* answers) {
   common::showPrompt(s, question);
   s.color(31, 0);
   showValue(s, place, value);
   s.setNormalColors();
   for (;;) {
-    std::string k = readAnswerKey(s);
+    const common::Key k = readAnswerKey(s);
     if (key::isEnter(k) || key::isEsc(k) || key::isOneOf(k, answers)) return k;
   }
 }
 
 // False when Esc ended the question.
 bool askDrive(Session& s, std::string_view question, Place place, char& drive) {
-  std::string k = ask(s, question, place, std::string(1, drive), "ABCDabcd");
-  if (key::isOneOf(k, "ABCDabcd")) drive = char(std::toupper(static_cast<unsigned char>(k[0])));
+  const common::Key k = ask(s, question, place, std::string(1, drive), "ABCDabcd");
+  if (key::isOneOf(k, "ABCDabcd")) drive = char(std::toupper(k.character()));
   showValue(s, place, std::string(1, drive));
   return !key::isEsc(k);
 }
 
 bool askColour(Session& s, Configuration& c) {
-  std::string k = ask(s, "ARE YOU USING A COLORED MONITOR?(Y/N)", kColourPlace, colourText(c), "YyNn");
+  const common::Key k = ask(s, "ARE YOU USING A COLORED MONITOR?(Y/N)", kColourPlace, colourText(c), "YyNn");
   std::string shown = colourText(c);
   if (key::isOneOf(k, "Yy")) {
     c.noColorMonitor = 0;
@@ -159,9 +149,9 @@ bool askColour(Session& s, Configuration& c) {
 }
 
 void askPrinter(Session& s, Configuration& c) {
-  std::string k = ask(s, "WHICH PRINTER PORT IS TO BE USED?(1=lpt1:,2=lpt2:,3=lpt3:)",
-                      kPrinterPlace, c.printerDevice, "123");
-  if (key::isOneOf(k, "123")) c.printerDevice = std::string("lpt") + k[0] + ":";
+  const common::Key k = ask(s, "WHICH PRINTER PORT IS TO BE USED?(1=lpt1:,2=lpt2:,3=lpt3:)",
+                            kPrinterPlace, c.printerDevice, "123");
+  if (key::isOneOf(k, "123")) c.printerDevice = std::string("lpt") + key::charOf(k) + ":";
   showValue(s, kPrinterPlace, c.printerDevice);
 }
 
@@ -181,7 +171,9 @@ void reportStoreError(Session& s) {
   showCommandKeys(s, common::keyline::kEscape);
   common::showPrompt(s, kStoreError);
   s.tone(440, 10);
-  readCommandKey(s);
+  // Keys typed before the message appeared are not meant for it.
+  s.flushKeys();
+  readAnswerKey(s);
 }
 
 }  // namespace
@@ -199,16 +191,24 @@ void run(Session& s) {
   Configuration c = readConfiguration(s);
   showPanel(s, c);
   s.assignSoftKeys();
+  // The type-ahead is emptied as the command screen appears (keys typed at
+  // the banner, at a question or at the store error are not meant for it);
+  // keys typed at the screen count, however fast they come.
+  bool appeared = true;
   for (;;) {
     common::showPrompt(s, common::kUseCommandKeys);
     showCommandKeys(s, kCommandKeys);
-    std::string k = readCommandKey(s);
+    if (appeared) s.flushKeys();
+    const common::Key k = readAnswerKey(s);
+    appeared = true;
     if (key::isEsc(k)) s.launcher.exitToSystem(s);
     if (key::isFunction(k, 2)) {
       if (storeConfiguration(s, c)) s.launcher.exitToSystem(s);
       reportStoreError(s);
     } else if (key::isFunction(k, 1)) {
       modify(s, c);
+    } else {
+      appeared = false;  // any other key: the same screen again
     }
   }
 }

@@ -9,6 +9,10 @@
 #include "formats/config_file.h"
 #include "platform/drives.h"
 
+#ifndef BUDGET_DATA_DIR
+#define BUDGET_DATA_DIR "share/budget"
+#endif
+
 namespace start {
 
 namespace fs = std::filesystem;
@@ -17,7 +21,12 @@ fs::path programDiskSource() {
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
-  return self.parent_path().parent_path() / "disk";
+  fs::path prefix = self.parent_path().parent_path();
+  // The build tree keeps it in disk/ beside bin/; an installed suite (and
+  // the package) in share/budget/ of its prefix.
+  for (const fs::path& candidate : {prefix / "disk", prefix / BUDGET_DATA_DIR})
+    if (fs::exists(candidate / "mainmenu.mdl", ec)) return candidate;
+  return prefix / BUDGET_DATA_DIR;
 }
 
 bool layOutMachineFolder(const fs::path& folder, const fs::path& programDisk, std::string& error) {

@@ -9,8 +9,8 @@
 
 namespace start {
 
-// The program disk the build made: the folder `disk` beside the folder of
-// this program.
+// The program disk: disk/ beside the folder of this program in the build
+// tree, share/budget/ of the prefix where the suite is installed.
 std::filesystem::path programDiskSource();
 
 // Makes the folder if needed; a folder with no A/ receives a copy of the

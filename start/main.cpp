@@ -1,18 +1,13 @@
-// budget [FOLDER]: the start step of the suite.
-#include <unistd.h>
-
+// budget [FOLDER]: the start step of the suite, and its commands for scripts.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "commands/export_command.h"
 #include "common/handover.h"
 #include "common/module_process.h"
-#include "platform/folder_lock.h"
-#include "platform/machine.h"
-#include "platform/terminal.h"
-#include "start/machine_folder.h"
+#include "platform/drives.h"
+#include "start/opening.h"
 #include "start/start_step.h"
 
 #ifndef BUDGET_VERSION
@@ -28,18 +23,28 @@ int fail(const std::string& message) {
 
 const char kUsage[] =
     "usage: budget [FOLDER]\n"
-    "Runs the household budget suite with FOLDER (default: the current folder)\n"
-    "as its machine folder: drives A to D are its folders A/ to D/, printers\n"
-    "print to LPT1.PRN to LPT3.PRN, and machine.ini holds optional settings.\n";
+    "       budget --new FOLDER\n"
+    "       budget export FOLDER --csv [--year YYYY]\n"
+    "       budget export FOLDER --journal\n"
+    "Runs the household budget suite with FOLDER as its machine folder: drives\n"
+    "A to D are its folders A/ to D/, printers print to LPT1.PRN to LPT3.PRN,\n"
+    "and machine.ini holds optional settings. FOLDER must exist; --new makes\n"
+    "and lays out a new one. With no FOLDER the suite uses its own folder,\n"
+    "$XDG_DATA_HOME/budget (or ~/.local/share/budget), laid out on its first\n"
+    "start. `budget export` writes the budget data disk as CSV, or the\n"
+    "transaction disk as a journal for hledger and ledger, to standard output.\n"
+    "See budget(1).\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string folderArg = ".";
-  if (argc > 2) return fail("takes at most one FOLDER; see budget --help");
+  start::FolderRequest request;
+  request.lockAcrossModules = true;
+  if (argc >= 2 && std::strcmp(argv[1], "export") == 0)
+    return commands::exportCommand(argc - 2, argv + 2);
   if (argc == 2) {
     std::string a = argv[1];
-    if (a == "--help") {
+    if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
     }
@@ -48,55 +53,32 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a.empty() || a[0] == '-') return fail("unknown option " + a + "; see budget --help");
-    folderArg = a;
+    request.folder = a;
+  } else if (argc == 3 && std::strcmp(argv[1], "--new") == 0) {
+    request.folder = argv[2];
+    request.makeNew = true;
+  } else if (argc > 2) {
+    return fail("takes at most one FOLDER; see budget --help");
   }
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
-    return fail("standard input and output must be a terminal");
 
-  std::error_code ec;
-  std::filesystem::path folder = std::filesystem::absolute(folderArg, ec);
-  if (ec) return fail("cannot use the folder " + folderArg);
+  start::OpenedMachine m;
   std::string error;
-  bool newFolder = !std::filesystem::exists(folder / "A", ec);
-  if (newFolder) {
-    platform::MachineConfig probe;
-    // machine.ini is checked before anything is written.
-    if (std::filesystem::exists(folder, ec) && !start::readMachineIni(folder, probe, error))
-      return fail(error);
-  }
-  if (!start::layOutMachineFolder(folder, start::programDiskSource(), error)) return fail(error);
-  folder = std::filesystem::canonical(folder, ec);
-  // One suite per folder; the modules it becomes hold the lock on.
-  platform::FolderLock lock(folder, true);
-  if (!lock.held()) return fail(lock.refusal());
-  platform::MachineConfig config;
-  if (!start::readMachineIni(folder, config, error)) return fail(error);
-
-  platform::TerminalSession fresh;
-  std::unique_ptr<platform::TerminalConsole> console =
-      platform::TerminalConsole::open(config, fresh, error);
-  if (!console) return fail(error);
-  platform::Machine machine(folder, config, *console);
-  platform::removeStaleTemporaries(folder);
+  if (!start::openMachine("budget", request, m, error)) return fail(error);
+  platform::Machine& machine = *m.machine;
+  // What a killed save left behind (the lock says no suite runs here).
+  platform::removeStaleTemporaries(m.folder);
   machine.drives().removeStaleTemporaries();
 
-  auto h = std::make_unique<common::HandOver>();
-  if (!start::initialState(machine, h->state, error)) {
-    console->restore(true);
+  auto state = std::make_unique<core::SharedState>();
+  if (!start::initialState(machine, *state, error)) {
+    m.console->restore(true);
     return fail(error);
   }
   std::filesystem::path mainmenu;
-  platform::DosError e = machine.drives().locate(h->state.programLetter(), "mainmenu.mdl", mainmenu);
-  if (e == platform::kOk) {
-    machine.show();
-    h->machineFolder = folder.string();
-    h->config = config;
-    h->video = machine.video();
-    h->terminal = console->handOver();
-    common::execModule(mainmenu.string(), *h);
-  }
-  console->restore(true);
-  return fail(std::string("cannot start mainmenu.mdl from drive ") + h->state.programLetter() +
-              " (" + machine.drives().driveFolder(h->state.programLetter()).string() +
+  if (machine.drives().locate(state->programLetter(), "mainmenu.mdl", mainmenu) == platform::kOk)
+    common::startModuleFile(mainmenu.string(), *state, machine, *m.console);
+  m.console->restore(true);
+  return fail(std::string("cannot start mainmenu.mdl from drive ") + state->programLetter() +
+              " (" + machine.drives().driveFolder(state->programLetter()).string() +
               "): the module file is missing or cannot be run");
 }

@@ -31,7 +31,7 @@ bool initialState(const platform::Machine& machine, core::SharedState& out,
   s.dataDrive = std::string(1, c.dataDrive);
   s.printerDevice = c.printerDevice;
   s.todayDate = machine.todayDate();
-  s.lastMenu = 1;
+  s.lastMenu = core::last_menu::kMainInit;
   s.lastItem = 0;
   out = s;
   return true;

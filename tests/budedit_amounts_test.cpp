@@ -283,7 +283,7 @@ TEST_F(AmountEditor, AmountsOverTheLimitsAreRefused) {
     m.state.budgetLoaded = 1;
     for (int sub = 1; sub <= 9; ++sub) m.state.budget.budget(5, 1, sub) = c.others;
     m.state.budget.title(5, 11) = "Tenth";
-    m.enter().down(4).enter().up().press(platform::keyword::kHome).type(c.typed).enter();
+    m.enter().down(4).enter().up().press(platform::keys::kHome).type(c.typed).enter();
     m.run("budedit");
     EXPECT_EQ(m.state.budget.budget(5, 1, 10), c.stored) << c.what;
     bool refused = c.stored == 0;
@@ -296,10 +296,51 @@ TEST_F(AmountEditor, AmountsOverTheLimitsAreRefused) {
 }
 
 TEST_F(AmountEditor, KeysTheFieldRefusesChangeNothing) {
-  openWindow(2).type("4x2.5").enter().type("ab").enter();
+  openWindow(2).type("4x25").enter().type("ab").enter();
   run();
   EXPECT_EQ(data().budget(2, 1, 1), 425.0f);
   EXPECT_EQ(data().budget(2, 1, 2), 0.0f);
+  EXPECT_TRUE(t.tones().empty()) << "letters are refused silently";
+}
+
+// Amounts with cents are stored as typed; every figure shows them rounded.
+TEST_F(AmountEditor, ADecimalPointIsTakenAndTheFiguresShowItRounded) {
+  struct Case {
+    const char* typed;
+    float stored;
+    const char* cell;   // the subcategory's cell in the window
+    const char* table;  // the category's Budget cell
+    int tones;          // refused keys
+  };
+  const Case cases[] = {
+      {"12.5", 12.5f, "      13", "      13", 0},
+      {"99.50", 99.5f, "     100", "     100", 0},
+      {"-0.75", -0.75f, "      -1", "      -1", 0},
+      {"1.2.5", 1.25f, "       1", "       1", 1},   // a second point
+      {"4.567", 4.56f, "       5", "       5", 1},   // a third decimal
+      {".05", 0.05f, "       0", "       0", 0},
+  };
+  for (const Case& c : cases) {
+    TestMachine m;
+    m.state.lastItem = 1;
+    m.state.budgetLoaded = 1;
+    m.writeFile('B', "acval.dat", "0\r\n");
+    m.enter().down(2).enter().type(c.typed).enter();
+    m.run("budedit");
+    EXPECT_EQ(m.state.budget.budget(3, 1, 1), c.stored) << c.typed;
+    EXPECT_EQ(m.text(8, 70, 8), c.cell) << c.typed;
+    EXPECT_EQ(m.text(9, 25, 8), c.table) << c.typed;
+    EXPECT_EQ(int(m.tones().size()), c.tones) << c.typed;
+    for (const testing_support::Tone& tone : m.tones()) EXPECT_EQ(tone.hertz, 440) << c.typed;
+  }
+
+  // Saved as said: buval.dat carries the cents.
+  openWindow(2).type("12.5").enter().type("99.50").enter().esc().esc().esc();
+  run();
+  EXPECT_EQ(data().budget(2, 1, 1), 12.5f);
+  const std::string buval = t.readFile('B', "buval.dat");
+  EXPECT_NE(buval.find("\n12.5\r\n"), std::string::npos);
+  EXPECT_NE(buval.find("\n99.5\r\n"), std::string::npos);
 }
 
 TEST_F(AmountEditor, BarsWrapAroundBothEnds) {

@@ -15,7 +15,7 @@ namespace {
 using namespace budedit_test;
 using testing_support::Outcome;
 using testing_support::TestMachine;
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 
 const std::string kQuestion =
     "DO YOU WANT TO UPDATE BUDGET INDEX INFO ON YOUR TRANSACTION DATA DISK? (Y/N)";

@@ -26,7 +26,7 @@ const std::string kPrompt = "INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS T
 // key wait first runs the next step of `atKeyWait`.
 struct DiskChangingConsole : testing_support::ScriptedConsole {
   std::deque<std::function<void()>> atKeyWait;
-  platform::KeyWord waitKey(const platform::VideoMemory& v) override {
+  platform::Key waitKey(const platform::VideoMemory& v) override {
     if (!atKeyWait.empty()) {
       std::function<void()> step = std::move(atKeyWait.front());
       atKeyWait.pop_front();
@@ -60,7 +60,7 @@ struct BudgetDisk : ::testing::Test {
     return out;
   }
   void keys(int enters) {
-    for (int i = 0; i < enters; ++i) console.keys.push_back(platform::keyword::kEnter);
+    for (int i = 0; i < enters; ++i) console.keys.push_back(platform::keys::kEnter);
   }
 };
 
@@ -92,7 +92,7 @@ TEST_F(BudgetDisk, LoadedFlagSkipsTheDisk) {
 }
 
 TEST_F(BudgetDisk, EscAtTheLoadPromptGivesUpWithNothingChanged) {
-  console.keys.push_back(platform::keyword::kEsc);
+  console.keys.push_back(platform::keys::kEsc);
   s.budget() = sample;
   EXPECT_FALSE(common::loadBudgetData(s));
   EXPECT_EQ(screenRow(2).substr(2, kPrompt.size()), kPrompt);
@@ -116,7 +116,7 @@ TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
   for (const Case& c : damages) {
     t.writeFile('B', "BUVAL.DAT", c.bytes);
     t.state.budgetLoaded = 0;
-    s.errorsShown = 0;
+    s.trap.errorsShown = 0;
     BudgetData before;
     before.title(1, 1) = "in memory";
     s.budget() = before;
@@ -124,7 +124,7 @@ TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
     std::string box;
     console.atKeyWait = {nullptr, [&] { box = screenRow(13); }, nullptr};
     keys(2);
-    console.keys.push_back(platform::keyword::kEsc);
+    console.keys.push_back(platform::keys::kEsc);
     EXPECT_FALSE(common::loadBudgetData(s));
     EXPECT_NE(box.find(c.message), std::string::npos) << box;
     EXPECT_EQ(s.budget(), before);
@@ -192,7 +192,7 @@ TEST_F(BudgetDisk, WriteProtectedDiskKeepsTheOldFilesUntilTheSaveCanFinish) {
   console.atKeyWait = {[&] { EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), oldBuval); },
                        [&] { EXPECT_NE(screenRow(13).find("WRITE PROTECTED"), std::string::npos); },
                        [&] { fs::permissions(t.drive('B'), fs::perms::owner_write, fs::perm_options::add); }};
-  console.keys.push_back(platform::keyword::kEsc);  // no way out of a save's prompt
+  console.keys.push_back(platform::keys::kEsc);  // no way out of a save's prompt
   keys(2);
   common::saveBudgetAmounts(s);
   EXPECT_TRUE(console.atKeyWait.empty());
@@ -224,7 +224,7 @@ TEST_F(BudgetDisk, QuietSaveShowsNoActivityLine) {
 TEST_F(BudgetDisk, ActualAmountsAndYearSaveOrEscapeWithNothingWritten) {
   std::array<float, core::kAmounts> actual{};
   actual[1679] = 12.34f;
-  console.keys.push_back(platform::keyword::kEsc);
+  console.keys.push_back(platform::keys::kEsc);
   EXPECT_FALSE(common::saveActualAmounts(s, actual, "1998"));
   EXPECT_EQ(screenRow(25).substr(2, 10), "<Esc> MENU");
   EXPECT_FALSE(t.exists('B', "YEAR.DAT"));

@@ -126,7 +126,7 @@ TEST_F(BudgetMenu, RetriedStartHandsOverTheSameMenuAndItem) {
   t.removeModule("barchart");
   struct PutsDiskBack : testing_support::ScriptedConsole {
     TestMachine* t = nullptr;
-    platform::KeyWord waitKey(const platform::VideoMemory& v) override {
+    platform::Key waitKey(const platform::VideoMemory& v) override {
       std::string row2;
       for (int c = 3; c < 3 + int(kProgramDiskPrompt.size()); ++c) row2 += char(v.character(2, c));
       if (row2 == kProgramDiskPrompt) std::ofstream(t->drive('A') / "barchart.mdl") << "module\n";
@@ -134,8 +134,8 @@ TEST_F(BudgetMenu, RetriedStartHandsOverTheSameMenuAndItem) {
     }
   } console;
   console.t = &t;
-  for (auto k : {platform::keyword::kRight, platform::keyword::kRight, platform::keyword::kEnter,
-                 platform::keyword::kEnter, platform::keyword::kEnter})
+  for (auto k : {platform::keys::kRight, platform::keys::kRight, platform::keys::kEnter,
+                 platform::keys::kEnter, platform::keys::kEnter})
     console.keys.push_back(k);
   platform::Machine machine(t.folder, t.config, console);
   common::Session s(machine, t.state, t.launcher(), modules::budmenu::kTraits);

@@ -137,11 +137,11 @@ class WatchingConsole : public platform::Console {
   std::function<void()> onTone = [] {};
 
   void show(const platform::VideoMemory& v) override { inner_.show(v); }
-  platform::KeyWord waitKey(const platform::VideoMemory& v) override {
+  platform::Key waitKey(const platform::VideoMemory& v) override {
     onKeyWait();
     return inner_.waitKey(v);
   }
-  std::optional<platform::KeyWord> pollKey(const platform::VideoMemory& v) override {
+  std::optional<platform::Key> pollKey(const platform::VideoMemory& v) override {
     return inner_.pollKey(v);
   }
   void flushTypeAhead() override { inner_.flushTypeAhead(); }

@@ -153,10 +153,10 @@ TEST(BudpostScreens, PrintedPagesHaveHeadingFiftyLinesAndFootAndTheLastIsFinishe
 
   std::string page1 = printedHeading();
   for (int n = 1; n <= 50; ++n) page1 += printedLine(listed(n, "    1.00", "1501"));
-  page1 += repeat("\r\n", 9) + printedLine(std::string(38, ' ') + "- 1 -") + "\r\n";
+  page1 += repeat("\r\n", 9) + printedLine(std::string(37, ' ') + "- 1 -") + "\r\n";
   std::string page2 = printedHeading();
   for (int n = 51; n <= 53; ++n) page2 += printedLine(listed(n, "    1.00", "1501"));
-  page2 += repeat("\r\n", 47 + 6) + printedLine(std::string(36, ' ') + "- 2 -") + repeat("\r\n", 6);
+  page2 += repeat("\r\n", 47 + 6) + printedLine(std::string(35, ' ') + "- 2 -") + repeat("\r\n", 6);
   EXPECT_EQ(t.printed(1), page1 + page2);
 }
 
@@ -169,7 +169,22 @@ TEST(BudpostScreens, ExactlyFiftyLinesLeaveNoPageToFinish) {
   ASSERT_EQ(t.run("budpost").kind, Outcome::Kind::StartedModule);
   const std::string printed = t.printed(1);
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 3 + 50 + 11);
-  EXPECT_TRUE(printed.ends_with(std::string(38, ' ') + "- 1 -\r\n\r\n"));
+  EXPECT_TRUE(printed.ends_with(std::string(37, ' ') + "- 1 -\r\n\r\n"));
+}
+
+// The indent is 39 (37 on a finished last page) less the page number's
+// decimal text, a blank and the digits: one less from page 10 on.
+TEST(BudpostScreens, TwoDigitPageNumbersAreIndentedOneLess) {
+  TestMachine t;
+  startedFromBudgetMenu(t);
+  writeDisk(t, listedRecords(501));
+  acceptAccountsAndYear(t);
+  t.type("Y").type("Y").type("N");
+  ASSERT_EQ(t.run("budpost").kind, Outcome::Kind::StartedModule);
+  const std::string printed = t.printed(1);
+  const std::string page10 = "\r\n" + std::string(36, ' ') + "- 10 -\r\n\r\n";
+  EXPECT_NE(printed.find(page10), std::string::npos);
+  EXPECT_TRUE(printed.ends_with("\r\n" + std::string(34, ' ') + "- 11 -" + repeat("\r\n", 7)));
 }
 
 }  // namespace

@@ -164,13 +164,12 @@ TEST(Calculator, ClearEntryShowsZero) {
 TEST(Calculator, ErrorShowsTheBoxWhenBoxesAreOn) {
   StartedMachine t;
   common::Session& s = t.s;
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   t.type("1/0=").enter();  // the key for the box
   typeAndLook(t, s, "");
   EXPECT_EQ(display(t), "* E R R O R *");
   ASSERT_FALSE(t.tones().empty());
   EXPECT_EQ(t.tones().back().hertz, 440);
-  EXPECT_EQ(s.errorFlag, 0);
 }
 
 TEST(Calculator, F7InAFieldThenF10PastesTheLastEightCharacters) {

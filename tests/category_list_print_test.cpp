@@ -175,7 +175,7 @@ TEST_F(CategoryList, QuestionsAndTheMonthBox) {
 }
 
 TEST_F(CategoryList, EscWhilePrintingStopsAfterTheLineInHand) {
-  t.console.waitingKeys.push_back(platform::keyword::kEsc);
+  t.console.waitingKeys.push_back(platform::keys::kEsc);
   ask("b", 1, 12).type("y");
   ASSERT_EQ(t.run("budmenu").kind, Outcome::Kind::KeysRanOut);
   std::vector<std::string> lines = crlfLines(t.printed(1));

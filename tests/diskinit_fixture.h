@@ -32,13 +32,13 @@ class DiskHand : public platform::Console {
   std::vector<KeyWait> waits;
 
   void show(const platform::VideoMemory& v) override { t_.console.show(v); }
-  platform::KeyWord waitKey(const platform::VideoMemory& v) override {
+  platform::Key waitKey(const platform::VideoMemory& v) override {
     int i = int(waits.size());
     waits.push_back({t_.row(2), t_.row(25)});
     if (auto it = before.find(i); it != before.end()) it->second();
     return t_.console.waitKey(v);
   }
-  std::optional<platform::KeyWord> pollKey(const platform::VideoMemory& v) override {
+  std::optional<platform::Key> pollKey(const platform::VideoMemory& v) override {
     return t_.console.pollKey(v);
   }
   void flushTypeAhead() override { t_.console.flushTypeAhead(); }

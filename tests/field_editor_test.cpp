@@ -9,19 +9,19 @@
 
 namespace {
 
-using platform::KeyWord;
+using platform::Key;
 using testing_support::KeysExhausted;
 using testing_support::StartedMachine;
 using testing_support::TestMachine;
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 
-std::vector<KeyWord> typed(const std::string& text) {
-  std::vector<KeyWord> keys;
+std::vector<Key> typed(const std::string& text) {
+  std::vector<Key> keys;
   for (unsigned char c : text) keys.push_back(kw::printable(c));
   return keys;
 }
 
-std::vector<KeyWord> operator+(std::vector<KeyWord> a, const std::vector<KeyWord>& b) {
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -29,7 +29,7 @@ std::vector<KeyWord> operator+(std::vector<KeyWord> a, const std::vector<KeyWord
 struct EditCase {
   const char* what;
   std::string start;
-  std::vector<KeyWord> keys;  // Enter follows
+  std::vector<Key> keys;  // Enter follows
   std::string text;
   int column;  // 1-based within the field
   common::FieldOptions options = {};
@@ -66,7 +66,7 @@ TEST(FieldEditor, EditingKeys) {
   for (const EditCase& c : cases) {
     StartedMachine t;
     common::Session& s = t.s;
-    for (KeyWord k : c.keys + std::vector<KeyWord>{kw::kEnter}) t.press(k);
+    for (Key k : c.keys + std::vector<Key>{kw::kEnter}) t.press(k);
     EXPECT_EQ(common::editField(s, 10, 20, 5, c.start, c.options), common::key::kEnter) << c.what;
     EXPECT_EQ(s.field.text, c.text) << c.what;
     EXPECT_EQ(s.field.column - 19, c.column) << c.what;
@@ -74,16 +74,48 @@ TEST(FieldEditor, EditingKeys) {
   }
 }
 
+// A point that a number field cannot take is refused out loud; other keys
+// it refuses are ignored in silence.
+TEST(FieldEditor, NumberFieldsRefuseAPointTheyCannotTakeWithATone) {
+  struct Case {
+    const char* what;
+    const char* typed;
+    common::FieldOptions options;
+    std::string text;
+    int tones;
+  };
+  const Case cases[] = {
+      {"a whole-number field", "2.6x", {.numeric = true}, "26   ", 1},
+      {"an amount takes one point", "1.25", {.numeric = true, .decimals = true}, "1.25 ", 0},
+      {"and refuses a second", "1.2.", {.numeric = true, .decimals = true}, "1.2  ", 1},
+      {"and a third decimal", "-.125", {.numeric = true, .decimals = true}, "-.12 ", 1},
+      {"a text field takes points", "a.b.", {}, "a.b. ", 0},
+  };
+  for (const Case& c : cases) {
+    StartedMachine t;
+    t.type(c.typed).enter();
+    common::editField(t.s, 10, 20, 5, "", c.options);
+    EXPECT_EQ(t.s.field.text, c.text) << c.what;
+    EXPECT_EQ(int(t.tones().size()), c.tones) << c.what;
+  }
+  // Overwriting the point itself is no second point.
+  StartedMachine t;
+  t.right().type(".5").enter();
+  common::editField(t.s, 10, 20, 5, "3.", {.numeric = true, .decimals = true});
+  EXPECT_EQ(t.s.field.text, "3.5  ");
+  EXPECT_TRUE(t.tones().empty());
+}
+
 TEST(FieldEditor, EndingKeysOfTheCaller) {
   struct Case {
-    KeyWord key;
+    Key key;
     common::FieldOptions options;
-    std::string returned;
+    Key returned;
   };
   const Case cases[] = {
       {kw::kEsc, {}, common::key::kEsc},
-      {kw::kUp, {.upDownEnd = true}, std::string("\0H", 2)},
-      {kw::kDown, {.upDownEnd = true}, std::string("\0P", 2)},
+      {kw::kUp, {.upDownEnd = true}, kw::kUp},
+      {kw::kDown, {.upDownEnd = true}, kw::kDown},
       {kw::kF1, {.f1Ends = true}, common::key::functionKey(1)},
       {kw::functionKey(3), {.f3Ends = true}, common::key::functionKey(3)},
   };

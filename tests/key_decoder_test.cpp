@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <sstream>
+#include "tests/support/key_names.h"
 
 namespace {
 
 using platform::KeyDecoder;
-using platform::KeyWord;
-namespace kw = platform::keyword;
+using platform::Key;
+namespace kw = platform::keys;
 using std::chrono::milliseconds;
 
 struct Chunk {
@@ -21,24 +20,24 @@ struct Case {
   const char* what;
   std::vector<Chunk> input;
   int readAtMs;  // when the keys are asked for
-  std::vector<KeyWord> keys;
+  std::vector<Key> keys;
 };
 
-std::vector<KeyWord> decode(KeyDecoder& d, const std::vector<Chunk>& input, int readAtMs) {
+std::vector<Key> decode(KeyDecoder& d, const std::vector<Chunk>& input, int readAtMs) {
   const auto t0 = KeyDecoder::Clock::time_point{} + std::chrono::hours(1);
   for (const Chunk& c : input) d.feed(c.bytes, t0 + milliseconds(c.atMs));
-  std::vector<KeyWord> out;
-  while (std::optional<KeyWord> k = d.next(t0 + milliseconds(readAtMs))) out.push_back(*k);
+  std::vector<Key> out;
+  while (std::optional<Key> k = d.next(t0 + milliseconds(readAtMs))) out.push_back(*k);
   return out;
 }
 
-std::string show(const std::vector<KeyWord>& keys) {
-  std::ostringstream s;
-  for (KeyWord k : keys) s << std::hex << std::setw(4) << std::setfill('0') << k << ' ';
-  return s.str();
+std::string show(const std::vector<Key>& keys) {
+  std::string s;
+  for (Key k : keys) s += platform::keyName(k) + ' ';
+  return s;
 }
 
-KeyWord ch(unsigned char c) { return kw::printable(c); }
+Key ch(unsigned char c) { return kw::printable(c); }
 
 TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
   const Case cases[] = {
@@ -74,8 +73,9 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
       {"UTF-8 e acute", {{"\xc3\xa9"}}, 0, {ch(0x82)}},
       {"box characters", {{"\xe2\x94\x80\xe2\x94\x82\xe2\x96\x88"}}, 0, {ch(0xC4), ch(0xB3), ch(0xDB)}},
       {"a UTF-8 character split across reads", {{"\xe2", 0}, {"\x94", 1}, {"\x80", 2}}, 2, {ch(0xC4)}},
-      {"codes 224 to 233 are ignored, 234 is not",
-       {{"\xce\xb1\xce\x98\xce\xa9"}}, 0, {ch(0xEA)}},  // alpha, Theta, Omega
+      {"every code page character can be typed, 224 to 233 too",
+       {{"\xce\xb1\xc3\x9f\xce\x98\xce\xa9\xe2\x8c\x82"}}, 0,  // alpha, sharp s, Theta, Omega, house
+       {ch(0xE0), ch(0xE1), ch(0xE9), ch(0xEA), ch(0x7F)}},
       {"a character code page 437 lacks is ignored", {{"\xe2\x82\xac" "a"}}, 0, {ch('a')}},
       {"invalid UTF-8 is dropped", {{"\xff\x80\xc3(" "b"}}, 0, {ch('('), ch('b')}},
       {"half a character never arrives", {{"\xc3", 0}}, 200, {}},
@@ -89,7 +89,7 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
   };
   for (const Case& c : cases) {
     KeyDecoder d;
-    std::vector<KeyWord> got = decode(d, c.input, c.readAtMs);
+    std::vector<Key> got = decode(d, c.input, c.readAtMs);
     EXPECT_EQ(show(got), show(c.keys)) << c.what;
   }
 }
@@ -130,6 +130,99 @@ TEST(KeyDecoder, DecodesEveryKeyTheTerminalDatabaseLists) {
       KeyDecoder d(caps.keys);
       EXPECT_EQ(show(decode(d, {{k.bytes}}, 0)), show({k.key})) << term;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using platform::EscapePrefix;
+
+// Esc then a digit by hand: the digit is the F-key only where the Esc left
+// the screen as it was, within half a second, with no key between.
+TEST(EscapePrefix, ADigitAfterAnEscThatDidNothingIsTheFunctionKey) {
+  const auto t0 = EscapePrefix::Clock::time_point{} + std::chrono::hours(1);
+  platform::VideoMemory same;
+  platform::VideoMemory changed;
+  changed.set(2, 3, 'X', 0x07);
+  platform::VideoMemory cursorMoved;
+  cursorMoved.cursor.column = 5;
+  platform::VideoMemory cursorShown = cursorMoved;
+  cursorShown.cursor.visible = true;
+  struct Step {
+    Key key;
+    int atMs;
+    const platform::VideoMemory* screen;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<Key> given;
+  };
+  const Case cases[] = {
+      {"Esc, 3 at human speed", {{kw::kEsc, 0, &same}, {ch('3'), 300, &same}}, {kw::kEsc, kw::functionKey(3)}},
+      {"0 is F10", {{kw::kEsc, 0, &same}, {ch('0'), 100, &same}}, {kw::kEsc, kw::kF10}},
+      {"Esc changed the screen", {{kw::kEsc, 0, &same}, {ch('3'), 300, &changed}}, {kw::kEsc, ch('3')}},
+      {"or moved the cursor", {{kw::kEsc, 0, &cursorShown}, {ch('3'), 300, &same}}, {kw::kEsc, ch('3')}},
+      {"a hidden cursor may go anywhere", {{kw::kEsc, 0, &same}, {ch('3'), 300, &cursorMoved}},
+       {kw::kEsc, kw::functionKey(3)}},
+      {"too late", {{kw::kEsc, 0, &same}, {ch('3'), 501, &same}}, {kw::kEsc, ch('3')}},
+      {"a key between",
+       {{kw::kEsc, 0, &same}, {ch('x'), 100, &same}, {ch('3'), 200, &same}},
+       {kw::kEsc, ch('x'), ch('3')}},
+      {"a digit without an Esc", {{ch('7'), 0, &same}}, {ch('7')}},
+      {"once only", {{kw::kEsc, 0, &same}, {ch('7'), 100, &same}, {ch('7'), 200, &same}},
+       {kw::kEsc, kw::kF7, ch('7')}},
+      {"Esc twice, then a digit",
+       {{kw::kEsc, 0, &same}, {kw::kEsc, 100, &same}, {ch('8'), 200, &same}},
+       {kw::kEsc, kw::kEsc, kw::kF8}},
+  };
+  for (const Case& c : cases) {
+    EscapePrefix prefix;
+    std::vector<Key> given;
+    for (const Step& s : c.steps) given.push_back(prefix.give(s.key, t0 + milliseconds(s.atMs), *s.screen));
+    EXPECT_EQ(show(given), show(c.given)) << c.what;
+  }
+}
+
+TEST(EscapePrefix, ADigitOfTheSameReadAsTheEscIsAltAndTheKeysCarryTheirArrival) {
+  // Esc and a digit together are Alt+digit, decided by the decoder.
+  KeyDecoder d;
+  const auto t0 = KeyDecoder::Clock::time_point{} + std::chrono::hours(1);
+  d.feed("\x1b" "5", t0);
+  EXPECT_EQ(d.next(t0), kw::functionKey(5));
+  // A lone Esc is given at its timeout but arrived when it was typed.
+  d.feed(0x1b, t0 + milliseconds(100));
+  EXPECT_EQ(d.next(t0 + milliseconds(130)), kw::kEsc);
+  EXPECT_EQ(d.arrival(), t0 + milliseconds(100));
+  d.feed('4', t0 + milliseconds(400));
+  EXPECT_EQ(d.next(t0 + milliseconds(400)), ch('4'));
+  EXPECT_EQ(d.arrival(), t0 + milliseconds(400));
+}
+
+}  // namespace
+
+namespace {
+
+// The one UTF-8 decoder, as the diskette window uses it for host names.
+TEST(Cp437, FromUtf8MarksWhatItCannotShow) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"caf\xc3\xa9 2027", "caf\x82 2027"},
+      {"\xce\xb1\xce\x98", "\xe0\xe9"},     // alpha, Theta
+      {"\xe2\x82\xac", "?"},                // the euro sign: not in the code page
+      {"a\xc3(b", "a?(b"},                  // a character broken off; the byte counts
+      {"\xc0\xaf", "??"},                   // no lead byte, a stray continuation
+      {"\xed\xa0\x80", "?"},                // a surrogate
+      {"x\xe2\x94", "x?"},                  // cut short at the end
+  };
+  for (const auto& [utf8, shown] : cases)
+    EXPECT_EQ(platform::cp437::fromUtf8(utf8, '?'), shown) << utf8;
+  // Every character of the code page comes back from its UTF-8 form.
+  for (int ch = 32; ch < 256; ++ch) {
+    std::string utf8;
+    platform::cp437::appendUtf8(utf8, platform::cp437::toUnicode(std::uint8_t(ch)));
+    EXPECT_EQ(platform::cp437::fromUtf8(utf8, '?'), std::string(1, char(ch))) << ch;
   }
 }
 

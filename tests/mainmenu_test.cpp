@@ -41,7 +41,7 @@ class InsertsDiskWhenAsked : public platform::Console {
       : keys_(keys), insert_(std::move(insert)) {}
   std::string prompt;  // the prompt line when the disk went in
 
-  platform::KeyWord waitKey(const platform::VideoMemory& v) override {
+  platform::Key waitKey(const platform::VideoMemory& v) override {
     std::string row2;
     for (int c = 3; c <= 80; ++c) row2 += char(v.character(2, c));
     if (insert_ && row2.rfind("INSERT ", 0) == 0) {
@@ -51,7 +51,7 @@ class InsertsDiskWhenAsked : public platform::Console {
     }
     return keys_.waitKey(v);
   }
-  std::optional<platform::KeyWord> pollKey(const platform::VideoMemory& v) override {
+  std::optional<platform::Key> pollKey(const platform::VideoMemory& v) override {
     return keys_.pollKey(v);
   }
   void show(const platform::VideoMemory& v) override { keys_.show(v); }
@@ -249,7 +249,7 @@ TEST(MainMenu, RetryAfterTheDiskIsInsertedHandsOverTheSameValues) {
 
 TEST(MainMenu, BudgetingAsksAgainOnOtherKeysAndEscLeavesIt) {
   TestMachine t;
-  choose(t, 2, 2).type("x5").enter().press(platform::keyword::kDown);
+  choose(t, 2, 2).type("x5").enter().press(platform::keys::kDown);
   ASSERT_EQ(t.run("mainmenu").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(t.text(2, 3, 43), " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)");
   EXPECT_EQ(trimmed(t.text(25, 3, 77)), "<Esc> MENU");

@@ -15,7 +15,7 @@ namespace {
 using testing_support::KeysExhausted;
 using testing_support::StartedMachine;
 using testing_support::TestMachine;
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 
 std::string memoFile(const std::vector<std::string>& lines) {
   std::string bytes;
@@ -72,7 +72,7 @@ TEST(MemoPad, WindowIsBlackOnGreyWithoutColour) {
     common::Session& s = t.s;
     t.writeFile('B', "memo.dat", blankMemo());
     if (!monoAdapter) t.state.noColorMonitor = 1;
-    if (monoAdapter) s.displayType = 3;
+    if (monoAdapter) s.screen.displayType = 3;
     EXPECT_THROW(common::openMemoPad(s), KeysExhausted);
     EXPECT_EQ(t.attr(12, 20), 0x70);
   }
@@ -145,8 +145,11 @@ TEST(MemoPad, EditingKeys) {
       {"del at column 47 only blanks it",
        [&](TestMachine& t) { t.type(full42).left().press(kw::kDel); },
        withLine(1, std::string(41, 'x'))},
+      {"characters above 127 are typed, alpha to Theta too",
+       [](TestMachine& t) { t.type("\xE0\xE1\xE9\x82\xB3"); },
+       withLine(1, "\xE0\xE1\xE9\x82\xB3")},
       {"keys without a character type nothing",
-       [](TestMachine& t) { t.f(2).press(kw::kTab).press(0x0001).press(0x0041).type("k"); },
+       [](TestMachine& t) { t.f(2).press(kw::kTab).press(kw::printable(0x01)).press(kw::kEnd).type("k"); },
        withLine(1, "k")},
   };
   for (const Case& c : cases) EXPECT_EQ(savedAfter(c.keys), memoFile(c.lines)) << c.what;
@@ -180,7 +183,6 @@ TEST(MemoPad, EscAtTheDiskPromptLeavesWithoutWritingAndRestoresTheScreen) {
   common::openMemoPad(s);
   EXPECT_EQ(t.video().bytes, before);
   EXPECT_FALSE(t.exists('B', "memo.dat"));
-  EXPECT_EQ(s.errorFlag, 0);
 }
 
 TEST(MemoPad, AnyOtherKeyAtThePromptTriesAgain) {
@@ -230,7 +232,7 @@ TEST(MemoPad, ShortFileShowsTheErrorBoxWhenBoxesAreOn) {
   StartedMachine t;
   common::Session& s = t.s;
   t.writeFile('B', "memo.dat", memoFile({"a", "b"}).substr(0, 88));
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   t.enter();  // closes the box; the prompt then waits
   EXPECT_THROW(common::openMemoPad(s), KeysExhausted);
   EXPECT_EQ(t.tones().size(), 1u);

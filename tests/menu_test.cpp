@@ -1,6 +1,7 @@
 // The menu bar and its pull-downs, driven with keys as a user does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "common/menu.h"
@@ -13,14 +14,19 @@ using testing_support::KeysExhausted;
 using testing_support::StartedMachine;
 using testing_support::TestMachine;
 
-common::MenuTable sampleTable() {
+// Each item's action hands its number (1 to 7, in table order) to `ran`.
+common::MenuTable sampleTable(const std::function<void(int)>& ran = [](int) {}) {
+  auto item = [&ran](const char* text, int n) {
+    return common::MenuItem{text, [ran, n] { ran(n); }};
+  };
   common::MenuTable t;
   t.moduleTitle = " Main Program ";
-  t.menus[0] = {" INIT ", 3, 2, 12, {" Budget   ", " Ledger   "}};
-  t.menus[1] = {" FUNCTIONS ", 12, 11, 22, {" Budgeting          ", " Transactions       ",
-                                             " Net Worth          "}};
-  t.menus[2] = {" VIEW ", 27, 26, 14, {" Directory  "}};
-  t.menus[3] = {" EXIT ", 36, 35, 18, {" ReturnToSystem "}};
+  t.menus[0] = {" INIT ", 3, 2, 12, {item(" Budget   ", 1), item(" Ledger   ", 2)}};
+  t.menus[1] = {" FUNCTIONS ", 12, 11, 22,
+                {item(" Budgeting          ", 3), item(" Transactions       ", 4),
+                 item(" Net Worth          ", 5)}};
+  t.menus[2] = {" VIEW ", 27, 26, 14, {item(" Directory  ", 6)}};
+  t.menus[3] = {" EXIT ", 36, 35, 18, {item(" ReturnToSystem ", 7)}};
   return t;
 }
 
@@ -34,16 +40,16 @@ struct MenuRun {
 
 // Runs the menu bar until the keys run out; the screen stays at the last
 // key wait.
-MenuRun runMenu(TestMachine& t, common::Session& s, const common::MenuTable& table) {
+MenuRun runMenu(TestMachine& t, common::Session& s) {
   MenuRun r;
-  auto dispatch = [&](int action) {
+  auto ran = [&](int action) {
     r.actions.push_back(action);
     r.titlesSeen.push_back(t.row(1));
     r.lastMenuSeen.push_back(s.state.lastMenu);
     r.lastItemSeen.push_back(s.state.lastItem);
     common::showPrompt(s, "WORKING");
   };
-  EXPECT_THROW(common::menuBarLoop(s, table, dispatch, [&] { ++r.afterActions; }),
+  EXPECT_THROW(common::menuBarLoop(s, sampleTable(ran), [&] { ++r.afterActions; }),
                KeysExhausted);
   return r;
 }
@@ -68,7 +74,7 @@ TEST(MenuBar, ArrowsMoveWithoutWrapAtEitherEnd) {
     t.state.lastMenu = std::int16_t(c.lastMenu);
     t.left(c.lefts).right(c.rights);
     const common::MenuTable table = sampleTable();
-    runMenu(t, s, table);
+    runMenu(t, s);
     for (int m = 1; m <= 4; ++m)
       EXPECT_EQ(highlighted(t, table.menus[m - 1]), m == c.expected)
           << "lastMenu " << c.lastMenu << " menu " << m;
@@ -79,7 +85,7 @@ TEST(MenuBar, DrawsTitleLineMenuBarAndKeyLine) {
   StartedMachine t;
   common::Session& s = t.s;
   t.state.lastMenu = 2;
-  runMenu(t, s, sampleTable());
+  runMenu(t, s);
   std::string rule;
   for (int i = 0; i < 64; ++i) rule += "─";
   EXPECT_EQ(t.row(1), " " + rule + " Main Program  ");
@@ -98,7 +104,7 @@ TEST(MenuBar, TitleLineWithoutColourMonitorIsGreyAndReverse) {
   common::Session& s = t.s;
   t.state.noColorMonitor = 1;
   t.state.lastMenu = 1;
-  runMenu(t, s, sampleTable());
+  runMenu(t, s);
   EXPECT_EQ(t.attr(1, 2), 0x07);
   EXPECT_EQ(t.attr(1, 66), 0x70);
   EXPECT_EQ(t.attr(25, 3), 0x70);
@@ -110,14 +116,14 @@ TEST(MenuBar, CurrentMenuOutOfRangeShowsNoHighlightUntilTheFirstKey) {
     common::Session& s = t.s;
     t.state.lastMenu = std::int16_t(lastMenu);
     const common::MenuTable table = sampleTable();
-    runMenu(t, s, table);
+    runMenu(t, s);
     for (const common::Menu& m : table.menus) EXPECT_FALSE(highlighted(t, m));
 
     StartedMachine t2;
     common::Session& s2 = t2.s;
     t2.state.lastMenu = std::int16_t(lastMenu);
     t2.type("x");  // any key brings the menu into range
-    runMenu(t2, s2, table);
+    runMenu(t2, s2);
     EXPECT_TRUE(highlighted(t2, table.menus[lastMenu == 0 ? 0 : 3])) << lastMenu;
   }
 }
@@ -127,7 +133,7 @@ TEST(PullDown, DrawsBoxWithHighlightBarAndKeyLine) {
   common::Session& s = t.s;
   t.state.lastMenu = 2;
   t.enter();
-  runMenu(t, s, sampleTable());
+  runMenu(t, s);
   EXPECT_EQ(t.text(3, 11, 24), std::string(22, ' ') + "  ");
   EXPECT_EQ(t.attr(3, 11), 0x70);
   EXPECT_EQ(t.attr(3, 32), 0x70);
@@ -155,7 +161,7 @@ TEST(PullDown, ItemMovesStopAtFirstAndLast) {
     common::Session& s = t.s;
     t.state.lastMenu = 2;
     t.enter().up(c.ups).down(c.downs);
-    runMenu(t, s, sampleTable());
+    runMenu(t, s);
     for (int j = 1; j <= 3; ++j)
       EXPECT_EQ(t.attr(3 + j, 12), j == c.item ? 0x07 : 0x70) << c.ups << c.downs << j;
   }
@@ -172,7 +178,7 @@ TEST(PullDown, EscRestoresTextBehindExactlyAndRunsNothing) {
   }
   const auto before = t.video().bytes;
   t.enter().down().esc();
-  const MenuRun r = runMenu(t, s, sampleTable());
+  const MenuRun r = runMenu(t, s);
   EXPECT_TRUE(r.actions.empty());
   EXPECT_EQ(r.afterActions, 0);
   EXPECT_EQ(s.state.lastMenu, 2);
@@ -200,7 +206,7 @@ TEST(PullDown, PopUpsOverAnOpenPullDownLeaveWhatLiesBehindItWhole) {
   // The calculator and the memo pad each put back their own rectangle; the
   // pull-down's saved screen is not theirs to spoil.
   t.enter().f(7).type("12").esc().f(8).esc().down().esc();
-  const MenuRun r = runMenu(t, s, sampleTable());
+  const MenuRun r = runMenu(t, s);
   EXPECT_TRUE(r.actions.empty());
   EXPECT_TRUE(t.console.keys.empty());
   for (int row = 3; row <= 24; ++row)
@@ -211,13 +217,13 @@ TEST(PullDown, PopUpsOverAnOpenPullDownLeaveWhatLiesBehindItWhole) {
     }
 }
 
-TEST(PullDown, EnterHandsTheActionToTheDispatcherAndComesBack) {
+TEST(PullDown, EnterRunsTheItemsActionAndComesBack) {
   StartedMachine t;
   common::Session& s = t.s;
   t.state.lastMenu = 1;
   t.right().enter().down(2).enter();  // FUNCTIONS, item 3
-  const MenuRun r = runMenu(t, s, sampleTable());
-  ASSERT_EQ(r.actions, std::vector<int>{5});  // two items in INIT before it
+  const MenuRun r = runMenu(t, s);
+  ASSERT_EQ(r.actions, std::vector<int>{5});
   EXPECT_EQ(r.lastMenuSeen, std::vector<int>{2});
   EXPECT_EQ(r.lastItemSeen, std::vector<int>{3});
   EXPECT_EQ(r.titlesSeen[0].substr(r.titlesSeen[0].size() - 12), " Net Worth  ");
@@ -230,7 +236,7 @@ TEST(PullDown, EnterHandsTheActionToTheDispatcherAndComesBack) {
   EXPECT_EQ(t.text(25, 3, 17), "<← →> SELECT MENU");
   // The next pull-down opens on item 1 again.
   t.enter();
-  runMenu(t, s, sampleTable());
+  runMenu(t, s);
   EXPECT_EQ(t.attr(4, 12), 0x07);
   EXPECT_EQ(t.attr(6, 12), 0x70);
 }

@@ -18,12 +18,9 @@ TEST(ModuleShell, FirstListedErrorOfAQuietModuleIsSilentTheSecondShowsTheBox) {
   s.printAt(13, 30, "UNDER THE BOX");
   t.enter();
   EXPECT_FALSE(s.check(platform::kDiskNotReady));
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.errorsShown, 1);
+  EXPECT_EQ(s.trap.errorsShown, 1);
   EXPECT_TRUE(t.tones().empty());
-  s.errorFlag = 0;
   EXPECT_FALSE(s.check(platform::kDiskNotReady));
-  EXPECT_EQ(s.errorFlag, 1);
   ASSERT_EQ(t.tones().size(), 1u);
   EXPECT_EQ(t.tones()[0].hertz, 440);
   // The box is gone again after the key and the text under it is back.
@@ -34,9 +31,8 @@ TEST(ModuleShell, UnlistedErrorNeverShowsABox) {
   TestMachine t;
   common::Session s = t.session();
   s.moduleStart();
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   EXPECT_FALSE(s.check(platform::kFileNotFound));
-  EXPECT_EQ(s.errorFlag, 1);
   EXPECT_TRUE(t.tones().empty());
 }
 
@@ -44,7 +40,7 @@ TEST(ModuleShell, ErrorBoxCellsAndAttribute) {
   TestMachine t;
   common::Session s = t.session();
   s.moduleStart();
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   // The script runs out at the box's key wait, so the box stays to be seen.
   EXPECT_THROW(s.check(platform::kDiskNotReady), testing_support::KeysExhausted);
   EXPECT_EQ(t.text(12, 25, 31), "┌" + [] { std::string l; for (int i = 0; i < 29; ++i) l += "─"; return l; }() + "┐");
@@ -90,7 +86,7 @@ TEST(ModuleShell, MonoRuleFollowsTheColourSettingAndForMostModulesTheAdapter) {
     t.state.noColorMonitor = std::int16_t(c.noColorMonitor);
     common::Session s = t.session({"test", c.monoOnDisplayType, false});
     s.moduleStart();
-    EXPECT_EQ(s.displayType, c.monoAdapter ? 3 : 2);
+    EXPECT_EQ(s.screen.displayType, c.monoAdapter ? 3 : 2);
     s.setAlertColors();
     EXPECT_EQ(s.attribute(), c.alert) << c.monoAdapter << c.noColorMonitor << c.monoOnDisplayType;
     common::showKeyLine(s, "<Esc> MENU");
@@ -131,12 +127,17 @@ TEST(ModuleShell, KeysComeAsTheModulesExpectThem) {
   TestMachine t;
   common::Session s = t.session();
   s.moduleStart();
-  t.f(1).up().type("a").enter().f(10);
+  t.f(1).up().type("a").enter().f(10).type("\xE0\xE9");  // alpha and Theta: characters
   EXPECT_TRUE(common::key::isFunction(s.readKey(), 1));
   EXPECT_TRUE(common::key::isUp(s.readKey()));
-  EXPECT_EQ(s.readKey(), "a");
-  EXPECT_EQ(s.readKey(), "\r");
+  EXPECT_TRUE(common::key::is(s.readKey(), 'a'));
+  EXPECT_TRUE(common::key::isEnter(s.readKey()));
   EXPECT_TRUE(common::key::isFunction(s.readKey(), 10));
+  for (std::uint8_t code : {0xE0, 0xE9}) {
+    const common::Key k = s.readKey();
+    EXPECT_EQ(k, common::key::character(code));
+    EXPECT_FALSE(common::key::isFunctionKey(k));
+  }
 }
 
 TEST(ModuleShell, StartingAModuleHandsOverTheState) {
@@ -155,13 +156,13 @@ TEST(ModuleShell, StartingAModuleHandsOverTheState) {
   EXPECT_EQ(t.text(2, 3, 19), "PLEASE STAND BY....");
 }
 
-TEST(ModuleShell, MissingModuleFailsTheStartAndSetsTheFlag) {
+TEST(ModuleShell, MissingModuleFailsTheStartAndReturns) {
   TestMachine t;
   t.removeModule("budview");
   common::Session s = t.session();
   s.moduleStart();
-  s.startModule("budview");
-  EXPECT_EQ(s.errorFlag, 1);
+  s.startModule("budview");  // a started module would not return here
+  EXPECT_EQ(t.text(2, 3, 19), "PLEASE STAND BY....");
 }
 
 TEST(ModuleShell, RetryShowsTheProgramDiskPromptAndEscAbandons) {
@@ -196,7 +197,6 @@ TEST(ModuleShell, AnyKeyButEscAtTheDiskPromptRetriesWithTheSameHandOverValues) {
     EXPECT_EQ(m.state.lastItem, 2);
   }
   EXPECT_EQ(attempts, 2);
-  EXPECT_EQ(s.errorFlag, 0);
 }
 
 }  // namespace

@@ -42,23 +42,22 @@ TEST(PrintScreen, YesPrintsRows3To24ThenALineOfStars) {
   page += stars();
   EXPECT_EQ(t.printed(1), page);
   EXPECT_EQ(t.video().bytes, before);  // the question is gone again
-  EXPECT_EQ(s.errorsShown, 0);
-  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(s.trap.errorsShown, 0);
 }
 
 TEST(PrintScreen, AnswerOtherThanYesLeavesRows2And25ExactlyAndPrintsNothing) {
-  for (auto answer : {platform::keyword::printable('N'), platform::keyword::kEsc,
-                      platform::keyword::kEnter}) {
+  for (auto answer : {platform::keys::printable('N'), platform::keys::kEsc,
+                      platform::keys::kEnter}) {
     StartedMachine t;
     common::Session& s = t.s;
     paintScreen(s);
-    s.errorsShown = 1;
+    s.trap.errorsShown = 1;
     const auto before = t.video().bytes;
     t.press(answer);
     common::printerReady(s);
     EXPECT_EQ(t.video().bytes, before);
     EXPECT_EQ(t.printed(1), "");
-    EXPECT_EQ(s.errorsShown, 1);
+    EXPECT_EQ(s.trap.errorsShown, 1);
   }
 }
 
@@ -85,8 +84,7 @@ TEST(PrintScreen, OfflinePrinterShowsTheErrorBoxAndAsksAgain) {
   EXPECT_EQ(t.tones().size(), 1u);  // the box showed although the module was quiet
   EXPECT_EQ(t.video().bytes, before);
   EXPECT_EQ(t.printed(1), "");
-  EXPECT_EQ(s.errorsShown, 0);
-  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(s.trap.errorsShown, 0);
 }
 
 TEST(PrintScreen, F9AtAnyKeyWaitPrintsAndTheWaitGoesOn) {
@@ -94,7 +92,7 @@ TEST(PrintScreen, F9AtAnyKeyWaitPrintsAndTheWaitGoesOn) {
   common::Session& s = t.s;
   s.printAt(3, 1, "X");
   t.f(9).type("y").type("k");
-  EXPECT_EQ(s.readKey(), "k");
+  EXPECT_TRUE(common::key::is(s.readKey(), 'k'));
   EXPECT_EQ(t.printed(1).substr(0, 3), "X  ");
   EXPECT_EQ(t.printed(1).size(), 23u * 82u);
 }

@@ -244,44 +244,12 @@ TEST(Setup, FailedStoreSaysSoAndKeepsTheValues) {
   EXPECT_EQ(again.text(13, 65, 3), " C ");
 }
 
-// Keys typed in bursts, the way a quick typist types: a burst is typed when
-// the program waits with nothing left to read, and emptying the buffer drops
-// what is left of it.
-class TypedInBursts : public platform::Console {
- public:
-  explicit TypedInBursts(testing_support::ScriptedConsole& base) : base_(base) {}
-  std::deque<std::deque<platform::KeyWord>> bursts;
-
-  platform::KeyWord waitKey(const platform::VideoMemory&) override {
-    while (typed_.empty()) {
-      if (bursts.empty()) throw testing_support::KeysExhausted{};
-      typed_ = bursts.front();
-      bursts.pop_front();
-    }
-    platform::KeyWord k = typed_.front();
-    typed_.pop_front();
-    return k;
-  }
-  std::optional<platform::KeyWord> pollKey(const platform::VideoMemory& v) override {
-    return base_.pollKey(v);
-  }
-  void flushTypeAhead() override { typed_.clear(); }
-  void show(const platform::VideoMemory& v) override { base_.show(v); }
-  void tone(int hertz, double ticks) override { base_.tone(hertz, ticks); }
-  void pause(int ms) override { base_.pause(ms); }
-  int colours() const override { return base_.colours(); }
-
- private:
-  testing_support::ScriptedConsole& base_;
-  std::deque<platform::KeyWord> typed_;
-};
-
-TEST(Setup, AnswersTypedAheadCountButCommandKeysDoNot) {
-  namespace kw = platform::keyword;
-  auto letter = [](char c) { return platform::KeyWord(static_cast<unsigned char>(c)); };
+TEST(Setup, KeysTypedAtAScreenCountButKeysFromTheScreenBeforeDoNot) {
+  namespace kw = platform::keys;
+  auto letter = [](char c) { return kw::printable(static_cast<unsigned char>(c)); };
   struct Case {
     const char* what;
-    std::deque<std::deque<platform::KeyWord>> bursts;
+    std::deque<std::deque<platform::Key>> bursts;
     const char* stored;  // null: nothing stored
   };
   const Case cases[] = {
@@ -289,12 +257,15 @@ TEST(Setup, AnswersTypedAheadCountButCommandKeysDoNot) {
        {{kw::functionKey(1), letter('c'), letter('d'), letter('y'), letter('3')},
         {kw::functionKey(2)}},
        " 0 \rC\rD\rlpt3:\r\n"},
-      {"F2 typed ahead of the command loop", {{letter('x'), kw::functionKey(2)}}, nullptr},
+      {"F2 after another key at the command screen", {{letter('x'), kw::functionKey(2)}},
+       " 1 \rA\rB\rlpt1:\r\n"},
+      {"F2 typed at a question, before the command screen came back",
+       {{kw::functionKey(1), kw::kEsc, kw::functionKey(2)}}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestMachine t;
-    TypedInBursts console(t.console);
+    testing_support::TypedInBursts console(t.console);
     console.bursts = c.bursts;
     t.machine.emplace(t.folder, t.config, console);
     Ended ended = runSetup(t);
@@ -310,29 +281,55 @@ TEST(Setup, AnswersTypedAheadCountButCommandKeysDoNot) {
 
 // The program itself refuses what it cannot work with, before writing
 // anything.
-int runSetupProgram(const std::string& arguments, const fs::path& errors) {
-  std::string command = std::string(BUILD_DIR) + "/bin/setup " + arguments +
-                        " </dev/null >/dev/null 2>'" + errors.string() + "'";
+int runSetupProgram(const std::string& arguments, const fs::path& out, const fs::path& errors) {
+  std::string command = std::string(BUILD_DIR) + "/bin/setup " + arguments + " </dev/null >'" +
+                        out.string() + "' 2>'" + errors.string() + "'";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(SetupProgram, RefusesBadArgumentsAndANonTerminal) {
+std::vector<std::string> lines(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(in, line);) all.push_back(line);
+  return all;
+}
+
+TEST(SetupProgram, RefusesBadArgumentsAMissingFolderAndANonTerminal) {
   TestMachine t;
   const fs::path folder = t.folder / "new";
+  const fs::path out = t.folder / "out.txt";
   const fs::path errors = t.folder / "errors.txt";
-  const std::string cases[] = {"--help", "-x", "'" + folder.string() + "' other",
-                               "'" + folder.string() + "'", "''"};
+  // A folder that does not exist is refused before the terminal is looked
+  // at; setup has no --new.
+  const std::string cases[] = {"-x", "--new '" + folder.string() + "'",
+                               "'" + folder.string() + "' other", "'" + folder.string() + "'",
+                               "''"};
   for (const std::string& arguments : cases) {
     SCOPED_TRACE(arguments);
-    EXPECT_EQ(runSetupProgram(arguments, errors), 2);
-    std::ifstream in(errors);
-    std::string first, second;
-    EXPECT_TRUE(std::getline(in, first));
-    EXPECT_EQ(first.rfind("setup: ", 0), 0u) << first;
-    EXPECT_FALSE(std::getline(in, second));
+    EXPECT_EQ(runSetupProgram(arguments, out, errors), 2);
+    std::vector<std::string> said = lines(errors);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("setup: ", 0), 0u) << said[0];
     EXPECT_FALSE(fs::exists(folder));
   }
+}
+
+TEST(SetupProgram, HelpAndVersionOnStandardOutput) {
+  TestMachine t;
+  const fs::path out = t.folder / "out.txt";
+  const fs::path errors = t.folder / "errors.txt";
+  for (const char* arguments : {"--help", "-h"}) {
+    EXPECT_EQ(runSetupProgram(arguments, out, errors), 0) << arguments;
+    std::vector<std::string> said = lines(out);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0], "usage: setup [FOLDER]");
+    EXPECT_TRUE(lines(errors).empty());
+  }
+  EXPECT_EQ(runSetupProgram("--version", out, errors), 0);
+  std::vector<std::string> said = lines(out);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("setup ", 0), 0u) << said[0];
 }
 
 }  // namespace

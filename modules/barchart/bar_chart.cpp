@@ -16,7 +16,7 @@ std::string blanks(int n) { return std::string(std::size_t(std::max(n, 0)), ' ')
 
 std::string ruleLine() {
   return std::string(20, '-') + "  " + std::string(10, '-') + "   " + reports::kRightHalf +
-         blanks(12) + reports::kVertical + blanks(12) + reports::kLeftHalf;
+         blanks(12) + common::line::kVertical + blanks(12) + reports::kLeftHalf;
 }
 
 std::string scaleFigures(int mx) {
@@ -44,7 +44,7 @@ int drawBarChart(common::Session& s, const ChartFrame& frame, const std::string&
   const int n = std::min(frame.bars, int(entries.size()));
   entries.resize(std::size_t(n));
   s.setNormalColors();
-  reports::drawBox(s, T, C, kInside, n + 5);
+  common::drawBox(s.screen, T, C, kInside, n + 5);
   reports::showHighlighted(s, T + 1, C + 1, reports::fitted(title, kInside));
 
   computeShares(entries);
@@ -62,7 +62,7 @@ int drawBarChart(common::Session& s, const ChartFrame& frame, const std::string&
     const int row = T + 3 + i;
     s.printAt(row, C + 2,
               reports::fitted(e.label, 20) + "  " + reports::formatAmount(e.share, 8) + "%" +
-                  blanks(4) + reports::kRightHalf + blanks(12) + reports::kVertical + blanks(12) +
+                  blanks(4) + reports::kRightHalf + blanks(12) + common::line::kVertical + blanks(12) +
                   reports::kLeftHalf);
     int length = std::clamp(reports::floorToInt(double(e.share) * kBarLength / mx), 0, kBarLength);
     if (length == 0) continue;

@@ -30,7 +30,7 @@ std::optional<DataKind> askDataKind(common::Session& s) {
   common::showKeyLine(s, common::keyline::kEscape);
   for (;;) {
     common::showPrompt(s, "DO YOU WANT TO VIEW BUDGET OR ACTUAL DATA?(B/A)");
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return std::nullopt;
     if (key::isOneOf(k, "Bb")) return DataKind{AmountKind::Budget, "Budget"};
     if (key::isOneOf(k, "Aa")) return DataKind{AmountKind::Actual, "Actual"};
@@ -79,7 +79,7 @@ void categoryChart(common::Session& s, const MonthRange& range, const DataKind& 
   for (;;) {
     common::showPrompt(s, common::kUseCommandKeys);
     common::showKeyLine(s, "<Esc> ESCAPE  <F1> VIEW CATEGORY");
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return;
     if (!key::isFunction(k, 1)) continue;
     int category = reports::pickCategory(s, reports::selectCategoryKeyLine(s, "ESCAPE"));

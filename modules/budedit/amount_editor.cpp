@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/basic_number.h"
+#include "common/budget_disk.h"
 #include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "common/budget_disk.h"
+#include "core/basic_number.h"
 #include "modules/budedit/category_table.h"
 #include "modules/budedit/month_choice.h"
 #include "modules/budedit/subcategory_window.h"
@@ -39,14 +39,15 @@ void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
   const int month = figures.month();
   SubcategoryWindow window(s, data, category, month);
   common::showKeyLine(s, windowKeyLine(s));
-  const common::FieldOptions options{.numeric = true, .upDownEnd = true, .f3Ends = true};
+  const common::FieldOptions options{
+      .numeric = true, .decimals = true, .upDownEnd = true, .f3Ends = true};
   int sub = 1;
   for (;;) {
     common::showPrompt(
         s, "ENTER BUDGET AMOUNTS (" + reports::trimmed(data.title(category, sub + 1)) + ")");
     const double old = window.shownAmount(sub);
     const std::string start = fieldStart(old);
-    std::string k = common::editField(s, SubcategoryWindow::row(sub), 70, 8, start, options);
+    common::Key k = common::editField(s, SubcategoryWindow::row(sub), 70, 8, start, options);
     s.hideCursor();
     if (key::isEsc(k)) {
       window.close();
@@ -86,7 +87,7 @@ void editMonth(Editor& editor, int month) {
   int category = 1;
   drawBudgetCell(s, figures, category, true);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return;
     if (key::isUp(k) || key::isDown(k)) {
       drawBudgetCell(s, figures, category, false);

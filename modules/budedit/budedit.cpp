@@ -18,7 +18,6 @@ void run(common::Session& s) {
       runAmountEditor(editor);
     else
       runTitleEditor(editor);
-    s.errorFlag = 0;
     s.startWithRetry("budmenu", "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
     s.clearPromptLine();
   }

@@ -26,7 +26,7 @@ void drawMonth(common::Session& s, int month, bool highlighted) {
 int chooseMonth(common::Session& s) {
   reports::SavedCells under(s, kTop, kLeft, kWidth, kHeight);
   s.setNormalColors();
-  reports::drawBox(s, kTop, kLeft, kWidth - 2, kHeight - 2);
+  common::drawBox(s.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
   for (int m = 1; m <= 12; ++m) drawMonth(s, m, false);
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT MONTH  <Enter> ENTER MONTH");
@@ -34,7 +34,7 @@ int chooseMonth(common::Session& s) {
   int month = 1;
   drawMonth(s, month, true);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (common::key::isEnter(k) || common::key::isEsc(k)) {
       under.restore();
       return common::key::isEnter(k) ? month : 0;

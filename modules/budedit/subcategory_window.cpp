@@ -24,7 +24,7 @@ SubcategoryWindow::SubcategoryWindow(common::Session& s, const core::BudgetData&
                                      int category, int month)
     : s_(s), data_(data), category_(category), under_(s, kTop, kLeft, kWidth, kHeight) {
   s.setNormalColors();
-  reports::drawBox(s, kTop, kLeft, kWidth - 2, kHeight - 2);
+  common::drawBox(s.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
   s.printAt(5, 52, centred(data.title(category, 1)));
   s.printAt(6, 52, "  Subcategory      Amount");
   s.printAt(7, 52, "----------------  --------");

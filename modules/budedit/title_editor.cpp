@@ -27,10 +27,10 @@ void showCategoryLevel(common::Session& s) {
 
 // Edits one title in its open field; returns the key that ended the field.
 // Any ending but Esc takes the text, padded to the field, as the title.
-std::string editTitle(Editor& editor, std::string& title, int row, int column, int width,
+common::Key editTitle(Editor& editor, std::string& title, int row, int column, int width,
                       const common::FieldOptions& options) {
   common::Session& s = editor.s;
-  std::string k = common::editField(s, row, column, width, title, options);
+  common::Key k = common::editField(s, row, column, width, title, options);
   s.hideCursor();
   if (!key::isEsc(k) && s.field.text != title) {
     title = s.field.text;
@@ -48,7 +48,7 @@ void editSubcategoryTitles(Editor& editor, int category) {
   const common::FieldOptions options{.upDownEnd = true, .refuseQuote = true};
   int sub = 1;
   for (;;) {
-    std::string k = editTitle(editor, data.title(category, sub + 1), SubcategoryWindow::row(sub),
+    common::Key k = editTitle(editor, data.title(category, sub + 1), SubcategoryWindow::row(sub),
                               52, kSubcategoryWidth, options);
     window.drawTitle(sub);
     if (key::isEsc(k)) break;
@@ -67,7 +67,7 @@ void editCategoryTitles(Editor& editor) {
   const common::FieldOptions options{.upDownEnd = true, .f1Ends = true, .refuseQuote = true};
   int category = 1;
   for (;;) {
-    std::string k =
+    common::Key k =
         editTitle(editor, data.title(category, 1), tableRow(category), 4, kCategoryWidth, options);
     drawCategoryTitle(s, data, category);
     if (key::isEsc(k)) return;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/budget_disk.h"
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "common/budget_disk.h"
 #include "formats/budget_files.h"
 
 namespace modules::budedit {
@@ -19,7 +19,7 @@ bool wantsTransactionDiskUpdate(common::Session& s) {
   for (;;) {
     common::showPrompt(
         s, "DO YOU WANT TO UPDATE BUDGET INDEX INFO ON YOUR TRANSACTION DATA DISK? (Y/N)");
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isOneOf(k, "Yy")) return true;
     if (key::isOneOf(k, "Nn") || key::isEsc(k)) return false;
   }
@@ -38,12 +38,9 @@ void writeTransactionTitles(common::Session& s) {
     if (d.probe(drive, "trcat.dat") == platform::kOk)
       d.writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget()));
   });
-  s.errorFlag = 0;
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt)
       common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", drive);
-    }
     if (!s.check(s.machine.drives().probe(drive, "trcat.dat"))) continue;
     s.setNormalColors();
     s.clearPromptLine();

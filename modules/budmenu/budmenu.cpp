@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/budget_disk.h"
 #include "common/directory_view.h"
 #include "common/keys.h"
 #include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
-#include "common/budget_disk.h"
 #include "modules/budmenu/category_list_print.h"
 #include "modules/budmenu/copy_budget.h"
 
@@ -25,25 +25,11 @@ using common::keyline::kMenu;
 
 constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
 
-common::MenuTable menuTable() {
-  common::MenuTable t;
-  t.moduleTitle = " Budgeting ";
-  t.menus[0] = {" FUNCTIONS ", 5, 5, 26,
-                {" Modify Budget Amounts  ", " Modify Category Titles ", " Print Category Amounts ",
-                 " Copy Budget Amounts    ", " Update Actual Amounts  ", " View Directory         "}};
-  t.menus[1] = {" BUDGET/ACTUAL ", 18, 18, 20, {" View by Month    ", " View by Category "}};
-  t.menus[2] = {" GRAPHICS ", 35, 35, 14, {" Bar Charts ", " X-Charts   "}};
-  t.menus[3] = {" EXIT ", 47, 47, 24,
-                {" Return to Main Menu  ", " Load Another Program ", " Return to System     "}};
-  return t;
-}
-
 // Starts `module` with the menu and item just chosen; returns when Esc
 // abandoned the program-disk prompt.
 void startFromMenu(Session& s, const std::string& module) {
   const std::int16_t menu = s.state.lastMenu;
   const std::int16_t item = s.state.lastItem;
-  s.errorFlag = 0;
   s.startWithRetry(module, kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = menu;
     s.state.lastItem = item;
@@ -52,46 +38,36 @@ void startFromMenu(Session& s, const std::string& module) {
 }
 
 void returnToMainMenu(Session& s) {
-  s.errorFlag = 0;
   s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
-    s.state.lastMenu = 2;
+    s.state.lastMenu = core::last_menu::kMainFunctions;
     return true;
   });
   // The menu bar stays on EXIT.
-  s.state.lastMenu = 4;
+  s.state.lastMenu = core::last_menu::kBudgetExit;
 }
 
-void dispatch(Session& s, int action) {
-  // Each action's first try starts clean, whatever an earlier one left.
-  s.errorFlag = 0;
-  switch (action) {
-    case 1:
-    case 2:
-      return startFromMenu(s, "budedit");
-    case 3:
-      return printCategoryAmounts(s);
-    case 4:
-      return copyBudgetAmounts(s);
-    case 5:
-      return startFromMenu(s, "budpost");
-    case 6:
-      return common::viewDirectory(s);
-    case 7:
-    case 8:
-      return startFromMenu(s, "budview");
-    case 9:
-      return startFromMenu(s, "barchart");
-    case 10:
-      return startFromMenu(s, "xchart");
-    case 11:
-      return returnToMainMenu(s);
-    case 12:
-      return common::loadAnotherProgram(s);
-    case 13:
-      return common::returnToSystem(s, "xchart.mdl");
-    default:
-      return;
-  }
+common::MenuTable menuTable(Session& s) {
+  // budedit and budview tell their two items apart by lastItem.
+  auto start = [&s](const char* module) { return [&s, module] { startFromMenu(s, module); }; };
+  common::MenuTable t;
+  t.moduleTitle = " Budgeting ";
+  t.menus[0] = {" FUNCTIONS ", 5, 5, 26,
+                {{" Modify Budget Amounts  ", start("budedit")},
+                 {" Modify Category Titles ", start("budedit")},
+                 {" Print Category Amounts ", [&s] { printCategoryAmounts(s); }},
+                 {" Copy Budget Amounts    ", [&s] { copyBudgetAmounts(s); }},
+                 {" Update Actual Amounts  ", start("budpost")},
+                 {" View Directory         ", [&s] { common::viewDirectory(s); }}}};
+  t.menus[1] = {" BUDGET/ACTUAL ", 18, 18, 20,
+                {{" View by Month    ", start("budview")},
+                 {" View by Category ", start("budview")}}};
+  t.menus[2] = {" GRAPHICS ", 35, 35, 14,
+                {{" Bar Charts ", start("barchart")}, {" X-Charts   ", start("xchart")}}};
+  t.menus[3] = {" EXIT ", 47, 47, 24,
+                {{" Return to Main Menu  ", [&s] { returnToMainMenu(s); }},
+                 {" Load Another Program ", [&s] { common::loadAnotherProgram(s); }},
+                 {" Return to System     ", [&s] { common::returnToSystem(s, "xchart.mdl"); }}}};
+  return t;
 }
 
 }  // namespace
@@ -99,15 +75,15 @@ void dispatch(Session& s, int action) {
 void run(Session& s) {
   s.moduleStart();
   s.hideCursor();
-  const common::MenuTable table = menuTable();
-  s.errorsShown = 0;
+  const common::MenuTable table = menuTable(s);
+  s.trap.errorsShown = 0;
   // Without a data set the menu would offer to save an empty one over the
   // disk: when the main menu cannot be started either, ask for the disk again.
   while (!common::loadBudgetData(s)) returnToMainMenu(s);
-  s.errorsShown = 1;
+  s.trap.errorsShown = 1;
   s.clearPromptLine();
   s.clearWorkArea(4);
-  common::menuBarLoop(s, table, [&s](int action) { dispatch(s, action); });
+  common::menuBarLoop(s, table);
 }
 
 }  // namespace modules::budmenu

@@ -139,7 +139,7 @@ std::optional<AmountKind> askKind(Session& s) {
   common::showKeyLine(s, common::keyline::kMenu);
   for (;;) {
     common::showPrompt(s, "BUDGET OR ACTUAL AMOUNTS? (B/A)");
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return std::nullopt;
     if (key::isOneOf(k, "Bb")) return AmountKind::Budget;
     if (key::isOneOf(k, "Aa")) return AmountKind::Actual;
@@ -184,14 +184,12 @@ void printCategoryAmounts(Session& s) {
     s.clearPromptLine();
     s.printAt(2, 30, "PRINTING CATEGORY LIST");
     s.machine.show();  // seen while the work runs, before any key wait
-    s.errorFlag = 0;
     // Lines are at most 80 characters, so a width of 81 never wraps them.
     common::PrinterOutput printer(s);
     if (!printer.open() || !printer.printLine(lines.front().text)) continue;
     printRest(s, printer, lines);
-    printer.finish();
     // What was printed stays printed; the trap has said what went wrong.
-    s.errorFlag = 0;
+    printer.finish();
     return;
   }
 }

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "common/prompts.h"
 #include "common/budget_disk.h"
+#include "common/prompts.h"
 #include "modules/budmenu/month_list.h"
 
 namespace modules::budmenu {

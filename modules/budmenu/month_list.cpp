@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "modules/reports/figures.h"
@@ -35,7 +36,7 @@ std::optional<int> chooseMonth(Session& s, int column, const std::string& keys) 
   int month = 1;
   drawMonth(s, column, month, true);
   for (;;) {
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEnter(k)) return month;
     if (key::isEsc(k)) return std::nullopt;
     if (!key::isUp(k) && !key::isDown(k)) continue;
@@ -48,15 +49,8 @@ std::optional<int> chooseMonth(Session& s, int column, const std::string& keys) 
 }  // namespace
 
 void drawMonthList(Session& s, int column) {
-  s.setNormalColors();
-  const std::string rule(kNameWidth, '\xC4');
-  s.printAt(kTopRow, column, "\xDA" + rule + "\xBF");
-  for (int month = 1; month <= 12; ++month) {
-    s.printAt(kTopRow + month, column, "\xB3");
-    drawMonth(s, column, month, false);
-    s.printAt(kTopRow + month, column + kNameWidth + 1, "\xB3");
-  }
-  s.printAt(kTopRow + 13, column, "\xC0" + rule + "\xD9");
+  for (int month = 1; month <= 12; ++month) drawMonth(s, column, month, false);
+  common::drawFrame(s.screen, kTopRow, column, kNameWidth, 12);
 }
 
 std::optional<int> pickMonth(Session& s, int column) {
@@ -76,7 +70,7 @@ std::optional<MonthRange> pickMonthRange(Session& s, int column) {
     common::showKeyLine(s, endKeys);
     int last = *first;
     for (;;) {
-      const std::string k = s.readKey();
+      const common::Key k = s.readKey();
       if (key::isEnter(k)) return MonthRange{*first, last};
       if (key::isEsc(k)) return std::nullopt;
       if (key::isFunction(k, 5)) break;  // start again from January

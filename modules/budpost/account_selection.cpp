@@ -10,11 +10,10 @@ namespace {
 
 // The table on the screen, read from the disk first when it is not held.
 // False on Esc at the disk prompt.
-bool showAccountTable(common::Session& s, TransferRun& run) {
-  for (;;) {
+bool showAccountTable(common::Session& s, TransferRun& run, common::Retry next) {
+  for (;; next = common::Retry::AfterDiskPrompt) {
     s.clearWorkArea(4);
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+    if (next == common::Retry::AfterDiskPrompt) {
       common::showKeyLine(s, common::keyline::kMenu);
       if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) return false;
     }
@@ -25,8 +24,8 @@ bool showAccountTable(common::Session& s, TransferRun& run) {
       continue;
     if (!run.accountsLoaded) {
       common::showPrompt(s, common::kStandBy);
-      // A short or unreadable file keeps errorFlag set, so the disk prompt
-      // follows instead of reading the same records again and again.
+      // A short or unreadable file brings the disk prompt, instead of
+      // reading the same records again and again.
       if (!readAccounts(s, file, run.accounts)) continue;
     }
     drawAccountTable(s, run.accounts);
@@ -43,8 +42,8 @@ bool askPrintout(common::Session& s, TransferRun& run) {
 
 }  // namespace
 
-bool chooseAccounts(common::Session& s, TransferRun& run) {
-  return showAccountTable(s, run) && selectAccounts(s, run.accounts) && askYear(s, run.year) &&
+bool chooseAccounts(common::Session& s, TransferRun& run, common::Retry first) {
+  return showAccountTable(s, run, first) && selectAccounts(s, run.accounts) && askYear(s, run.year) &&
          askPrintout(s, run);
 }
 

@@ -8,8 +8,9 @@
 namespace modules::budpost {
 
 // Reads the account table when it is not loaded (asking for the
-// transaction data disk after a failure), then the keys of the table, the
-// year and the printout question; false on Esc.
-bool chooseAccounts(common::Session& s, TransferRun& run);
+// transaction data disk after a failure, and before the first try when
+// `first` says so), then the keys of the table, the year and the printout
+// question; false on Esc.
+bool chooseAccounts(common::Session& s, TransferRun& run, common::Retry first);
 
 }  // namespace modules::budpost

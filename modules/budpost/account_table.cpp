@@ -1,5 +1,6 @@
 #include "modules/budpost/account_table.h"
 
+#include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/transaction_records.h"
@@ -17,9 +18,11 @@ const std::string kInstruction =
 const std::string kSelectKeys =
     "<Esc> MENU  <\x18 \x19> SELECT ACCOUNT  <Enter> INCLUDE?  <F2> CONTINUE";
 
-std::string rule(char left, char middle, char right) {
-  return left + std::string(7, '\xC4') + middle + std::string(42, '\xC4') + right;
-}
+// The two columns of the table: the mark, and the account.
+constexpr int kMarkWidth = 7;
+constexpr int kAccountWidth = 42;
+
+std::string rule(common::Rule r) { return common::boxRule(r, {kMarkWidth, kAccountWidth}); }
 
 const char* mark(const AccountRow& row) { return row.included ? "  YES  " : "  NO   "; }
 
@@ -39,12 +42,6 @@ AccountTable::AccountTable() {
   cash.text = std::string(21, ' ') + "   Cash Transactions";
 }
 
-bool AccountTable::includes(std::string_view id) const {
-  for (const AccountRow& row : rows)
-    if (row.included && row.id == id) return true;
-  return false;
-}
-
 bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountTable& table) {
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
     formats::AccountRecord record;
@@ -61,14 +58,15 @@ bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountT
 
 void drawAccountTable(common::Session& s, const AccountTable& table) {
   s.setNormalColors();
-  s.printAt(4, kLeft, rule('\xDA', '\xC2', '\xBF'));
-  s.printAt(5, kLeft, "\xB3" "INCLUDE" "\xB3" " ID    ACCOUNT NUMBER      DESCRIPTION    " "\xB3");
-  s.printAt(6, kLeft, rule('\xC3', '\xC5', '\xB4'));
+  const std::initializer_list<int> widths = {kMarkWidth, kAccountWidth};
+  s.printAt(4, kLeft, rule(common::Rule::Top));
+  s.printAt(5, kLeft, common::boxRow({"INCLUDE", " ID    ACCOUNT NUMBER      DESCRIPTION"}, widths));
+  s.printAt(6, kLeft, rule(common::Rule::Middle));
   for (int i = 0; i < kAccountRows; ++i) {
     const AccountRow& row = table.rows[std::size_t(i)];
-    s.printAt(screenRow(i), kLeft, std::string("\xB3") + mark(row) + "\xB3 " + row.text + "\xB3");
+    s.printAt(screenRow(i), kLeft, common::boxRow({mark(row), " " + row.text}, widths));
   }
-  s.printAt(screenRow(kAccountRows), kLeft, rule('\xC0', '\xC1', '\xD9'));
+  s.printAt(screenRow(kAccountRows), kLeft, rule(common::Rule::Bottom));
 }
 
 bool selectAccounts(common::Session& s, AccountTable& table) {
@@ -78,15 +76,15 @@ bool selectAccounts(common::Session& s, AccountTable& table) {
   int current = 0;
   drawRowText(s, table, current, true);
   for (;;) {
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (common::key::isEsc(k)) {
       s.clearWorkArea(4);
       return false;
     }
     if (common::key::isFunction(k, 2)) return true;
     int next = current;
-    if (common::key::isUp(k) || k == "8") next = (current + kAccountRows - 1) % kAccountRows;
-    if (common::key::isDown(k) || k == "2") next = (current + 1) % kAccountRows;
+    if (common::key::isUp(k) || common::key::is(k, '8')) next = (current + kAccountRows - 1) % kAccountRows;
+    if (common::key::isDown(k) || common::key::is(k, '2')) next = (current + 1) % kAccountRows;
     if (common::key::isEnter(k)) {
       AccountRow& row = table.rows[std::size_t(current)];
       if (!row.emptySlot) row.included = !row.included;

@@ -26,12 +26,10 @@ struct AccountTable {
   std::array<AccountRow, kAccountRows> rows{};
 
   AccountTable();
-  // A transaction of this account counts (cash transactions have two blanks).
-  bool includes(std::string_view id) const;
 };
 
 // Reads records 1 to 15 of the open GENERAL.INF into rows 1 to 15; false
-// (errorFlag set) when a record could not be read.
+// when a record could not be read (the trap has had the failure).
 bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountTable& table);
 void drawAccountTable(common::Session& s, const AccountTable& table);
 // The instruction, the key line and the keys until F2 (true) or Esc (false,

@@ -2,15 +2,6 @@
 
 namespace modules::budpost {
 
-bool ActualTotals::add(int category, int month, int subcategory, std::int64_t amount) {
-  std::int64_t monthTotal = 0;
-  for (int sub = 1; sub <= core::kSubcategories; ++sub) monthTotal += cents(category, month, sub);
-  std::int64_t after = monthTotal + amount;
-  if (after > kMonthLimitCents || after < -kMonthLimitCents) return false;
-  cents_[std::size_t(core::BudgetData::amountIndex(category, month, subcategory))] += amount;
-  return true;
-}
-
 std::array<float, core::kAmounts> ActualTotals::amounts() const {
   std::array<float, core::kAmounts> out{};
   // The double quotient is within half a unit of its last place of the

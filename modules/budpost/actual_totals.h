@@ -15,9 +15,16 @@ class ActualTotals {
   // A category's month total may not pass 500000 either way.
   static constexpr std::int64_t kMonthLimitCents = 50'000'000;
 
-  // Adds `cents` to the cell unless the category's month total would then
+  // Adds `amount` cents to the cell unless the category's month total would then
   // pass the limit; false (and nothing changed) in that case.
-  bool add(int category, int month, int subcategory, std::int64_t cents);
+  bool add(int category, int month, int subcategory, std::int64_t amount) {
+    std::int64_t& monthTotal = monthTotals_[std::size_t((category - 1) * core::kMonths + month - 1)];
+    const std::int64_t after = monthTotal + amount;
+    if (after > kMonthLimitCents || after < -kMonthLimitCents) return false;
+    monthTotal = after;
+    cents_[std::size_t(core::BudgetData::amountIndex(category, month, subcategory))] += amount;
+    return true;
+  }
   std::int64_t cents(int category, int month, int subcategory) const {
     return cents_[std::size_t(core::BudgetData::amountIndex(category, month, subcategory))];
   }
@@ -26,6 +33,8 @@ class ActualTotals {
 
  private:
   std::array<std::int64_t, core::kAmounts> cents_{};
+  // Each category's month total over its subcategories, as cents_ holds it.
+  std::array<std::int64_t, core::kCategories * core::kMonths> monthTotals_{};
 };
 
 }  // namespace modules::budpost

@@ -28,9 +28,8 @@ bool readFile(common::Session& s, const char* name, std::string& bytes) {
 }  // namespace
 
 bool loadTitlesAndBudget(common::Session& s) {
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt) {
       common::showKeyLine(s, common::keyline::kMenu);
       if (common::key::isEsc(common::budgetDiskPrompt(s))) return false;
     }

@@ -31,7 +31,7 @@ void showProcessing(common::Session& s) {
   s.machine.show();  // seen while the work runs, before any key wait
 }
 
-std::string listLine(int recordNumber, const formats::TransactionRecord& record, int group) {
+std::string listLine(int recordNumber, formats::TransactionView record, int group) {
   using formats::field;
   std::string_view r = record.bytes;
   const int p = 61 + (group - 1) * 11;
@@ -100,13 +100,14 @@ bool NonTransferableList::finishPrintout() {
 bool NonTransferableList::print(const std::string& line) { return printer_.printLine(line); }
 
 // Blank lines, the page-number line "- 1 -" and more blank lines; the page
-// number then moves on.
+// number then moves on. The line is indented by `indent` less the length of
+// the number's decimal text, which is a blank and the digits.
 bool NonTransferableList::printFoot(int blankLinesBefore, int blankLinesAfter, int indent) {
-  const std::string digits = std::to_string(page_);
+  const std::string number = " " + std::to_string(page_);
   ++page_;
   for (int i = 0; i < blankLinesBefore; ++i)
     if (!print("")) return false;
-  if (!print(std::string(std::size_t(indent - int(digits.size())), ' ') + "- " + digits + " -"))
+  if (!print(std::string(std::size_t(indent - int(number.size())), ' ') + "-" + number + " -"))
     return false;
   for (int i = 0; i < blankLinesAfter; ++i)
     if (!print("")) return false;

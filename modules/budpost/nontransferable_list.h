@@ -15,7 +15,7 @@ namespace modules::budpost {
 void showProcessing(common::Session& s);
 
 // The 76-character line of group `group` (1 to 6) of record `recordNumber`.
-std::string listLine(int recordNumber, const formats::TransactionRecord& record, int group);
+std::string listLine(int recordNumber, formats::TransactionView record, int group);
 
 class NonTransferableList {
  public:
@@ -24,7 +24,7 @@ class NonTransferableList {
   bool openPrinter() { return printer_.open(); }
   void closePrinter() { printer_.close(); }
   // Shows the line and, when `printing`, prints it; false when the printer
-  // failed (errorFlag set).
+  // failed (the trap has had the failure).
   bool add(const std::string& line, bool printing);
   // Fills the last page out to its foot when it holds a line.
   bool finishPrintout();

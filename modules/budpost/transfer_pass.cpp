@@ -1,5 +1,8 @@
 #include "modules/budpost/transfer_pass.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/transaction_records.h"
@@ -35,66 +38,78 @@ void showLimitMessage(common::Session& s, const TransferRun& run, int category, 
   s.pause(kLimitPauseMs);
 }
 
-// Every record 1 to `count`; stops at a read or printer failure (errorFlag
-// set, and the ask-printer flag for the printer).
-void transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
+// How a pass ended; a failure has been through the trap.
+enum class PassOutcome { Done, DiskFailed, PrinterFailed };
+
+// Records read at a time: the pass needs the same memory for a full disk
+// as for an empty one, and a syscall per record would cost more than all
+// the rest of it.
+constexpr int kChunkRecords = 512;
+
+// Every record 1 to `count`, each decided and summed where it was read;
+// stops at a read or printer failure.
+PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
   run.saveFlag = true;
-  if (count == 0) return;
-  // The whole file in one read: a syscall per record would cost more than
-  // all the rest of the pass.
-  std::string file;
-  if (!s.check(s.machine.drives().readFile(s.dataDrive(), "transact.dat", file))) return;
+  if (count == 0) return PassOutcome::Done;
+  constexpr int kLength = formats::kTransactionRecordLength;
+  platform::RecordFile file;
+  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "transact.dat", kLength)))
+    return PassOutcome::DiskFailed;
   // A damaged count is refused before anything is added or listed.
   if (count < 0) {
     s.check(platform::kBadRecordNumber);
-    return;
+    return PassOutcome::DiskFailed;
   }
-  constexpr std::size_t kLength = formats::kTransactionRecordLength;
-  if (file.size() / kLength < std::size_t(count)) {
+  if (file.recordCount() < count) {
     s.check(platform::kInputPastEnd);
-    return;
+    return PassOutcome::DiskFailed;
   }
-  formats::TransactionRecord record;
-  for (int n = 1; n <= count; ++n) {
-    record.bytes.assign(file, std::size_t(n - 1) * kLength, kLength);
-    const RecordDecision r = decideRecord(record, run.accounts, run.year.twoDigits);
-    if (r.kind == RecordKind::Ignored) continue;
-    for (int g = 1; g <= formats::kDistributionGroups; ++g) {
-      const GroupDecision d = decideGroup(record.group(g));
-      const bool transferable = d.kind == GroupKind::Transferable && r.kind == RecordKind::Counted;
-      if (transferable) {
-        if (!run.totals.add(d.category, r.month, d.subcategory, d.cents))
-          showLimitMessage(s, run, d.category, r.month);
-      } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
-        if (!run.list.add(listLine(n, record, g), printing)) {
-          run.askPrinter = true;
-          return;
+  const CountedAccounts accounts(run.accounts);
+  std::array<char, std::size_t(kChunkRecords) * kLength> chunk;
+  for (int first = 1; first <= count; first += kChunkRecords) {
+    const int records = std::min(kChunkRecords, count - first + 1);
+    if (!s.check(file.readRecords(first, records, chunk.data()))) return PassOutcome::DiskFailed;
+    for (int i = 0; i < records; ++i) {
+      const formats::TransactionView record{
+          std::string_view(chunk.data() + std::size_t(i) * kLength, kLength)};
+      const RecordDecision r = decideRecord(record, accounts, run.year.twoDigits);
+      if (r.kind == RecordKind::Ignored) continue;
+      for (int g = 1; g <= formats::kDistributionGroups; ++g) {
+        const GroupDecision d = decideGroup(record.group(g));
+        const bool transferable = d.kind == GroupKind::Transferable && r.kind == RecordKind::Counted;
+        if (transferable) {
+          if (!run.totals.add(d.category, r.month, d.subcategory, d.cents))
+            showLimitMessage(s, run, d.category, r.month);
+        } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
+          if (!run.list.add(listLine(first + i, record, g), printing)) return PassOutcome::PrinterFailed;
         }
       }
     }
   }
+  return PassOutcome::Done;
 }
 
 }  // namespace
 
+// The passes as a loop of steps: what comes before the next read depends
+// on how the last one ended.
 PassesEnd transferPasses(common::Session& s, TransferRun& run) {
+  enum class Step { Read, AskForDisk, AskForPrinter };
+  Step step = run.askPrinter ? Step::AskForPrinter : Step::Read;
   for (;;) {
-    if (run.askPrinter) {
+    if (step == Step::AskForPrinter) {
       run.accountsLoaded = false;
-      s.errorFlag = 0;
-      run.askPrinter = false;
       common::showKeyLine(s, common::keyline::kMenu);
       common::showPrompt(s, "IS YOUR PRINTER READY(Y/N)");
-      const std::string k = s.readKey();
+      const common::Key k = s.readKey();
       if (common::key::isEsc(k)) return PassesEnd::Escaped;
       if (!common::key::isOneOf(k, "Yy")) run.printoutWanted = false;
-    }
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+    } else if (step == Step::AskForDisk) {
       common::showKeyLine(s, common::keyline::kMenu);
       if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive())))
         return PassesEnd::Escaped;
     }
+    step = Step::AskForDisk;  // whatever fails from here on
     if (!s.check(s.machine.drives().probe(s.dataDrive(), "trecord.cnt"))) continue;
     showProcessing(s);
     int count = 0;
@@ -107,13 +122,13 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run) {
       run.accountsLoaded = true;
     }
     const bool printing = run.printoutWanted;
-    if (printing && !run.list.openPrinter())
-      run.askPrinter = true;
-    else
-      transferRecords(s, run, count, printing);
-    if (s.errorFlag == 1) {
+    const PassOutcome outcome = printing && !run.list.openPrinter()
+                                    ? PassOutcome::PrinterFailed
+                                    : transferRecords(s, run, count, printing);
+    if (outcome != PassOutcome::Done) {
       run.list.closePrinter();
       run.accountsLoaded = false;
+      if (outcome == PassOutcome::PrinterFailed) step = Step::AskForPrinter;
       continue;
     }
 
@@ -128,13 +143,11 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run) {
       run.list.closePrinter();
       s.clearWorkArea(4);
       run.totalsBeforePass = run.totals;
-      s.errorFlag = 1;  // so that the disk prompt asks for the next disk
-      continue;
+      continue;  // the disk prompt asks for the next disk
     }
+    // A printer that fails on the last foot is no reason to ask for a disk.
     if (printing) run.list.finishPrintout();
     run.list.closePrinter();
-    // A printer that fails on the last foot is no reason to ask for a disk.
-    s.errorFlag = 0;
     s.clearWorkArea(4);
     return PassesEnd::Finished;
   }

@@ -10,7 +10,8 @@ namespace modules::budpost {
 enum class PassesEnd {
   Finished,             // no further disk: the totals are to be saved
   Escaped,              // Esc at a question: nothing is saved
-  ChooseAccountsAgain,  // TRECORD.CNT could not be opened as a record file
+  ChooseAccountsAgain,  // TRECORD.CNT could not be opened as a record file:
+                        // the disk is asked for before the table is read
 };
 
 PassesEnd transferPasses(common::Session& s, TransferRun& run);

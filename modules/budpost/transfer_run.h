@@ -19,7 +19,7 @@ struct TransferRun {
   AccountTable accounts;
   ChosenYear year;
   bool printoutWanted = false;
-  bool askPrinter = false;
+  bool askPrinter = false;  // the printer question comes before the first pass
   // The account table is read and the totals of this pass are set up.
   bool accountsLoaded = false;
   bool saveFlag = false;

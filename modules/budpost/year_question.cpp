@@ -55,7 +55,7 @@ bool askYear(common::Session& s, ChosenYear& year) {
     common::showKeyLine(s, common::keyline::kMenu);
     common::showPrompt(s, "WHAT YEAR'S TRANSACTIONS ARE TO BE TRANSFERRED?");
     showYearBox(s, century, "  ");
-    const std::string k = common::editField(s, kYearRow, kFieldColumn, 2, "  ", {.numeric = true});
+    const common::Key k = common::editField(s, kYearRow, kFieldColumn, 2, "  ", {.numeric = true});
     if (common::key::isEsc(k)) return false;
     std::optional<long> value = formats::fieldNumber(s.field.text);
     if (!value || *value < 0 || *value > 99) continue;

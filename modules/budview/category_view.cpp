@@ -39,7 +39,7 @@ void showCategoryKeyLine(common::Session& s) {
 
 void subcategoryTable(common::Session& s, int category, const MonthRange& range) {
   reports::SavedCells under(s, 4, 2, 78, 18);
-  reports::drawBox(s, 4, 2, 76, 16);
+  common::drawBox(s.screen, 4, 2, 76, 16);
   const bool reversed = category == 1;
   reports::showHighlighted(
       s, 5, 3,
@@ -115,7 +115,7 @@ void categoryTable(common::Session& s, const MonthRange& range) {
   int cursor = 1;
   showCategoryTitle(s, cursor, true);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isUp(k) || key::isDown(k)) {
       showCategoryTitle(s, cursor, false);
       cursor += key::isUp(k) ? -1 : 1;

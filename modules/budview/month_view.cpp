@@ -90,7 +90,7 @@ void categoryByMonth(common::Session& s) {
   const std::string keyLine = "<Esc> ESCAPE  <F1> VIEW SUBCATEGORY BY MONTH";
   common::showKeyLine(s, keyLine);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) {
       under.restore();
       showMonthTitle(s, " Net Income ", kAllSubcategories);
@@ -120,7 +120,7 @@ void viewByMonth(common::Session& s) {
   netIncome.reversedDifference = true;
   fillMonthTable(s, netIncome);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return;
     if (key::isFunction(k, 1)) {
       categoryByMonth(s);

@@ -42,9 +42,9 @@ void initializeAssetDisk(Session& s) {
   formats::AssetTemplate assets;
   if (!loadAssetTemplate(s, assets)) return;
   const int coded = formats::codedEntryCount(assets);
-  for (;;) {
+  for (bool failed = false;; failed = true) {
     if (!blankDiskReady(s, "ARECORD.CNT",
-                        "ASSET/LIAB FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)"))
+                        "ASSET/LIAB FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)", failed))
       return;
     if (writeAssetFiles(s, assets, coded)) return;
   }

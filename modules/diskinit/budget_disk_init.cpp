@@ -60,9 +60,8 @@ Written copyStatement(Session& s, const std::string& name) {
   const bool oneDrive = s.programDrive() == s.dataDrive();
   std::string page;
   std::string index;
-  for (;;) {
-    if (oneDrive || s.errorFlag == 1) {
-      s.errorFlag = 0;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (oneDrive || next == common::Retry::AfterDiskPrompt) {
       common::showKeyLine(s, common::keyline::kMenu);
       if (key::isEsc(common::diskPrompt(s, "PROGRAM DISK 3", s.programDrive()))) return Written::Abandoned;
     }
@@ -107,8 +106,9 @@ void initializeBudgetDisk(Session& s) {
   }
   Templates templates;
   if (!loadTemplates(s, templates)) return;
-  for (;;) {
-    if (!blankDiskReady(s, "bucat.dat", "BUDGET FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)"))
+  for (bool failed = false;; failed = true) {
+    if (!blankDiskReady(s, "bucat.dat", "BUDGET FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)",
+                        failed))
       return;
     if (writeBudgetFiles(s, templates) != Written::Failed) return;
   }

@@ -23,9 +23,8 @@ void showInitializing(Session& s) {
 }
 
 bool readFromProgramDisk1(Session& s, const std::function<bool()>& read) {
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt) {
       common::showKeyLine(s, common::keyline::kMenu);
       if (key::isEsc(common::diskPrompt(s, "PROGRAM DISK 1", s.programDrive()))) return false;
     }
@@ -71,27 +70,24 @@ namespace {
 bool markerAbsent(Session& s) {
   platform::DosError e = s.machine.drives().probe(s.dataDrive(), "tavorin");
   s.check(e);
-  s.errorFlag = 0;
   return e == platform::kFileNotFound;
 }
 
 }  // namespace
 
-bool blankDiskReady(Session& s, std::string_view testFile, std::string_view question) {
-  for (;;) {
-    if (s.errorFlag == 1)
+bool blankDiskReady(Session& s, std::string_view testFile, std::string_view question,
+                    bool afterFailedWrite) {
+  for (;; afterFailedWrite = false) {
+    if (afterFailedWrite)
       s.paintKeyBar();
     else
       common::showKeyLine(s, common::keyline::kMenu);
-    std::string k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
-    s.errorFlag = 0;
+    common::Key k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
     if (key::isEsc(k)) return false;
     if (!markerAbsent(s)) continue;
-    if (s.check(s.machine.drives().probe(s.dataDrive(), testFile))) {
-      if (!askYes(s, question)) return false;
-    } else {
-      s.errorFlag = 0;
-    }
+    // No files to write over is the usual case, not a failure.
+    if (s.check(s.machine.drives().probe(s.dataDrive(), testFile)) && !askYes(s, question))
+      return false;
     showInitializing(s);
     return true;
   }

@@ -41,8 +41,10 @@ bool loadAssetTemplate(common::Session& s, formats::AssetTemplate& assets);
 
 // The blank-disk prompt until a disk without the marker file is in the data
 // drive; the overwrite question when `testFile` is on it; then
-// "INITIALIZING". False when the user gave up.
-bool blankDiskReady(common::Session& s, std::string_view testFile, std::string_view question);
+// "INITIALIZING". False when the user gave up. Right after a failed write
+// (`afterFailedWrite`) the first prompt comes with the key line cleared.
+bool blankDiskReady(common::Session& s, std::string_view testFile, std::string_view question,
+                    bool afterFailedWrite);
 
 // Replaces a file on the data drive; a failure goes through the error trap.
 bool writeDataFile(common::Session& s, std::string_view name, std::string_view bytes);

@@ -10,7 +10,7 @@ namespace modules::diskinit {
 namespace {
 
 void initialize(common::Session& s) {
-  if (s.state.lastMenu != 1) return;
+  if (s.state.lastMenu != core::last_menu::kMainInit) return;
   switch (s.state.lastItem) {
     case 1: return initializeTransactionDisk(s);
     case 2: return initializeBudgetDisk(s);
@@ -27,7 +27,6 @@ void run(common::Session& s) {
   for (;;) {
     initialize(s);
     // Esc at the PROGRAM DISK 1 prompt runs the initialization again.
-    s.errorFlag = 0;
     s.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [] { return true; });
   }
 }

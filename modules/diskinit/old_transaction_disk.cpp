@@ -14,11 +14,10 @@ namespace {
 constexpr std::string_view kOldDisk = "YOUR OLD TRANSACTION DATA DISK";
 
 // GENERAL.INF opens on the disk in the data drive; the old-disk prompt
-// after a failure. False on Esc.
-bool oldDiskInDrive(Session& s) {
-  for (;;) {
-    if (s.errorFlag == 1) {
-      s.errorFlag = 0;
+// after a failure (`next` says whether one came before). False on Esc.
+bool oldDiskInDrive(Session& s, common::Retry next) {
+  for (;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt) {
       if (key::isEsc(common::diskPrompt(s, kOldDisk, s.dataDrive()))) return false;
     }
     common::showPrompt(s, common::kStandBy);
@@ -60,8 +59,8 @@ bool offerOldRecords(Session& s, CarryOver& carry) {
 }  // namespace
 
 OldDisk readOldDisk(Session& s, TransactionDisk& disk) {
-  for (;;) {
-    if (!oldDiskInDrive(s)) return OldDisk::Abandoned;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (!oldDiskInDrive(s, next)) return OldDisk::Abandoned;
     if (!readRecords(s, "GENERAL.INF", formats::kAccountRecordLength, disk.accounts)) return OldDisk::Failed;
     if (!s.check(s.machine.drives().probe(s.dataDrive(), "AUTOTR.DAT"))) continue;
     if (!readRecords(s, "AUTOTR.DAT", formats::kAutoRecordLength, disk.autoRecords) ||
@@ -115,7 +114,6 @@ bool oldDiskInDataDrive(Session& s, const TransactionDisk& disk) {
 void markCarriedRecords(Session& s, const TransactionDisk& disk) {
   std::size_t next = 0;  // the first carried record not yet marked
   while (next < disk.carried.size()) {
-    s.errorFlag = 0;
     s.paintKeyBar();
     common::diskPrompt(s, kOldDisk, s.dataDrive());
     common::showPrompt(s, common::kStandBy);
@@ -128,7 +126,6 @@ void markCarriedRecords(Session& s, const TransactionDisk& disk) {
       if (!s.check(file.write(r.number, formats::markedTransferred(r.bytes)))) break;
     }
   }
-  s.errorFlag = 0;
 }
 
 }  // namespace modules::diskinit

@@ -24,7 +24,7 @@ enum class DiskKind { First, Second, None };
 DiskKind askFirstDisk(Session& s) {
   for (;;) {
     common::showPrompt(s, "IS THIS YOUR FIRST TRANSACTION DATA DISK?(Y/N)");
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return DiskKind::None;
     if (key::isOneOf(k, "Yy")) return DiskKind::First;
     if (key::isOneOf(k, "Nn")) return DiskKind::Second;
@@ -59,9 +59,9 @@ Written writeTransactionFiles(Session& s, TransactionDisk& disk) {
 }
 
 Written writeTransactionDisk(Session& s, TransactionDisk& disk) {
-  for (;;) {
+  for (bool failed = false;; failed = true) {
     if (!blankDiskReady(s, "TRECORD.CNT",
-                        "TRANSACTION FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)"))
+                        "TRANSACTION FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)", failed))
       return Written::Abandoned;
     if (Written w = writeTransactionFiles(s, disk); w != Written::Failed) return w;
   }
@@ -71,7 +71,6 @@ Written writeTransactionDisk(Session& s, TransactionDisk& disk) {
 
 void initializeTransactionDisk(Session& s) {
   for (;;) {
-    s.errorFlag = 0;
     if (!askYes(s, "DO YOU WANT TO INITIALIZE A TRANSACTION DATA DISK?(Y/N)")) {
       s.clearPromptLine();
       return;

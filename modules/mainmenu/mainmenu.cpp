@@ -2,6 +2,7 @@
 // functions and statements, another program, or the way out.
 #include "modules/mainmenu/mainmenu.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,31 +24,19 @@ constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
 constexpr std::string_view kProgramDisk2 = "PROGRAM DISK 2";
 constexpr std::string_view kProgramDisk3 = "PROGRAM DISK 3";
 
-common::MenuTable menuTable() {
-  common::MenuTable t;
-  t.moduleTitle = " Main Program ";
-  t.menus[0] = {" INIT ", 5, 5, 35,
-                {" Initialize Transaction Disk     ", " Initialize Budget Disk          ",
-                 " Initialize Asset/Liability Disk ", " View Directory                  "}};
-  t.menus[1] = {" FUNCTIONS ", 13, 13, 22,
-                {" Transaction Entry  ", " Budgeting          ", " Assets/Liabilities ",
-                 " Financial Planner  "}};
-  t.menus[2] = {" PRINT ", 26, 26, 20, {" Income Statement ", " Balance Sheet    "}};
-  t.menus[3] = {" EXIT ", 35, 35, 24, {" Load Another Program ", " Return To System     "}};
-  return t;
-}
-
 // PROGRAM DISK 1 is in the program drive when diskinit.mdl opens there.
 bool programDiskPresent(Session& s) {
   return s.check(s.machine.drives().probe(s.programDrive(), "diskinit.mdl"));
 }
 
+namespace menu = core::last_menu;
+
 struct ModuleStart {
   std::string module;
   std::string_view disk;
-  int lastMenu;              // handed over; set again before every attempt
-  int lastMenuAfterFailure;  // 0 leaves it as handed over
-  int lastItem = 0;          // 0 keeps the item the menu set
+  std::int16_t lastMenu;              // handed over; set again before every attempt
+  std::int16_t lastMenuAfterFailure;  // 0 leaves it as handed over
+  std::int16_t lastItem = 0;          // 0 keeps the item the menu set
   bool probeProgramDisk = false;
 };
 
@@ -55,59 +44,64 @@ struct ModuleStart {
 // the start works or Esc abandons it.
 void startModule(Session& s, const ModuleStart& m) {
   bool startTried = false;
-  s.errorFlag = 0;
   s.startWithRetry(m.module, m.disk, kMenu, [&] {
-    s.state.lastMenu = std::int16_t(m.lastMenu);
-    if (m.lastItem != 0) s.state.lastItem = std::int16_t(m.lastItem);
+    s.state.lastMenu = m.lastMenu;
+    if (m.lastItem != 0) s.state.lastItem = m.lastItem;
     startTried = !m.probeProgramDisk || programDiskPresent(s);
     return startTried;
   });
-  if (startTried && m.lastMenuAfterFailure != 0) s.state.lastMenu = std::int16_t(m.lastMenuAfterFailure);
+  if (startTried && m.lastMenuAfterFailure != 0) s.state.lastMenu = m.lastMenuAfterFailure;
   s.clearPromptLine();
 }
 
-void initializeDisk(Session& s, int item) {
-  startModule(s, {"diskinit", kProgramDisk1, 1, 2, item, true});
+// diskinit does the initialization of lastItem: 1 transaction, 2 budget,
+// 3 asset/liability.
+void initializeDisk(Session& s, std::int16_t item) {
+  startModule(s, {"diskinit", kProgramDisk1, menu::kMainInit, menu::kMainFunctions, item, true});
 }
 
 void budgeting(Session& s) {
   for (;;) {
     common::showKeyLine(s, kMenu);
     common::showPrompt(s, " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)");
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return;
-    if (key::isOneOf(k, "Yy")) return startModule(s, {"budpost", kProgramDisk1, 2, 2});
-    if (key::isOneOf(k, "Nn")) return startModule(s, {"budmenu", kProgramDisk1, 1, 2});
+    // budpost reads kMainFunctions as "started from the main menu".
+    if (key::isOneOf(k, "Yy"))
+      return startModule(
+          s, {"budpost", kProgramDisk1, menu::kMainFunctions, menu::kMainFunctions});
+    if (key::isOneOf(k, "Nn"))
+      return startModule(
+          s, {"budmenu", kProgramDisk1, menu::kBudgetFunctions, menu::kMainFunctions});
   }
 }
 
-void dispatch(Session& s, int action) {
-  switch (action) {
-    case 1:
-    case 2:
-    case 3:
-      return initializeDisk(s, action);
-    case 4:
-      return common::viewDirectory(s);
-    case 5:
-      return startModule(s, {"ledger", kProgramDisk2, 2, 2});
-    case 6:
-      return budgeting(s);
-    case 7:
-      return startModule(s, {"worth", kProgramDisk2, 2, 2});
-    case 8:
-      return startModule(s, {"planner", kProgramDisk3, 1, 2});
-    case 9:
-      return startModule(s, {"income", kProgramDisk3, 3, 0});
-    case 10:
-      return startModule(s, {"balance", kProgramDisk3, 3, 0});
-    case 11:
-      return common::loadAnotherProgram(s);
-    case 12:
-      return common::returnToSystem(s, "diskinit.mdl");
-    default:
-      return;
-  }
+common::MenuTable menuTable(Session& s) {
+  auto init = [&s](std::int16_t item) { return [&s, item] { initializeDisk(s, item); }; };
+  auto start = [&s](ModuleStart m) { return [&s, m] { startModule(s, m); }; };
+  common::MenuTable t;
+  t.moduleTitle = " Main Program ";
+  t.menus[0] = {" INIT ", 5, 5, 35,
+                {{" Initialize Transaction Disk     ", init(1)},
+                 {" Initialize Budget Disk          ", init(2)},
+                 {" Initialize Asset/Liability Disk ", init(3)},
+                 {" View Directory                  ", [&s] { common::viewDirectory(s); }}}};
+  t.menus[1] = {
+      " FUNCTIONS ", 13, 13, 22,
+      {{" Transaction Entry  ",
+        start({"ledger", kProgramDisk2, menu::kMainFunctions, menu::kMainFunctions})},
+       {" Budgeting          ", [&s] { budgeting(s); }},
+       {" Assets/Liabilities ",
+        start({"worth", kProgramDisk2, menu::kMainFunctions, menu::kMainFunctions})},
+       {" Financial Planner  ",
+        start({"planner", kProgramDisk3, menu::kOwnFirstMenu, menu::kMainFunctions})}}};
+  t.menus[2] = {" PRINT ", 26, 26, 20,
+                {{" Income Statement ", start({"income", kProgramDisk3, menu::kMainPrint, 0})},
+                 {" Balance Sheet    ", start({"balance", kProgramDisk3, menu::kMainPrint, 0})}}};
+  t.menus[3] = {" EXIT ", 35, 35, 24,
+                {{" Load Another Program ", [&s] { common::loadAnotherProgram(s); }},
+                 {" Return To System     ", [&s] { common::returnToSystem(s, "diskinit.mdl"); }}}};
+  return t;
 }
 
 }  // namespace
@@ -118,8 +112,8 @@ void run(Session& s) {
   s.hideCursor();
   s.locate(8, 31);
   s.clearPromptLine();
-  const common::MenuTable table = menuTable();
-  common::menuBarLoop(s, table, [&s](int action) { dispatch(s, action); });
+  const common::MenuTable table = menuTable(s);
+  common::menuBarLoop(s, table);
 }
 
 }  // namespace modules::mainmenu

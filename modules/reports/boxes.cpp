@@ -2,14 +2,6 @@
 
 namespace reports {
 
-void drawBox(common::Session& s, int top, int left, int innerWidth, int innerRows) {
-  const std::string line(std::size_t(innerWidth), kHorizontal);
-  s.printAt(top, left, kTopLeft + line + kTopRight);
-  const std::string inside = kVertical + std::string(std::size_t(innerWidth), ' ') + kVertical;
-  for (int r = 1; r <= innerRows; ++r) s.printAt(top + r, left, inside);
-  s.printAt(top + innerRows + 1, left, kBottomLeft + line + kBottomRight);
-}
-
 SavedCells::SavedCells(common::Session& s, int row, int column, int width, int height)
     : s_(s), row_(row), column_(column), width_(width), height_(height) {
   s_.copyScreenRect(0, cells_, row_, column_, width_, height_);

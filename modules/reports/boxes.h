@@ -1,28 +1,20 @@
-// Screen pieces of the tables and charts: single-line boxes, the cells put
+// Screen pieces of the tables and charts: the chart glyphs, the cells put
 // aside under a box, highlighted labels and the colours of chart positions.
+// The boxes themselves are the framework's (common/box.h).
 #pragma once
 
 #include <string>
 
+#include "common/box.h"
 #include "common/session.h"
 
 namespace reports {
 
-inline constexpr char kTopLeft = '\xDA';
-inline constexpr char kTopRight = '\xBF';
-inline constexpr char kBottomLeft = '\xC0';
-inline constexpr char kBottomRight = '\xD9';
-inline constexpr char kHorizontal = '\xC4';
-inline constexpr char kVertical = '\xB3';
 inline constexpr char kFullBlock = '\xDB';
 inline constexpr char kDarkShade = '\xB2';
 inline constexpr char kMediumShade = '\xB1';
 inline constexpr char kRightHalf = '\xDE';
 inline constexpr char kLeftHalf = '\xDD';
-
-// A box from (top, left) with `innerWidth` blank cells between its vertical
-// lines and `innerRows` rows between its borders, in the current colours.
-void drawBox(common::Session& s, int top, int left, int innerWidth, int innerRows);
 
 // The cells of a screen rectangle, taken when made and put back by restore.
 class SavedCells {

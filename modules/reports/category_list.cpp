@@ -27,14 +27,14 @@ int pickFromList(common::Session& s, const std::vector<std::string>& titles,
                  const std::string& keyLine) {
   const int n = int(titles.size());
   SavedCells under(s, kTop, kLeft, kTitleWidth + 2, n + 2);
-  drawBox(s, kTop, kLeft, kTitleWidth, n);
+  common::drawBox(s.screen, kTop, kLeft, kTitleWidth, n);
   for (int i = 1; i <= n; ++i) showEntry(s, i, titles[std::size_t(i - 1)], false);
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, keyLine);
   int cursor = 1;
   showEntry(s, cursor, titles[0], true);
   for (;;) {
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isUp(k) || key::isDown(k)) {
       showEntry(s, cursor, titles[std::size_t(cursor - 1)], false);
       cursor += key::isUp(k) ? -1 : 1;

@@ -15,7 +15,7 @@ constexpr int kTop = 6;
 constexpr int kLeft = 16;
 
 void drawMonthBox(common::Session& s) {
-  drawBox(s, kTop, kLeft, 11, 12);
+  common::drawBox(s.screen, kTop, kLeft, 11, 12);
   for (int m = 1; m <= 12; ++m) s.printAt(kTop + m, kLeft + 1, padRight(monthName(m), 11));
 }
 
@@ -40,7 +40,7 @@ std::optional<MonthRange> chooseMonthRange(common::Session& s) {
     showMonth(s, cursor, true);
     int first = 0;
     while (first == 0) {
-      std::string k = s.readKey();
+      common::Key k = s.readKey();
       if (key::isUp(k) || key::isDown(k)) {
         showMonth(s, cursor, false);
         cursor = wrapped(cursor + (key::isUp(k) ? -1 : 1));
@@ -57,7 +57,7 @@ std::optional<MonthRange> chooseMonthRange(common::Session& s) {
                                "> SELECT ENDING MONTH  <Enter> ENTER ENDING MONTH  <F5> RESET");
     bool backToStart = false;
     while (!backToStart) {
-      std::string k = s.readKey();
+      common::Key k = s.readKey();
       if (key::isDown(k)) {
         if (cursor < 12) showMonth(s, ++cursor, true);
       } else if (key::isUp(k)) {

@@ -63,7 +63,7 @@ int columnHeight(const ColumnScale& scale, double y) {
 
 void drawColumnChart(common::Session& s, int left, const ColumnValues& y) {
   s.setNormalColors();
-  reports::drawBox(s, 4, left, 40, 19);
+  common::drawBox(s.screen, 4, left, 40, 19);
   const ColumnScale sc = columnScale(y);
   for (int k = 1; k <= 5; ++k)
     s.printAt(4 * k + 2, left + 1,
@@ -86,7 +86,7 @@ void drawColumnChart(common::Session& s, int left, const ColumnValues& y) {
 
 void drawLegend(common::Session& s, int top, int left) {
   s.setNormalColors();
-  reports::drawBox(s, top, left, 10, 3);
+  common::drawBox(s.screen, top, left, 10, 3);
   s.printAt(top + 1, left + 2, std::string(1, reports::kFullBlock) + " Budget");
   s.printAt(top + 3, left + 2, std::string(1, reports::kMediumShade) + " Actual");
 }

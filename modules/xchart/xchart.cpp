@@ -52,7 +52,7 @@ void categoryChart(common::Session& s, int category) {
   for (;;) {
     common::showKeyLine(s, "<Esc> ESCAPE  <F1> VIEW SUBCATEGORY");
     common::showPrompt(s, common::kUseCommandKeys);
-    std::string k = s.readKey();
+    common::Key k = s.readKey();
     if (key::isEsc(k)) return;
     if (!key::isFunction(k, 1)) continue;
     int sub = reports::pickSubcategory(s, category, reports::selectSubcategoryKeyLine(s));

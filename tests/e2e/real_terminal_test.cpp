@@ -106,7 +106,7 @@ class RealTerminal : public ::testing::Test {
 
 TEST_F(RealTerminal, StartStepLaysOutANewFolderAndShowsTheFirstModule) {
   fs::path machine = temp.path / "machine";
-  startAfterMarker(kBudget + " " + machine.string());
+  startAfterMarker(kBudget + " --new " + machine.string());
   tmux.keys({"Enter"});
   ASSERT_TRUE(e2e::waitFor([&] { return keyBarShown(); })) << tmux.screen();
 
@@ -262,12 +262,19 @@ TEST_F(RealTerminal, AModuleThatCrashesGivesTheTerminalBack) {
 
 TEST_F(RealTerminal, ATerminalTooSmallAsksToBeEnlargedAndTheSuiteCarriesOn) {
   fs::path machine = temp.path / "machine";
-  startAfterMarker(kBudget + " " + machine.string(), 70, 20);
+  startAfterMarker(kBudget + " --new " + machine.string(), 70, 20);
   tmux.keys({"Enter"});
   ASSERT_TRUE(e2e::waitFor([&] {
     return has(tmux.screen(), "Please make the terminal at least 80 x 25");
   })) << tmux.screen();
   EXPECT_FALSE(has(tmux.screen(), "SHELL-MARKER"));
+
+  // Narrower, the request is wrapped to fit.
+  tmux.resize(30, 6);
+  ASSERT_TRUE(e2e::waitFor([&] {
+    std::vector<std::string> rows = tmux.rows();
+    return rows.size() >= 2 && rows[0] == "Please make the terminal at" && rows[1] == "least 80 x 25";
+  })) << tmux.screen();
 
   tmux.resize(80, 25);
   ASSERT_TRUE(e2e::waitFor([&] { return keyBarShown(); })) << tmux.screen();
@@ -281,9 +288,11 @@ class BudgetCommand : public ::testing::Test {
 };
 
 TEST_F(BudgetCommand, HelpAndVersion) {
-  e2e::Finished help = e2e::runProgram({kBudget, "--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(has(help.out, "usage: budget [FOLDER]")) << help.out;
+  for (const char* option : {"--help", "-h"}) {
+    e2e::Finished help = e2e::runProgram({kBudget, option});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(has(help.out, "usage: budget [FOLDER]")) << help.out;
+  }
   e2e::Finished version = e2e::runProgram({kBudget, "--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("budget ", 0), 0u) << version.out;
@@ -298,8 +307,10 @@ TEST_F(BudgetCommand, RefusesWhatItCannotRunWithOneLine) {
   const Case cases[] = {
       {"an unknown option", {kBudget, "--frobnicate"}},
       {"two folders", {kBudget, machine.string(), machine.string()}},
+      {"a folder that does not exist", {kBudget, machine.string()}},
+      {"--new without a folder", {kBudget, "--new"}},
       // Standard input is not a terminal here.
-      {"no terminal", {kBudget, machine.string()}},
+      {"no terminal", {kBudget, "--new", machine.string()}},
   };
   for (const Case& c : cases) {
     e2e::Finished f = e2e::runProgram(c.argv);

@@ -527,7 +527,7 @@ TEST_F(UserRoad, TheMemoPadKeepsItsTextAcrossModules) {
 TEST_F(UserRoad, ACalculatorResultIsPastedIntoAnAmount) {
   ASSERT_NO_FATAL_FAILURE(startInBudgetMenu(e2e::freshBudget()));
 
-  // The calculator empties the type-ahead before each key: one at a time.
+  // Keys one at a time, each seen on the display before the next.
   keys({"F7"});
   ASSERT_TRUE(waitText(6, 16, "             0 ")) << screen();
   EXPECT_TRUE(coloured(6, 20, 15, 4));

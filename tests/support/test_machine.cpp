@@ -14,25 +14,25 @@
 namespace testing_support {
 
 namespace fs = std::filesystem;
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 
-KeyWord ScriptedConsole::waitKey(const platform::VideoMemory&) {
+Key ScriptedConsole::waitKey(const platform::VideoMemory&) {
   ++shows;
   if (keys.empty() && hangUpSignal != 0) {
     endSignal = hangUpSignal;
-    return KeyWord{};
+    return Key{};
   }
   if (keys.empty()) throw KeysExhausted{};
-  KeyWord k = keys.front();
+  Key k = keys.front();
   keys.pop_front();
   return k;
 }
 
 void ScriptedConsole::endForSignal(int signal) { throw EndedBySignal{signal}; }
 
-std::optional<KeyWord> ScriptedConsole::pollKey(const platform::VideoMemory&) {
+std::optional<Key> ScriptedConsole::pollKey(const platform::VideoMemory&) {
   if (waitingKeys.empty()) return std::nullopt;
-  KeyWord k = waitingKeys.front();
+  Key k = waitingKeys.front();
   waitingKeys.pop_front();
   return k;
 }
@@ -117,7 +117,7 @@ TestMachine& TestMachine::type(const std::string& text) {
   return *this;
 }
 
-TestMachine& TestMachine::press(KeyWord k, int times) {
+TestMachine& TestMachine::press(Key k, int times) {
   for (int i = 0; i < times; ++i) console.keys.push_back(k);
   return *this;
 }

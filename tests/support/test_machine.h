@@ -17,10 +17,11 @@
 #include "core/shared_state.h"
 #include "platform/console.h"
 #include "platform/machine.h"
+#include "tests/support/key_names.h"
 
 namespace testing_support {
 
-using platform::KeyWord;
+using platform::Key;
 
 // The script ran out of keys: the test has seen what it wanted.
 struct KeysExhausted {};
@@ -32,8 +33,8 @@ struct Tone {
 
 class ScriptedConsole : public platform::Console {
  public:
-  std::deque<KeyWord> keys;        // what waitKey returns, in order
-  std::deque<KeyWord> waitingKeys;  // what pollKey finds already typed
+  std::deque<Key> keys;        // what waitKey returns, in order
+  std::deque<Key> waitingKeys;  // what pollKey finds already typed
   std::vector<Tone> tones;
   int pauses = 0;
   int shows = 0;
@@ -44,8 +45,8 @@ class ScriptedConsole : public platform::Console {
   int endSignal = 0;
 
   void show(const platform::VideoMemory&) override { ++shows; }
-  KeyWord waitKey(const platform::VideoMemory&) override;
-  std::optional<KeyWord> pollKey(const platform::VideoMemory&) override;
+  Key waitKey(const platform::VideoMemory&) override;
+  std::optional<Key> pollKey(const platform::VideoMemory&) override;
   // Keys in a script are typed as the prompts appear, never ahead.
   void flushTypeAhead() override {}
   void tone(int hertz, double ticks) override { tones.push_back({hertz, ticks}); }
@@ -53,6 +54,48 @@ class ScriptedConsole : public platform::Console {
   int colours() const override { return colourCount; }
   int endRequested() const override { return endSignal; }
   [[noreturn]] void endForSignal(int signal) override;
+};
+
+// Keys typed in bursts, the way a quick typist types: a burst is typed when
+// the program waits with nothing left to read, and emptying the buffer drops
+// what is left of it.
+class TypedInBursts : public platform::Console {
+ public:
+  explicit TypedInBursts(ScriptedConsole& base) : base_(base) {}
+  std::deque<std::deque<platform::Key>> bursts;
+
+  platform::Key waitKey(const platform::VideoMemory&) override {
+    while (typed_.empty()) {
+      if (bursts.empty()) throw KeysExhausted{};
+      typed_ = bursts.front();
+      bursts.pop_front();
+    }
+    platform::Key k = typed_.front();
+    typed_.pop_front();
+    return k;
+  }
+  std::optional<platform::Key> pollKey(const platform::VideoMemory& v) override {
+    return base_.pollKey(v);
+  }
+  void flushTypeAhead() override { typed_.clear(); }
+  // A burst of printable characters.
+  TypedInBursts& burst(const std::string& text) {
+    bursts.emplace_back();
+    for (unsigned char c : text) bursts.back().push_back(platform::keys::printable(c));
+    return *this;
+  }
+  TypedInBursts& burst(std::initializer_list<platform::Key> keys) {
+    bursts.emplace_back(keys);
+    return *this;
+  }
+  void show(const platform::VideoMemory& v) override { base_.show(v); }
+  void tone(int hertz, double ticks) override { base_.tone(hertz, ticks); }
+  void pause(int ms) override { base_.pause(ms); }
+  int colours() const override { return base_.colours(); }
+
+ private:
+  ScriptedConsole& base_;
+  std::deque<platform::Key> typed_;
 };
 
 // How a module run ended.
@@ -96,14 +139,14 @@ class TestMachine {
 
   // ---- keys
   TestMachine& type(const std::string& text);  // printable characters
-  TestMachine& press(KeyWord k, int times = 1);
-  TestMachine& enter() { return press(platform::keyword::kEnter); }
-  TestMachine& esc() { return press(platform::keyword::kEsc); }
-  TestMachine& up(int n = 1) { return press(platform::keyword::kUp, n); }
-  TestMachine& down(int n = 1) { return press(platform::keyword::kDown, n); }
-  TestMachine& left(int n = 1) { return press(platform::keyword::kLeft, n); }
-  TestMachine& right(int n = 1) { return press(platform::keyword::kRight, n); }
-  TestMachine& f(int n) { return press(platform::keyword::functionKey(n)); }
+  TestMachine& press(Key k, int times = 1);
+  TestMachine& enter() { return press(platform::keys::kEnter); }
+  TestMachine& esc() { return press(platform::keys::kEsc); }
+  TestMachine& up(int n = 1) { return press(platform::keys::kUp, n); }
+  TestMachine& down(int n = 1) { return press(platform::keys::kDown, n); }
+  TestMachine& left(int n = 1) { return press(platform::keys::kLeft, n); }
+  TestMachine& right(int n = 1) { return press(platform::keys::kRight, n); }
+  TestMachine& f(int n) { return press(platform::keys::functionKey(n)); }
   // After the keys typed so far the terminal hangs up (or SIGTERM comes).
   TestMachine& hangUp(int signal = 1) {
     console.hangUpSignal = signal;

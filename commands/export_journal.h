@@ -1,0 +1,35 @@
+// The transaction disk as a plain-text accounting journal that hledger and
+// ledger read: one transaction per record, its splits as postings.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/shared_state.h"
+#include "formats/transaction_records.h"
+
+namespace commands {
+
+struct TransactionDisk {
+  std::array<formats::AccountRecord, formats::kAccountSlots> accounts{};
+  std::vector<formats::TransactionRecord> records;  // as TRECORD.CNT counts them
+  core::BudgetData titles;                        // trcat.dat: the category titles
+  std::vector<std::string> assetEntries;            // alcat.dat: "2010 Credit Card Balances"
+};
+
+// Accounts: an account of GENERAL.INF is Assets:<its description> (cash is
+// Assets:Cash); a split to category 1 is Income:<subcategory>, to 2 to 14
+// Expenses:<category>:<subcategory>, to an asset or liability code of
+// alcat.dat Assets:<title> or Liabilities:<title>. A code that names none
+// of these, and whatever of a record's amount its splits leave over, go to
+// Unassigned. A deposit (reference "d") brings money into its account, any
+// other record takes it out; a balance record ("b") opens its account at
+// the balance it holds, against Equity:Opening Balances. Cleared records
+// are marked "*". Records moved to a second disk are left out (they are on
+// that disk); a record without a readable date is left out with a comment
+// saying so, one without a readable amount stands for its splits. `todayYear` gives two-digit years their
+// century: the one nearest to it.
+std::string journal(const TransactionDisk& disk, int todayYear);
+
+}  // namespace commands
