@@ -21,17 +21,6 @@ using common::keyline::kMenu;
 
 constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
 
-common::MenuTable menuTable() {
-  common::MenuTable t;
-  t.moduleTitle = " Transaction Entry ";
-  t.menus[0] = {" ACCOUNTS ", 5, 5, 18,
-                {" View Accounts  ", " Open Account   ", " Change Account ", " Close Account  "}};
-  t.menus[1] = {" TRANSACTIONS ", 18, 18, 12, {" Register "}};
-  t.menus[2] = {" IMPORT ", 35, 35, 20, {" Bank Statement   "}};
-  t.menus[3] = {" EXIT ", 46, 46, 23, {" Return to Main Menu "}};
-  return t;
-}
-
 void returnToMainMenu(Session& s) {
   s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = 2;  // the main menu opens on FUNCTIONS
@@ -52,17 +41,18 @@ void probeTransactionDisk(Session& s) {
   }
 }
 
-void dispatch(Session& s, int action) {
-  switch (action) {
-    case 1: return viewAccounts(s);
-    case 2: return openAccount(s);
-    case 3: return changeAccount(s);
-    case 4: return closeAccount(s);
-    case 5: return accountRegister(s);
-    case 6: return importStatement(s);
-    case 7: return returnToMainMenu(s);
-    default: return;
-  }
+common::MenuTable menuTable(Session& s) {
+  common::MenuTable t;
+  t.moduleTitle = " Transaction Entry ";
+  t.menus[0] = {" ACCOUNTS ", 5, 5, 18,
+                {{" View Accounts  ", [&s] { viewAccounts(s); }},
+                 {" Open Account   ", [&s] { openAccount(s); }},
+                 {" Change Account ", [&s] { changeAccount(s); }},
+                 {" Close Account  ", [&s] { closeAccount(s); }}}};
+  t.menus[1] = {" TRANSACTIONS ", 18, 18, 12, {{" Register ", [&s] { accountRegister(s); }}}};
+  t.menus[2] = {" IMPORT ", 35, 35, 20, {{" Bank Statement   ", [&s] { importStatement(s); }}}};
+  t.menus[3] = {" EXIT ", 46, 46, 23, {{" Return to Main Menu ", [&s] { returnToMainMenu(s); }}}};
+  return t;
 }
 
 }  // namespace
@@ -77,9 +67,8 @@ void run(Session& s) {
   s.clearWorkArea(3);
   // The menu bar opens on ACCOUNTS whatever menu started the module.
   s.state.lastMenu = 1;
-  const common::MenuTable table = menuTable();
-  common::menuBarLoop(s, table, [&s](int action) { dispatch(s, action); },
-                      [&s] { s.clearWorkArea(3); });
+  const common::MenuTable table = menuTable(s);
+  common::menuBarLoop(s, table, [&s] { s.clearWorkArea(3); });
 }
 
 }  // namespace modules::ledger

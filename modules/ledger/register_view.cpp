@@ -134,7 +134,7 @@ void offerRule(common::Session& s, const formats::TransactionFields& f) {
     }
   common::showKeyLine(s, "<Esc> NO RULE  <Enter> ADD THE RULE TO RULES.TXT");
   common::showPrompt(s, "A RULE GIVES " + code + " TO DESCRIPTIONS HOLDING:");
-  const std::string k = common::editField(s, 2, 46, 30, trimmed(f.description));
+  const common::Key k = common::editField(s, 2, 46, 30, trimmed(f.description));
   s.hideCursor();
   std::string text = trimmed(s.field.text);
   s.clearPromptLine();
@@ -186,7 +186,7 @@ void registerLoop(common::Session& s, TransactionBook& book, int slot) {
     common::showPrompt(s, common::kUseCommandKeys);
     common::showKeyLine(s, kRegisterKeys);
     s.hideCursor();
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return;
     const int n = int(r.lines.size());
     const bool locked =
@@ -194,11 +194,11 @@ void registerLoop(common::Session& s, TransactionBook& book, int slot) {
     bool edited = false;
     if (key::isUp(k)) --r.current;
     else if (key::isDown(k)) ++r.current;
-    // A screen back and on: the left and right arrows (and PgUp, PgDn).
-    else if (key::isLeft(k) || key::isExtended(k, 'I')) r.current -= kRegisterRows;
-    else if (key::isRight(k) || key::isExtended(k, 'Q')) r.current += kRegisterRows;
+    // A screen back and on: the left and right arrows.
+    else if (key::isLeft(k)) r.current -= kRegisterRows;
+    else if (key::isRight(k)) r.current += kRegisterRows;
     else if (key::isHome(k)) r.current = 0;
-    else if (key::isExtended(k, 'O')) r.current = n - 1;
+    else if (k == platform::keys::kEnd) r.current = n - 1;
     else if (key::isFunction(k, 1)) edited = true, enterTransaction(s, book, titles, r, -1);
     else if ((key::isEnter(k) || key::isDel(k)) && n > 0 && locked)
       tell(s, "A SECOND DISK MADE THIS RECORD OR CARRIED IT OVER: IT CANNOT BE CHANGED");
