@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "formats/transaction_book.h"
 #include "platform/cp437.h"
 
 namespace commands {
@@ -200,7 +201,11 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     e.cleared = r.cleared() == 'R';
     e.account = names.account(r.accountId());
     e.code = cleanText(r.reference(), "()");
+    // A mark or a code at its start would read as the record's status or
+    // code.
     e.description = cleanText(r.description(), ";");
+    while (!e.description.empty() && std::string_view("*!(").find(e.description[0]) != std::string_view::npos)
+      e.description = trimmed(e.description.substr(1));
 
     if (!r.reference().empty() && r.reference()[0] == 'b') {
       std::optional<long> balance = fieldNumber(r.balance());
@@ -242,15 +247,14 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     entries.push_back(std::move(e));
   }
 
-  // An account that no balance record opens opened at what its records do
-  // not explain of the balance GENERAL.INF holds for it.
+  // An account that no balance record opens opens at the balance its
+  // account record holds for the time before its first record (bytes
+  // 39-48, as the register writes them), or, where that is blank, at what
+  // its records leave unexplained of its balance field.
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
     const formats::AccountRecord& a = disk.accounts[std::size_t(slot - 1)];
     if (a.empty()) continue;
     const std::string account = names.account(a.id());
-    const std::string separator(formats::field(a.balanceField(slot), 8, 8));
-    std::optional<long> stored = fieldNumber(formats::balanceDigits(a, slot));
-    if (!stored || (separator != "." && separator != ",")) continue;
     long long net = 0;
     int first = 0;
     bool opened = false;
@@ -260,14 +264,27 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       if (!e.postings.empty()) net += e.postings.front().cents;
       if (first == 0 || e.date < first) first = e.date;
     }
-    if (opened || first == 0 || *stored == net) continue;
+    if (opened || first == 0) continue;
+    const std::string_view openingField =
+        formats::field(a.bytes, formats::kOpeningBalanceFrom, formats::kOpeningBalanceTo);
+    std::optional<long> amount;
+    std::string from;
+    if (openingField.find_first_not_of(' ') != std::string_view::npos) {
+      amount = formats::accountBalanceValue(openingField);
+      from = "its opening balance";
+    } else if (std::optional<long> stored = formats::accountBalanceValue(a.balanceField(slot));
+               stored && a.balanceField(slot).find_first_not_of(' ') != std::string_view::npos) {
+      amount = *stored - net;
+      from = "its balance";
+    }
+    if (!amount || *amount == 0) continue;
     Entry opening;
     opening.date = first;
     opening.opening = true;
     opening.account = account;
     opening.description = "Opening balance";
-    opening.comment = "from GENERAL.INF, account " + cleanText(a.id(), "");
-    opening.postings = {{account, *stored - net, ""}, {"Equity:Opening Balances", net - *stored, ""}};
+    opening.comment = "account " + cleanText(a.id(), "") + ": " + from + " in GENERAL.INF";
+    opening.postings = {{account, *amount, ""}, {"Equity:Opening Balances", -*amount, ""}};
     entries.push_back(std::move(opening));
   }
 

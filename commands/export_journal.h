@@ -26,8 +26,9 @@ struct TransactionDisk {
 // Unassigned. A deposit (reference "d") brings money into its account, any
 // other record takes it out; a balance record ("b") opens its account at
 // the balance it holds, against Equity:Opening Balances; an account without
-// one opens, on the day of its first record, at what its records leave
-// unexplained of the balance GENERAL.INF holds for it. Cleared records
+// one opens, on the day of its first record, at the opening balance of its
+// GENERAL.INF record (or, where that is blank, at what its records leave
+// unexplained of its balance field). Cleared records
 // are marked "*". Records moved to a second disk are left out (they are on
 // that disk); a record without a readable date is left out with a comment
 // saying so, one without a readable amount stands for its splits. `todayYear` gives two-digit years their

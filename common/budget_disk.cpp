@@ -86,15 +86,21 @@ struct SaveStyle {
 // escapable prompt was escaped.
 bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
                       const SaveStyle& style) {
+  // All files flushed, then renamed, then the folder flushed once.
+  std::vector<platform::FileImage> images;
+  for (const FileImage& f : files) images.push_back({f.name, f.bytes});
+  platform::Drives& drives = s.machine.drives();
+  // Ending on a hang-up: one try, no prompt, no error box, and only onto
+  // the budget data disk; a failure leaves the old files whole.
+  if (s.machine.ending())
+    return drives.probe(s.dataDrive(), kActualFile) == platform::kOk &&
+           drives.writeFiles(s.dataDrive(), images) == platform::kOk;
   for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
     if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, style.prompt)) return false;
     if (!budgetDiskPresent(s)) continue;
     if (style.clearKeyLine) s.paintKeyBar();
     if (style.activityLine) showActivityLine(s, kSaving);
-    // All files flushed, then renamed, then the folder flushed once.
-    std::vector<platform::FileImage> images;
-    for (const FileImage& f : files) images.push_back({f.name, f.bytes});
-    if (s.check(s.machine.drives().writeFiles(s.dataDrive(), images))) return true;
+    if (s.check(drives.writeFiles(s.dataDrive(), images))) return true;
   }
 }
 

@@ -27,5 +27,8 @@ void saveTitles(Session& s);
 // Esc there ends with nothing saved (false).
 bool saveActualAmounts(Session& s, const std::array<float, core::kAmounts>& actual,
                        const std::string& year);
+// Each save, called while a hang-up ends the suite (machine.ending()),
+// writes once without prompt or screen, and only where acval.dat shows the
+// budget data disk; a failure leaves the old files whole.
 
 }  // namespace common

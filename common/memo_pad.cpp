@@ -169,14 +169,19 @@ bool loadMemo(Session& s) {
   return true;
 }
 
-bool saveMemo(Session& s) {
+// memo.dat as the window shows it.
+std::string memoBytes(Session& s) {
   std::string bytes;
   for (int i = 1; i <= kLines; ++i) {
     for (int c = kFirstColumn; c <= kLastColumn; ++c)
       bytes += char(s.video().character(kTop + i, c));
     bytes += "\r\n";
   }
-  return s.check(s.machine.drives().writeFile(s.dataDrive(), kMemoFile, bytes));
+  return bytes;
+}
+
+bool saveMemo(Session& s) {
+  return s.check(s.machine.drives().writeFile(s.dataDrive(), kMemoFile, memoBytes(s)));
 }
 
 // Load, edit and save; returns when the pad is to close.
@@ -188,6 +193,10 @@ void runMemoPad(Session& s, MemoEditor& editor) {
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }
+  // A hang-up saves the pad as closing it does, without a prompt.
+  platform::SaveOnHangUp onHangUp(s.machine, [&s] {
+    s.machine.drives().writeFile(s.dataDrive(), kMemoFile, memoBytes(s));
+  });
   editor.placeCursor();
   while (editor.edit() == kw::kF9) {
     s.hideCursor();

@@ -98,6 +98,8 @@ platform::DosError ProcessLauncher::startModule(Session& session, const std::str
       session.machine.drives().locate(session.programDrive(), name + ".mdl", path);
   if (e != platform::kOk) return e;
   if (!runnableFile(path)) return platform::kFileNotFound;
+  // A hang-up that came after the last key wait ends the suite here.
+  session.machine.endIfRequested();
   return startModuleFile(path.string(), session.state, session.machine, console_);
 }
 
@@ -106,6 +108,7 @@ platform::DosError ProcessLauncher::runProgram(Session& session, const std::stri
   platform::DosError e = session.machine.drives().locate(session.programDrive(), fileName, path);
   if (e != platform::kOk) return e;
   if (!runnableFile(path)) return platform::kFileNotFound;
+  session.machine.endIfRequested();
   console_.restore(true);
   std::string p = path.string();
   char* argv[] = {p.data(), nullptr};

@@ -2,6 +2,7 @@
 // screen image, reading keys, the speaker and pauses.
 #pragma once
 
+#include <cstdlib>
 #include <optional>
 
 #include "platform/key.h"
@@ -26,6 +27,12 @@ class Console {
   virtual void pause(int milliseconds) = 0;
   // Colours the display can show (fewer than 8 means monochrome).
   virtual int colours() const = 0;
+  // A hang-up or SIGTERM asked the suite to end: that signal, else 0. The
+  // key waits then return at once.
+  virtual int endRequested() const { return 0; }
+  // Ends the process for that signal, the terminal given back where it
+  // still exists.
+  [[noreturn]] virtual void endForSignal(int signal) { std::_Exit(128 + signal); }
 };
 
 }  // namespace platform

@@ -206,6 +206,33 @@ DosError replaceFile(const fs::path& path, std::string_view bytes) {
 
 void removeStaleTemporaries(const fs::path& folder) { removeTemporaries(folder, {}); }
 
+DosError readHostFile(const fs::path& path, std::string& out, std::size_t limit) {
+  out.clear();
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return readError(errno);
+  if (!S_ISREG(st.st_mode)) return kFileNotFound;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return readError(errno);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return kFileNotFound;
+  }
+  char buffer[4096];
+  while (out.size() < limit) {
+    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      out.clear();
+      return kDeviceIoError;
+    }
+    if (n == 0) break;
+    out.append(buffer, std::size_t(n));
+  }
+  ::close(fd);
+  return kOk;
+}
+
 bool plainFileName(std::string_view name, std::string& out) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   if (name.empty() || name == "." || name == "..") return false;

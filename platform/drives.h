@@ -112,6 +112,11 @@ struct FileReplacement {
 // written, each folder flushed once after the renames.
 DosError replaceFiles(const std::vector<FileReplacement>& files);
 
+// Reads a file of the machine folder itself (cnfg.lx1), at most `limit`
+// bytes: a regular file, or a link to one, opened without blocking; a FIFO,
+// a device or a folder there is a file that is not found.
+DosError readHostFile(const std::filesystem::path& path, std::string& out, std::size_t limit);
+
 // Removes every temporary of a save left in `folder` (never another file).
 void removeStaleTemporaries(const std::filesystem::path& folder);
 

@@ -14,7 +14,9 @@ Machine::Machine(std::filesystem::path folder, MachineConfig config, Console& co
 
 Key Machine::waitKey() {
   for (;;) {
+    endIfRequested();
     Key k = console_.waitKey(video_);
+    endIfRequested();
     if (k != keys::kF6 || !disketteWindow_) return k;
     disketteWindow_(*this);
   }
@@ -22,10 +24,26 @@ Key Machine::waitKey() {
 
 std::optional<Key> Machine::pollKey() {
   for (;;) {
+    endIfRequested();
     std::optional<Key> k = console_.pollKey(video_);
+    endIfRequested();
     if (!k || *k != keys::kF6 || !disketteWindow_) return k;
     disketteWindow_(*this);
   }
+}
+
+void Machine::endIfRequested() {
+  const int signal = console_.endRequested();
+  if (signal == 0 || ending_) return;
+  ending_ = true;
+  for (auto it = hangUpSaves_.rbegin(); it != hangUpSaves_.rend(); ++it) {
+    try {
+      (*it)();
+    } catch (...) {
+      // a save that failed leaves its old file; the others still run
+    }
+  }
+  console_.endForSignal(signal);
 }
 
 void Machine::tone(int hertz, double ticks) { console_.tone(hertz, ticks); }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/drives.h"
@@ -40,6 +42,13 @@ class Machine {
   void tone(int hertz, double ticks);
   void pause(int milliseconds) { console_.pause(milliseconds); }
 
+  // A hang-up or SIGTERM ends the suite at its next key wait (or module
+  // change): the saves registered by SaveOnHangUp run first, innermost
+  // first, each without prompts, then the process ends.
+  void endIfRequested();
+  // True while those saves run: saves then write once, quietly.
+  bool ending() const { return ending_; }
+
   // MM-DD-YYYY: the fixed date of machine.ini or the system date.
   std::string todayDate() const;
   // BIOS data byte 0040:0010 (display adapter, number of diskette drives).
@@ -58,6 +67,26 @@ class Machine {
   Drives drives_;
   Printers printers_;
   DisketteWindow disketteWindow_ = nullptr;
+  std::vector<std::function<void()>> hangUpSaves_;
+  bool ending_ = false;
+  friend class SaveOnHangUp;
+};
+
+// What leaving the current screen would save, done if a hang-up or SIGTERM
+// ends the suite while this object lives.
+class SaveOnHangUp {
+ public:
+  SaveOnHangUp(Machine& machine, std::function<void()> save) : machine_(machine) {
+    machine_.hangUpSaves_.push_back(std::move(save));
+  }
+  ~SaveOnHangUp() {
+    if (!machine_.ending_) machine_.hangUpSaves_.pop_back();
+  }
+  SaveOnHangUp(const SaveOnHangUp&) = delete;
+  SaveOnHangUp& operator=(const SaveOnHangUp&) = delete;
+
+ private:
+  Machine& machine_;
 };
 
 }  // namespace platform

@@ -1,7 +1,13 @@
 #include "platform/machine_ini.h"
 
 #include <cctype>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -27,23 +33,63 @@ std::string withoutComment(const std::string& line) {
   return line;
 }
 
+// A day of the calendar as MM-DD-YYYY: 02-30-2026 is not one.
 bool validDate(const std::string& v) {
   if (v.size() != 10 || v[2] != '-' || v[5] != '-') return false;
   for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
     if (!std::isdigit(static_cast<unsigned char>(v[std::size_t(i)]))) return false;
   int month = std::stoi(v.substr(0, 2));
   int day = std::stoi(v.substr(3, 2));
-  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+  int year = std::stoi(v.substr(6, 4));
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// Text from the file as it may go into a message: no control characters
+// reach the terminal.
+std::string shown(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c < 32 || c == 127) {
+      static const char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}
+
+// The lines of the text: CR LF, LF and a CR alone each end one.
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace
 
 std::optional<std::string> parseMachineIni(const std::string& text, MachineConfig& out) {
   MachineConfig c;
-  std::istringstream in(text);
-  std::string raw;
+  std::string body = text;
+  if (body.compare(0, 3, "\xEF\xBB\xBF") == 0) body.erase(0, 3);  // an editor's UTF-8 mark
   int number = 0;
-  while (std::getline(in, raw)) {
+  for (const std::string& raw : splitLines(body)) {
     ++number;
     std::string line = trim(withoutComment(raw));
     if (line.empty()) continue;
@@ -87,7 +133,7 @@ std::optional<std::string> parseMachineIni(const std::string& text, MachineConfi
       else
         return where + "sound must be on or off";
     } else if (key == "date") {
-      if (!validDate(value)) return where + "date must be MM-DD-YYYY";
+      if (!validDate(value)) return where + "date must be a day of the calendar as MM-DD-YYYY";
       c.date = value;
     } else if (key == "model") {
       if (v == "ff")
@@ -97,11 +143,58 @@ std::optional<std::string> parseMachineIni(const std::string& text, MachineConfi
       else
         return where + "model must be FF or FE";
     } else {
-      return where + "unknown key `" + key + "`";
+      return where + "unknown key `" + shown(key) + "`";
     }
   }
   out = c;
   return std::nullopt;
+}
+
+bool readMachineIniFile(const std::filesystem::path& path, MachineConfig& out,
+                        std::string& error) {
+  constexpr std::size_t kLargest = 64 * 1024;
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return true;  // none: the defaults
+    error = "machine.ini cannot be read: " + std::string(std::strerror(errno));
+    return false;
+  }
+  // Opened without blocking: a FIFO or a device at the name is refused.
+  if (!S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? "machine.ini is a folder, not a file"
+                                : "machine.ini is not a plain file";
+    return false;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "machine.ini cannot be read: " + std::string(std::strerror(fd < 0 ? errno : EINVAL));
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "machine.ini cannot be read: " + std::string(std::strerror(errno));
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buffer, std::size_t(n));
+    if (text.size() > kLargest) {
+      error = "machine.ini is larger than 64 KB: not a settings file";
+      ::close(fd);
+      return false;
+    }
+  }
+  ::close(fd);
+  if (std::optional<std::string> fault = parseMachineIni(text, out)) {
+    error = *fault;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform

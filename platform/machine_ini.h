@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,14 @@ struct MachineConfig {
 
 // Parses the text of machine.ini. On a fault returns one clear line that
 // names the line and the problem.
+// Lines end with CR LF, LF or a CR alone.
 std::optional<std::string> parseMachineIni(const std::string& text,
                                            MachineConfig& out);
+
+// Reads the file `path` (no file: the defaults). False with one clear line
+// when it is not a plain file (a folder, a FIFO), cannot be read, or has a
+// fault.
+bool readMachineIniFile(const std::filesystem::path& path, MachineConfig& out,
+                        std::string& error);
 
 }  // namespace platform

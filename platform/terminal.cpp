@@ -35,6 +35,7 @@ struct SignalShared {
   volatile sig_atomic_t active = 0;  // the terminal is in the suite's state
   volatile sig_atomic_t resized = 0;
   volatile sig_atomic_t continued = 0;
+  volatile sig_atomic_t endSignal = 0;  // a hang-up or SIGTERM asked to end
   int wakeRead = -1;  // a pipe that wakes the key wait on a signal
   int wakeWrite = -1;
   termios original{};
@@ -53,10 +54,6 @@ void writeUnchecked(int fd, const char* p, std::size_t n) {
   }
 }
 
-// The terminal is gone: nothing to restore, and files are replaced
-// atomically, so ending at once loses nothing that was saved.
-void onHangUp(int) { ::_exit(1); }
-
 // The terminal as it was before the suite, from within a signal handler.
 void giveBack() {
   if (!g.active) return;
@@ -64,9 +61,27 @@ void giveBack() {
   ::tcsetattr(STDIN_FILENO, TCSANOW, &g.original);
 }
 
-void onTerminate(int) {
-  giveBack();
-  ::_exit(1);
+void wakeKeyWait() {
+  if (g.wakeWrite >= 0) {
+    char b = 1;
+    if (::write(g.wakeWrite, &b, 1) < 0) {
+      // the pipe is full: a wake-up is pending anyway
+    }
+  }
+}
+
+// A hang-up, SIGTERM or SIGINT: the module ends at its next key wait, after
+// saving what leaving its screen would save. A second one ends it at once
+// (files are replaced atomically, so that loses no file).
+void onEnd(int signal) {
+  int saved = errno;
+  if (g.endSignal != 0) {
+    giveBack();
+    ::_exit(128 + signal);
+  }
+  g.endSignal = signal;
+  wakeKeyWait();
+  errno = saved;
 }
 
 // A crash still gives the terminal back before the signal does its work.
@@ -88,12 +103,7 @@ void onWake(int signal) {
     g.resized = 1;
   else
     g.continued = 1;
-  if (g.wakeWrite >= 0) {
-    char b = 1;
-    if (::write(g.wakeWrite, &b, 1) < 0) {
-      // the pipe is full: a wake-up is pending anyway
-    }
-  }
+  wakeKeyWait();
   errno = saved;
 }
 
@@ -122,7 +132,7 @@ void installHandlers() {
     bool once;  // a crash: the signal goes on to end the process
   };
   const Handler handlers[] = {
-      {SIGHUP, onHangUp, false},   {SIGTERM, onTerminate, false}, {SIGINT, onTerminate, false},
+      {SIGHUP, onEnd, false},      {SIGTERM, onEnd, false},       {SIGINT, onEnd, false},
       {SIGTSTP, onStop, false},    {SIGWINCH, onWake, false},     {SIGCONT, onWake, false},
       {SIGABRT, onCrash, true},    {SIGSEGV, onCrash, true},      {SIGBUS, onCrash, true},
       {SIGFPE, onCrash, true},     {SIGILL, onCrash, true},
@@ -213,7 +223,9 @@ class RealTerminal final : public TerminalConsole {
 
   Key waitKey(const VideoMemory& video) override {
     for (;;) {
+      if (g.endSignal) return Key{};
       show(video);
+      if (g.endSignal) return Key{};
       if (!tooSmall_)
         if (std::optional<Key> k = decoder_.next(Clock::now()))
           return prefix_.give(*k, decoder_.arrival(), video);
@@ -252,6 +264,24 @@ class RealTerminal final : public TerminalConsole {
   }
 
   int colours() const override { return caps_.colours; }
+
+  int endRequested() const override { return g.endSignal; }
+
+  [[noreturn]] void endForSignal(int signal) override {
+    // A terminal that still exists gets its state back; one that stopped
+    // reading must not keep the process from ending.
+    ::alarm(2);
+    if (active_ && !gone_) {
+      std::string out = caps_.sgr0 + caps_.clear + leaveSequence();
+      writeUnchecked(STDOUT_FILENO, out.data(), out.size());
+      ::tcsetattr(STDIN_FILENO, TCSANOW, &original_);
+    }
+    active_ = false;
+    g.active = 0;
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+    ::_exit(128 + signal);
+  }
 
   TerminalSession handOver() override {
     TerminalSession s;
@@ -345,30 +375,47 @@ class RealTerminal final : public TerminalConsole {
       while (::read(g.wakeRead, drain, sizeof drain) > 0) {
       }
     }
-    if (fds[0].revents & POLLNVAL) ::_exit(1);
+    if (fds[0].revents & POLLNVAL) {
+      terminalGone();
+      return false;
+    }
     if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return false;
     char buffer[512];
     ssize_t r = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (r < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-    if (r <= 0) ::_exit(1);  // end of input or EIO: the terminal was closed
+    if (r <= 0) {  // end of input or EIO: the terminal was closed
+      terminalGone();
+      return false;
+    }
     // Keys typed while the terminal is too small are dropped.
     if (!tooSmall_) decoder_.feed(std::string_view(buffer, std::size_t(r)), Clock::now());
     return true;
   }
 
+  // The terminal was closed: as a hang-up, and nothing more is sent to it.
+  void terminalGone() {
+    gone_ = true;
+    if (g.endSignal == 0) g.endSignal = SIGHUP;
+  }
+
   // One write per frame.
   void send(const std::string& bytes) {
+    if (gone_) return;
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
       ssize_t w = ::write(STDOUT_FILENO, p, left);
       if (w < 0 && errno == EINTR) continue;
       if (w < 0 && errno == EAGAIN) {
+        if (g.endSignal) return;
         pollfd out{STDOUT_FILENO, POLLOUT, 0};
         ::poll(&out, 1, 100);
         continue;
       }
-      if (w <= 0) ::_exit(1);  // the terminal is gone
+      if (w <= 0) {
+        terminalGone();
+        return;
+      }
       p += w;
       left -= std::size_t(w);
     }
@@ -383,6 +430,7 @@ class RealTerminal final : public TerminalConsole {
   termios raw_;
   bool useRmam_ = false;
   bool active_ = false;
+  bool gone_ = false;
   bool tooSmall_ = false;
   unsigned short smallRows_ = 0;
   unsigned short smallColumns_ = 0;

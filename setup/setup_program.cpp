@@ -73,12 +73,9 @@ void showBanner(Session& s) {
 // the defaults; nothing is said about it.
 Configuration readConfiguration(Session& s) {
   Configuration c = formats::defaultConfiguration(s.machine.equipmentByte(), s.machine.modelByte());
-  std::ifstream in(configurationPath(s), std::ios::binary);
-  if (!in) return c;
   // The real file is 15 bytes; anything far larger is not a configuration.
-  std::string bytes(1024, '\0');
-  in.read(bytes.data(), std::streamsize(bytes.size()));
-  bytes.resize(std::size_t(in.gcount()));
+  std::string bytes;
+  if (platform::readHostFile(configurationPath(s), bytes, 1024) != platform::kOk) return c;
   Configuration read;
   if (formats::decodeConfiguration(bytes, read) == formats::ConfigurationFault::None) c = read;
   return c;

@@ -69,21 +69,7 @@ bool layOutMachineFolder(const fs::path& folder, const fs::path& programDisk, st
 }
 
 bool readMachineIni(const fs::path& folder, platform::MachineConfig& out, std::string& error) {
-  std::error_code ec;
-  fs::path ini = folder / "machine.ini";
-  if (!fs::exists(ini, ec)) return true;
-  std::ifstream in(ini, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    error = "machine.ini cannot be read";
-    return false;
-  }
-  if (auto fault = platform::parseMachineIni(text.str(), out)) {
-    error = *fault;
-    return false;
-  }
-  return true;
+  return platform::readMachineIniFile(folder / "machine.ini", out, error);
 }
 
 }  // namespace start

@@ -27,13 +27,15 @@ const char kUsage[] =
     "       budget --new FOLDER\n"
     "       budget export FOLDER --csv [--year YYYY]\n"
     "       budget export FOLDER --journal\n"
+    "       budget import FOLDER STATEMENT [--account ID] [--csv MAPPING]\n"
     "Runs the household budget suite with FOLDER as its machine folder: drives\n"
     "A to D are its folders A/ to D/, printers print to LPT1.PRN to LPT3.PRN,\n"
     "and machine.ini holds optional settings. FOLDER must exist; --new makes\n"
     "and lays out a new one. With no FOLDER the suite uses its own folder,\n"
     "$XDG_DATA_HOME/budget (or ~/.local/share/budget), laid out on its first\n"
     "start. `budget export` writes the budget data disk as CSV, or the\n"
-    "transaction disk as a journal for hledger and ledger, to standard output.\n"
+    "transaction disk as a journal for hledger and ledger, to standard output;\n"
+    "`budget import` brings a bank statement into the transaction disk.\n"
     "See budget(1).\n";
 
 }  // namespace

@@ -18,14 +18,8 @@ bool initialState(const platform::Machine& machine, core::SharedState& out,
   std::filesystem::path path = machine.drives().machineFolder() / "cnfg.lx1";
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f) {
-      char buffer[512];
-      std::size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() < 4096)
-        bytes.append(buffer, n);
-      std::fclose(f);
-    }
+    // Never stuck on a FIFO there: what is not a plain file reads as empty.
+    platform::readHostFile(path, bytes, 4096);
     formats::ConfigurationFault fault = formats::decodeConfiguration(bytes, c);
     if (fault != formats::ConfigurationFault::None) {
       error = formats::describeFault(fault);

@@ -151,6 +151,11 @@ class WatchingConsole : public platform::Console {
   }
   void pause(int ms) override { inner_.pause(ms); }
   int colours() const override { return inner_.colours(); }
+  int endRequested() const override { return inner_.endRequested(); }
+  [[noreturn]] void endForSignal(int signal) override {
+    inner_.endForSignal(signal);
+    std::abort();
+  }
 
  private:
   testing_support::ScriptedConsole& inner_;

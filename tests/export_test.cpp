@@ -181,7 +181,7 @@ Disk householdDisk() {
       odd,
       partly,
       with(spending(4200, "0402", "023126"), "105  ", "Leap day that is not"),
-      with(spending(999, "0302", "061525"), "106  ", "Last year"),
+      with(spending(999, "0302", "061525"), "106  ", "* Last year"),
       with(spending(888, "0302", "061526"), "107  ", formats::kTransferredMark),
       opening,
       with(spending(-1, "0302", "071526"), "108  ", "Unreadable"),
@@ -190,8 +190,12 @@ Disk householdDisk() {
 }
 
 void writeJournalDisk(TestMachine& t, Disk d) {
-  // Checking holds 3,237.57: 1,000.00 before its records.
-  formats::setField(d.accounts[0], 137, 146, "0003237.57");
+  // Checking opened at 1,000.00 (as the register keeps it; its balance
+  // field is stale); the card's record holds only a balance, which its
+  // balance record below overrides.
+  formats::setField(d.accounts[0], 39, 48, "0001000.00");
+  formats::setField(d.accounts[0], 137, 146, "0000000.00");
+  formats::setField(d.accounts[1], 137, 146, "0000123.00");
   writeDisk(t, d);
   std::vector<std::string> bytes;
   for (const Transaction& tr : d.transactions) bytes.push_back(record(tr));
@@ -315,6 +319,8 @@ TEST(ExportJournal, HledgerAndLedgerReadItAndItsMonthsAreTheActualAmounts) {
   EXPECT_EQ(cleared.out, "\"account\",\"balance\"\n\"Income:Salary\",\"$-2500.00\"\n");
   EXPECT_NE(r.out.find("; record 11, amount 12x45 unreadable: the splits' sum"), std::string::npos)
       << r.out;
+  // A description's own star does not mark the record cleared.
+  EXPECT_NE(r.out.find("2025-06-15 (106) Last year  ; record 8\n"), std::string::npos) << r.out;
 }
 
 }  // namespace

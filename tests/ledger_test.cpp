@@ -8,7 +8,7 @@
 
 #include "formats/transaction_book.h"
 #include "formats/transaction_files.h"
-#include "platform/bios_keys.h"
+#include "platform/key.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using formats::TransactionFields;
 using testing_support::Outcome;
 using testing_support::TestMachine;
-namespace kw = platform::keyword;
+namespace kw = platform::keys;
 
 std::string trimmed(std::string s) {
   s.erase(0, s.find_first_not_of(' '));

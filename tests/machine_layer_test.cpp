@@ -183,7 +183,7 @@ TEST(MachineIni, ReadsEveryKeyAndRefusesFaultsWithOneClearLine) {
   for (const Case& bad : {Case{"colour = yes\n", "line 1: unknown key `colour`"},
                           Case{"\ndisplay = green\n", "line 2: display must be"},
                           Case{"sound\n", "expected `key = value`"},
-                          Case{"date = 2026-01-01\n", "date must be MM-DD-YYYY"},
+                          Case{"date = 2026-01-01\n", "as MM-DD-YYYY"},
                           Case{"model = FD\n", "model must be FF or FE"}}) {
     platform::MachineConfig ignored;
     std::optional<std::string> fault = platform::parseMachineIni(bad.text, ignored);
@@ -191,6 +191,52 @@ TEST(MachineIni, ReadsEveryKeyAndRefusesFaultsWithOneClearLine) {
     EXPECT_NE(fault->find(bad.says), std::string::npos) << *fault;
     EXPECT_EQ(fault->find('\n'), std::string::npos);
   }
+}
+
+TEST(MachineIni, AnyLineEndIsALineAndEveryFaultNamesItsLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* says;  // empty: read
+  };
+  const Case cases[] = {
+      {"CR alone", "sound = off\rdate = 02-29-2024\r", ""},
+      {"mixed", "sound = off\r\ndisplay = mono\rmodel = FE\n", ""},
+      {"editor's mark", "\xEF\xBB\xBFsound = off\n", ""},
+      {"CR alone, fault on line 3", "sound = off\r# note\rsound = loud\r", "machine.ini line 3: sound must be"},
+      {"no day 30 in February", "date = 02-30-2026\n", "line 1: date must be a day of the calendar"},
+      {"no leap day in 2100", "\ndate = 02-29-2100\n", "line 2: date must be"},
+      {"no month 13", "date = 13-01-2026\n", "line 1: date must be"},
+      {"no day 31 in April", "date = 04-31-2026\n", "line 1: date must be"},
+      {"control characters kept off the terminal", "\x1b[2J = 1\n", "unknown key `\\x1B[2j`"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::MachineConfig config;
+    std::optional<std::string> fault = platform::parseMachineIni(c.text, config);
+    if (std::string(c.says).empty()) {
+      EXPECT_FALSE(fault) << *fault;
+      EXPECT_FALSE(config.sound && c.text.find("sound") != std::string::npos);
+    } else {
+      ASSERT_TRUE(fault);
+      EXPECT_NE(fault->find(c.says), std::string::npos) << *fault;
+    }
+  }
+}
+
+TEST(MachineIni, AFileThatIsNotAPlainFileIsAnErrorAndNothingBlocks) {
+  TestMachine t;
+  const fs::path ini = t.folder / "machine.ini";
+  platform::MachineConfig c;
+  std::string error;
+  EXPECT_TRUE(platform::readMachineIniFile(ini, c, error)) << error;  // none: the defaults
+  fs::create_directory(ini);
+  EXPECT_FALSE(platform::readMachineIniFile(ini, c, error));
+  EXPECT_EQ(error, "machine.ini is a folder, not a file");
+  fs::remove(ini);
+  ASSERT_EQ(::mkfifo(ini.c_str(), 0644), 0);
+  EXPECT_FALSE(platform::readMachineIniFile(ini, c, error));
+  EXPECT_EQ(error, "machine.ini is not a plain file");
 }
 
 TEST(Bios, EquipmentModelAndMotorBytesFollowTheFolders) {

@@ -1,6 +1,7 @@
 // The start step: a new machine folder is laid out, cnfg.lx1 is read (the
 // defaults when it is missing) and a bad one is refused with one clear line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,16 @@ TEST(StartStep, BadFieldsAreRefusedNamingTheField) {
     EXPECT_NE(error.find(c.names), std::string::npos) << error;
     EXPECT_NE(error.find("setup"), std::string::npos) << error;
   }
+}
+
+TEST(StartStep, AFifoAtTheConfigurationIsRefusedWithoutWaiting) {
+  TestMachine t;
+  std::filesystem::remove(t.folder / "cnfg.lx1");
+  ASSERT_EQ(::mkfifo((t.folder / "cnfg.lx1").c_str(), 0644), 0);
+  core::SharedState s;
+  std::string error;
+  EXPECT_FALSE(start::initialState(*t.machine, s, error));  // a hang here never returns
+  EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
 }
 
 TEST(Configuration, DefaultDataDriveFollowsDisketteCountAndModel) {

@@ -108,6 +108,10 @@ void editMonth(Editor& editor, int month) {
 }  // namespace
 
 void runAmountEditor(Editor& editor) {
+  // A hang-up saves what leaving saves: every amount accepted so far.
+  platform::SaveOnHangUp onHangUp(editor.s.machine, [&editor] {
+    if (editor.changed) common::saveBudgetAmounts(editor.s);
+  });
   while (int month = chooseMonth(editor.s)) editMonth(editor, month);
   if (editor.changed) common::saveBudgetAmounts(editor.s);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/budget_disk.h"
 #include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"
@@ -81,6 +82,11 @@ void editCategoryTitles(Editor& editor) {
 }  // namespace
 
 void runTitleEditor(Editor& editor) {
+  // A hang-up saves bucat.dat as leaving does; the question about the
+  // transaction disk is not asked.
+  platform::SaveOnHangUp onHangUp(editor.s.machine, [&editor] {
+    if (editor.changed) common::saveTitles(editor.s);
+  });
   editCategoryTitles(editor);
   saveTitles(editor);
 }

@@ -31,6 +31,13 @@ bool wantsTransactionDiskUpdate(common::Session& s) {
 // for the disk too, so a write-protected one cannot keep the loop spinning.
 void writeTransactionTitles(common::Session& s) {
   const char drive = s.dataDrive();
+  // The user asked for it: a hang-up at the disk prompt still writes it
+  // where the transaction disk is in the drive.
+  platform::SaveOnHangUp onHangUp(s.machine, [&s, drive] {
+    platform::Drives& d = s.machine.drives();
+    if (d.probe(drive, "trcat.dat") == platform::kOk)
+      d.writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget()));
+  });
   for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
     if (next == common::Retry::AfterDiskPrompt)
       common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", drive);

@@ -37,6 +37,8 @@ void copyMonth(core::BudgetData& data, int source, const MonthRange& range) {
 }  // namespace
 
 void copyBudgetAmounts(Session& s) {
+  // Written on every way out, a hang-up too.
+  platform::SaveOnHangUp onHangUp(s.machine, [&s] { common::saveTitlesAndBudget(s); });
   for (;;) {
     drawBoxes(s);
     common::showPrompt(s, "CHOOSE THE SOURCE MONTH CONTAINING THE BUDGET AMOUNTS TO BE COPIED");

@@ -39,6 +39,9 @@ bool startedFromMainMenu(const common::Session& s) {
 // only once both are written.
 void save(common::Session& s, const TransferRun& run) {
   const std::array<float, core::kAmounts> amounts = run.totals.amounts();
+  // A hang-up at the save's disk prompt still writes the transfer's result.
+  platform::SaveOnHangUp onHangUp(
+      s.machine, [&] { common::saveActualAmounts(s, amounts, run.year.fourDigits); });
   if (!common::saveActualAmounts(s, amounts, run.year.fourDigits)) return;
   s.budget().actualAmounts = amounts;
   s.budget().year = run.year.fourDigits;

@@ -89,7 +89,7 @@ int chooseSlot(common::Session& s, const formats::TransactionBook& book, Slots k
   s.hideCursor();
   drawRow(s, book, current, true);
   for (;;) {
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return -1;
     if (key::isEnter(k)) return current == kRows ? 0 : current;
     int next = current;

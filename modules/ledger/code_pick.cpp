@@ -78,7 +78,7 @@ std::optional<std::string> pickCode(common::Session& s, const CodeTitles& titles
     }
     s.printAt(kTop + kVisible + 1, kLeft, "\xC0" + std::string(kWidth - 2, '\xC4') + "\xD9");
     s.setNormalColors();
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     const int last = int(list.size()) - 1;
     if (key::isEsc(k)) break;
     if (key::isEnter(k)) {
@@ -87,11 +87,11 @@ std::optional<std::string> pickCode(common::Session& s, const CodeTitles& titles
     }
     if (key::isUp(k)) at = std::max(0, at - 1);
     if (key::isDown(k)) at = std::min(last, at + 1);
-    // A screen back and on: the left and right arrows (and PgUp, PgDn).
-    if (key::isLeft(k) || key::isExtended(k, 'I')) at = std::max(0, at - kVisible);
-    if (key::isRight(k) || key::isExtended(k, 'Q')) at = std::min(last, at + kVisible);
+    // A screen back and on: the left and right arrows.
+    if (key::isLeft(k)) at = std::max(0, at - kVisible);
+    if (key::isRight(k)) at = std::min(last, at + kVisible);
     if (key::isHome(k)) at = 0;
-    if (key::isExtended(k, 'O')) at = last;
+    if (k == platform::keys::kEnd) at = last;
   }
   s.copyScreenRect(1, saved, kTop, kLeft, kWidth, kVisible + 2);
   common::restoreRows(s, rows);

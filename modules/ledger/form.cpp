@@ -31,7 +31,7 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   for (;;) {
     FormField& f = fields[std::size_t(current)];
     options.f1Ends = f.picks;
-    const std::string k = common::editField(s, f.row, f.column, f.width, f.text, options);
+    const common::Key k = common::editField(s, f.row, f.column, f.width, f.text, options);
     f.text = s.field.text;
     s.hideCursor();
     if (key::isEsc(k)) return false;
@@ -58,7 +58,7 @@ Answer ask(common::Session& s, std::string_view question) {
   common::showKeyLine(s, common::keyline::kMenu);
   common::showPrompt(s, question);
   for (;;) {
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return Answer::Escape;
     if (key::isOneOf(k, "Yy")) return Answer::Yes;
     if (key::isOneOf(k, "Nn")) return Answer::No;

@@ -73,13 +73,13 @@ void drawList(common::Session& s, const std::vector<std::string>& lines, int top
 
 // The arrows move by a line, left and right by a screen, Home and End to
 // the ends.
-int moved(const std::string& k, int at, int last) {
+int moved(const common::Key& k, int at, int last) {
   if (key::isUp(k)) --at;
   if (key::isDown(k)) ++at;
   if (key::isLeft(k)) at -= kListRows;
   if (key::isRight(k)) at += kListRows;
   if (key::isHome(k)) at = 0;
-  if (key::isExtended(k, 'O')) at = last;
+  if (k == platform::keys::kEnd) at = last;
   return std::clamp(at, 0, std::max(0, last));
 }
 
@@ -90,7 +90,7 @@ int chooseFromList(common::Session& s, const std::vector<std::string>& lines) {
     if (at < top) top = at;
     if (at >= top + kListRows) top = at - kListRows + 1;
     drawList(s, lines, top, at);
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return -1;
     if (key::isEnter(k)) return at;
     at = moved(k, at, int(lines.size()) - 1);
@@ -102,7 +102,7 @@ bool previewConfirmed(common::Session& s, const std::vector<std::string>& lines)
   int top = 0;
   for (;;) {
     drawList(s, lines, top, -1);
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k) || key::isOneOf(k, "Nn")) return false;
     if (key::isOneOf(k, "Yy")) return true;
     top = moved(k, top, int(lines.size()) - kListRows);

@@ -134,7 +134,7 @@ void offerRule(common::Session& s, const formats::TransactionFields& f) {
     }
   common::showKeyLine(s, "<Esc> NO RULE  <Enter> ADD THE RULE TO RULES.TXT");
   common::showPrompt(s, "A RULE GIVES " + code + " TO DESCRIPTIONS HOLDING:");
-  const std::string k = common::editField(s, 2, 46, 30, trimmed(f.description));
+  const common::Key k = common::editField(s, 2, 46, 30, trimmed(f.description));
   s.hideCursor();
   std::string text = trimmed(s.field.text);
   s.clearPromptLine();
@@ -178,6 +178,39 @@ void deleteTransaction(common::Session& s, TransactionBook& book, Register& r) {
   keepInView(r);
 }
 
+// Moves the highlight for a cursor key; false for any other key.
+bool moveBy(const common::Key& k, Register& r) {
+  const int n = int(r.lines.size());
+  if (key::isUp(k)) --r.current;
+  else if (key::isDown(k)) ++r.current;
+  else if (key::isLeft(k)) r.current -= kRegisterRows;  // a screen back
+  else if (key::isRight(k)) r.current += kRegisterRows;  // a screen on
+  else if (key::isHome(k)) r.current = 0;
+  else if (k == platform::keys::kEnd) r.current = n - 1;
+  else return false;
+  keepInView(r);
+  return true;
+}
+
+// F1 adds, Enter changes, Del deletes; false when the key is none of them.
+bool edit(common::Session& s, TransactionBook& book, const CodeTitles& titles, Register& r,
+          const common::Key& k) {
+  const bool any = !r.lines.empty();
+  if (key::isFunction(k, 1)) {
+    enterTransaction(s, book, titles, r, -1);
+    return true;
+  }
+  if (!any || !(key::isEnter(k) || key::isDel(k))) return false;
+  const int record = r.lines[std::size_t(r.current)].record;
+  if (formats::isLocked(book.records()[std::size_t(record)]))
+    tell(s, "A SECOND DISK MADE THIS RECORD OR CARRIED IT OVER: IT CANNOT BE CHANGED");
+  else if (key::isEnter(k))
+    enterTransaction(s, book, titles, r, record);
+  else
+    deleteTransaction(s, book, r);
+  return true;
+}
+
 void registerLoop(common::Session& s, TransactionBook& book, int slot) {
   const CodeTitles titles = readCodeTitles(s);
   Register r = openRegister(book, slot);
@@ -186,27 +219,10 @@ void registerLoop(common::Session& s, TransactionBook& book, int slot) {
     common::showPrompt(s, common::kUseCommandKeys);
     common::showKeyLine(s, kRegisterKeys);
     s.hideCursor();
-    const std::string k = s.readKey();
+    const common::Key k = s.readKey();
     if (key::isEsc(k)) return;
-    const int n = int(r.lines.size());
-    const bool locked =
-        n > 0 && formats::isLocked(book.records()[std::size_t(r.lines[std::size_t(r.current)].record)]);
-    bool edited = false;
-    if (key::isUp(k)) --r.current;
-    else if (key::isDown(k)) ++r.current;
-    // A screen back and on: the left and right arrows (and PgUp, PgDn).
-    else if (key::isLeft(k) || key::isExtended(k, 'I')) r.current -= kRegisterRows;
-    else if (key::isRight(k) || key::isExtended(k, 'Q')) r.current += kRegisterRows;
-    else if (key::isHome(k)) r.current = 0;
-    else if (key::isExtended(k, 'O')) r.current = n - 1;
-    else if (key::isFunction(k, 1)) edited = true, enterTransaction(s, book, titles, r, -1);
-    else if ((key::isEnter(k) || key::isDel(k)) && n > 0 && locked)
-      tell(s, "A SECOND DISK MADE THIS RECORD OR CARRIED IT OVER: IT CANNOT BE CHANGED");
-    else if (key::isEnter(k) && n > 0)
-      edited = true, enterTransaction(s, book, titles, r, r.lines[std::size_t(r.current)].record);
-    else if (key::isDel(k) && n > 0)
-      edited = true, deleteTransaction(s, book, r);
-    if (edited && book.unsaved()) {
+    if (moveBy(k, r) || !edit(s, book, titles, r, k)) continue;
+    if (book.unsaved()) {
       // Not saved (Esc at the disk prompt): show the disk as it is.
       if (!loadBook(s, book)) return;
       r.lines = book.registerOf(r.id);

@@ -393,8 +393,9 @@ TEST_F(Faults, ASecondSuiteOnTheFolderIsRefusedAndTheFirstsSaveStands) {
   expectBudgetSaved(expected, "the first suite's save");
 }
 
-// The terminal closed during an edit: the module ends at once and the disk
-// keeps the files it had, with nothing beside them.
+// The terminal closed during an edit: the module saves what leaving the
+// screen would save (the amount or title accepted, not the field being
+// typed), ends, and leaves nothing beside the files.
 struct HangUp {
   const char* what;
   bool titles;       // the title editor, else the amount editor
@@ -406,18 +407,21 @@ void PrintTo(const HangUp& c, std::ostream* os) { *os << c.what; }
 
 class TerminalClosed : public Faults, public ::testing::WithParamInterface<HangUp> {};
 
-TEST_P(TerminalClosed, DuringAnEditEndsTheSuiteAndLeavesTheOldFiles) {
+TEST_P(TerminalClosed, DuringAnEditSavesWhatWasAcceptedAndEnds) {
   const HangUp& c = GetParam();
   ASSERT_TRUE(tmux.start("exec " + kBudget + " " + machine.string()));
   ASSERT_TRUE(shows("SELECT MENU"));
   pid_t pid = std::stoi(tmux.display("#{pane_pid}"));
   ASSERT_NO_FATAL_FAILURE(openBudgetMenu());
+  std::map<std::string, std::string> expected = disk;
   if (c.titles) {
     tmux.keys({"Enter", "Down", "Enter"});
     ASSERT_TRUE(shows("ENTER CATEGORY DESCRIPTION"));
     tmux.keys({"Enter"});  // INCOME passed over: a change (padded to 20)
     tmux.text("Home and garden");
     ASSERT_TRUE(shows("Home and garden"));
+    const std::string income = "\"INCOME\"\r\n";
+    expected["bucat.dat"] = "\"INCOME              \"\r\n" + disk["bucat.dat"].substr(income.size());
   } else {
     ASSERT_NO_FATAL_FAILURE(openIncomeWindow());
     tmux.text("4321");
@@ -425,6 +429,9 @@ TEST_P(TerminalClosed, DuringAnEditEndsTheSuiteAndLeavesTheOldFiles) {
     ASSERT_TRUE(shows("ENTER BUDGET AMOUNTS (Spouse Salary)"));
     tmux.text("99");
     ASSERT_TRUE(shows("Spouse Salary     99"));
+    std::vector<std::string> amounts = budgetAmounts();
+    amounts[0] = "4321";
+    expected["buval.dat"] = joinLines(amounts);
   }
   if (c.killWindow) {
     std::string socket = tmux.display("#{socket_path}");
@@ -434,7 +441,7 @@ TEST_P(TerminalClosed, DuringAnEditEndsTheSuiteAndLeavesTheOldFiles) {
     ASSERT_EQ(::kill(pid, SIGHUP), 0);
   }
   ASSERT_TRUE(e2e::waitFor([&] { return ended(pid); })) << "the module still runs";
-  expectDiskUnchanged(c.what);
+  EXPECT_EQ(folderContents(dataDisk()), expected) << c.what;
   EXPECT_TRUE(folderContents(machine / "A").count("budedit.mdl"));
 }
 
@@ -443,6 +450,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HangUp{"AmountTypedWindowKilled", false, true},
                       HangUp{"TitleTypedHangUpSignal", true, false}),
     [](const ::testing::TestParamInfo<HangUp>& p) { return std::string(p.param.what); });
+
+// A hang-up while the terminal is still there (a SIGHUP sent by hand, a
+// SIGTERM at shutdown): the terminal is given back as it was, out of the
+// alternate screen, and the status tells the signal.
+TEST_F(Faults, AHangUpGivesTheTerminalBack) {
+  for (int signal : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    ASSERT_NO_FATAL_FAILURE(startSuite());
+    ASSERT_EQ(tmux.display("#{alternate_on}"), "1");
+    pid_t shell = std::stoi(tmux.display("#{pane_pid}"));
+    std::string children = e2e::trimmed(
+        slurp("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children"));
+    ASSERT_FALSE(children.empty());
+    pid_t suite = std::stoi(children);
+    ASSERT_EQ(::kill(suite, signal), 0);
+    ASSERT_TRUE(shows("suite ended " + std::to_string(128 + signal)));
+    EXPECT_EQ(tmux.display("#{alternate_on}"), "0");
+    ASSERT_TRUE(e2e::waitFor([&] { return !slurp(folder / "stty.after").empty(); }));
+    EXPECT_EQ(slurp(folder / "stty.after"), slurp(folder / "stty.before"));
+    std::string socket = tmux.display("#{socket_path}");
+    e2e::runProgram({e2e::tmuxPath(), "-S", socket, "kill-window", "-t", "t"});
+    fs::remove(folder / "stty.after");
+  }
+}
 
 // A damaged file on the budget disk: budmenu's load keeps asking for the
 // disk, Esc there goes back to the main menu, and the disk is not touched.

@@ -105,7 +105,8 @@ class RealTerminal : public ::testing::Test {
 };
 
 TEST_F(RealTerminal, StartStepLaysOutANewFolderAndShowsTheFirstModule) {
-  fs::path machine = temp.path / "machine";
+  // --new makes the folder and the folders above it.
+  fs::path machine = temp.path / "home" / "machine";
   startAfterMarker(kBudget + " --new " + machine.string());
   tmux.keys({"Enter"});
   ASSERT_TRUE(e2e::waitFor([&] { return keyBarShown(); })) << tmux.screen();

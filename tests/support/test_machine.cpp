@@ -18,11 +18,17 @@ namespace kw = platform::keys;
 
 Key ScriptedConsole::waitKey(const platform::VideoMemory&) {
   ++shows;
+  if (keys.empty() && hangUpSignal != 0) {
+    endSignal = hangUpSignal;
+    return Key{};
+  }
   if (keys.empty()) throw KeysExhausted{};
   Key k = keys.front();
   keys.pop_front();
   return k;
 }
+
+void ScriptedConsole::endForSignal(int signal) { throw EndedBySignal{signal}; }
 
 std::optional<Key> ScriptedConsole::pollKey(const platform::VideoMemory&) {
   if (waitingKeys.empty()) return std::nullopt;
@@ -139,6 +145,13 @@ Outcome TestMachine::run(const std::string& module) {
     out.module = ran.name;
   } catch (const SystemExited&) {
     out.kind = Outcome::Kind::ExitedToSystem;
+  } catch (const EndedBySignal&) {
+    out.kind = Outcome::Kind::EndedBySignal;
+    // A later run starts on a terminal that is there again.
+    console.hangUpSignal = console.endSignal = 0;
+    platform::VideoMemory video = machine->video();
+    machine.emplace(folder, config, console);
+    machine->video() = video;
   }
   out.state = state;
   return out;

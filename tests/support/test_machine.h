@@ -39,6 +39,10 @@ class ScriptedConsole : public platform::Console {
   int pauses = 0;
   int shows = 0;
   int colourCount = 256;
+  // When the keys run out, the terminal hangs up with this signal (0: the
+  // script just ends).
+  int hangUpSignal = 0;
+  int endSignal = 0;
 
   void show(const platform::VideoMemory&) override { ++shows; }
   Key waitKey(const platform::VideoMemory&) override;
@@ -48,6 +52,8 @@ class ScriptedConsole : public platform::Console {
   void tone(int hertz, double ticks) override { tones.push_back({hertz, ticks}); }
   void pause(int) override { ++pauses; }
   int colours() const override { return colourCount; }
+  int endRequested() const override { return endSignal; }
+  [[noreturn]] void endForSignal(int signal) override;
 };
 
 // Keys typed in bursts, the way a quick typist types: a burst is typed when
@@ -94,7 +100,7 @@ class TypedInBursts : public platform::Console {
 
 // How a module run ended.
 struct Outcome {
-  enum class Kind { KeysRanOut, StartedModule, RanProgram, ExitedToSystem, Returned };
+  enum class Kind { KeysRanOut, StartedModule, RanProgram, ExitedToSystem, Returned, EndedBySignal };
   Kind kind = Kind::KeysRanOut;
   std::string module;  // the module or program started
   core::SharedState state;  // the state handed over, after its round trip
@@ -141,6 +147,11 @@ class TestMachine {
   TestMachine& left(int n = 1) { return press(platform::keys::kLeft, n); }
   TestMachine& right(int n = 1) { return press(platform::keys::kRight, n); }
   TestMachine& f(int n) { return press(platform::keys::functionKey(n)); }
+  // After the keys typed so far the terminal hangs up (or SIGTERM comes).
+  TestMachine& hangUp(int signal = 1) {
+    console.hangUpSignal = signal;
+    return *this;
+  }
 
   // ---- running modules
   // Runs the module until it starts another, ends the suite, or the keys run
@@ -188,5 +199,8 @@ struct ProgramRan {
   std::string name;
 };
 struct SystemExited {};
+struct EndedBySignal {
+  int signal;
+};
 
 }  // namespace testing_support
