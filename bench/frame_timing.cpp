@@ -168,14 +168,14 @@ struct Terminal {
   int returnToSystem(rusage* usage = nullptr) {
     rusage ignored{};
     if (!usage) usage = &ignored;
-    ::usleep(50000);
+    ::usleep(150000);
     if (!answer("\x1b[C\x1b[C\x1b[C\r", "Return To System", 2000)) return -1;
-    ::usleep(50000);
+    ::usleep(150000);
     if (!answer("\x1b[B\r", "(Y/N)", 2000)) return -1;
-    ::usleep(50000);
+    ::usleep(150000);
     send("y");
     int status = 0;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 100; ++i) {
       nextFrame(100);
       if (::wait4(pid, &status, WNOHANG, usage) == pid) {
         pid = -1;
@@ -258,7 +258,7 @@ BudpostRun runBudpost(const fs::path& budget, const fs::path& folder) {
                             {"\x1bOQ", "TRANSFERRED?"},
                             {"26\r", "PRINTOUT"}};
   for (const auto& step : steps)
-    if (::usleep(50000), !t.answer(step[0], step[1])) {
+    if (::usleep(100000), !t.answer(step[0], step[1])) {
       std::fprintf(stderr, "budpost: no \"%s\" on the screen\n", step[1]);
       return r;
     }
