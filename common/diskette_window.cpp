@@ -96,8 +96,14 @@ class Window {
     text(kMessageRow, message_);
   }
 
-  // Straight from the keyboard: F6 inside the window leaves it.
-  Key key() { return machine_.console().waitKey(machine_.video()); }
+  // Straight from the keyboard: F6 inside the window leaves it. A hang-up
+  // ends the suite here as at any key wait, with the module's saves.
+  Key key() {
+    machine_.endIfRequested();
+    Key k = machine_.console().waitKey(machine_.video());
+    machine_.endIfRequested();
+    return k;
+  }
 
   // A list with a bar; nullopt on Esc (or F6 again).
   std::optional<int> choose(const std::vector<std::string>& items, int chosen,

@@ -87,6 +87,14 @@ TEST_F(AmountEditorHangUp, TheMemoPadOverTheEditorIsSavedToo) {
   EXPECT_EQ(firstLine(t.readFile('B', "BUVAL.DAT")), "250");
 }
 
+// The F6 window reads the keyboard itself: a hang-up there ends the suite
+// too (it must not spin on a terminal that is gone) and saves as anywhere.
+TEST_F(AmountEditorHangUp, InTheDisketteWindowEndsAndSaves) {
+  t.enter().enter().type("250").enter().f(6).hangUp();
+  EXPECT_EQ(t.run("budedit").kind, Outcome::Kind::EndedBySignal);
+  EXPECT_EQ(firstLine(t.readFile('B', "BUVAL.DAT")), "250");
+}
+
 TEST(TitleEditorHangUp, SavesTheTitlesWithoutAskingAboutTheTransactionDisk) {
   TestMachine t;
   t.state.lastItem = 2;
