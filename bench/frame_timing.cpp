@@ -168,14 +168,14 @@ struct Terminal {
   int returnToSystem(rusage* usage = nullptr) {
     rusage ignored{};
     if (!usage) usage = &ignored;
-    ::usleep(50000);
+    ::usleep(150000);
     if (!answer("\x1b[C\x1b[C\x1b[C\r", "Return To System", 2000)) return -1;
-    ::usleep(50000);
+    ::usleep(150000);
     if (!answer("\x1b[B\r", "(Y/N)", 2000)) return -1;
-    ::usleep(50000);
+    ::usleep(150000);
     send("y");
     int status = 0;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 100; ++i) {
       nextFrame(100);
       if (::wait4(pid, &status, WNOHANG, usage) == pid) {
         pid = -1;
@@ -258,7 +258,7 @@ BudpostRun runBudpost(const fs::path& budget, const fs::path& folder) {
                             {"\x1bOQ", "TRANSFERRED?"},
                             {"26\r", "PRINTOUT"}};
   for (const auto& step : steps)
-    if (::usleep(50000), !t.answer(step[0], step[1])) {
+    if (::usleep(100000), !t.answer(step[0], step[1])) {
       std::fprintf(stderr, "budpost: no \"%s\" on the screen\n", step[1]);
       return r;
     }
@@ -345,6 +345,7 @@ int main(int argc, char** argv) {
   // Module changes: INIT, Initialize Budget Disk starts diskinit; N there
   // starts mainmenu again.
   std::vector<double> changes;
+  double modulePeak = 0;  // of each module's own image: VmHWM starts again at exec
   for (int i = 0; i < 15; ++i) {
     if (!t.answer("\r", "Initialize Budget Disk", 2000)) break;
     t.send("\x1b[B");
@@ -352,18 +353,22 @@ int main(int argc, char** argv) {
     at = Clock::now();
     if (!t.answer("\r", "(Y/N)", 3000)) break;
     changes.push_back(ms(Clock::now() - at));
+    modulePeak = std::max(modulePeak, t.peakMegabytes());
     ::usleep(50000);
     at = Clock::now();
     if (!t.answer("n", "Main Program", 3000)) break;
     changes.push_back(ms(Clock::now() - at));
+    modulePeak = std::max(modulePeak, t.peakMegabytes());
     ::usleep(50000);
   }
   if (changes.size() == 30)
     figure("module change to the started module's first frame (median of 30)", median(changes), "ms");
   rusage usage{};
   int status = t.returnToSystem(&usage);
+  figure("peak memory of a module program (mainmenu, diskinit)", modulePeak, "MB");
   if (status >= 0 && WIFEXITED(status))
-    figure("peak memory of a module process", double(usage.ru_maxrss) / 1024.0, "MB");
+    figure("peak memory of the suite's process, the start step's included",
+           double(usage.ru_maxrss) / 1024.0, "MB");
   t.end();
 
   at = Clock::now();

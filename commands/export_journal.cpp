@@ -51,7 +51,8 @@ std::string cleanText(std::string_view bytes, std::string_view refused) {
   std::string plain;
   for (char c : bytes) {
     unsigned char u = static_cast<unsigned char>(c);
-    plain += (u < 32 || u == 127 || refused.find(c) != std::string_view::npos) ? ' ' : c;
+    // 255 is a no-break space, which both tools take for a blank.
+    plain += (u < 32 || u == 127 || u == 255 || refused.find(c) != std::string_view::npos) ? ' ' : c;
   }
   std::string out;
   for (char c : trimmed(plain))

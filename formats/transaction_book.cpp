@@ -376,6 +376,11 @@ bool TransactionBook::rebalance(std::string_view id) {
   std::vector<RegisterLine> lines = registerOf(id);
   for (const RegisterLine& l : lines)
     if (l.balance < kMinAccountBalance || l.balance > kMaxAccountBalance) return false;
+  applyBalances(id, std::move(lines));
+  return true;
+}
+
+void TransactionBook::applyBalances(std::string_view id, std::vector<RegisterLine> lines) {
   for (const RegisterLine& l : lines) {
     TransactionRecord& r = records_[std::size_t(l.record)];
     // Records of a second disk's making keep their bytes.
@@ -389,7 +394,6 @@ bool TransactionBook::rebalance(std::string_view id) {
   int slot = slotOf(id);
   if (slot > 0) setAccountBalance(slot, lines.empty() ? openingBalance(slot) : lines.back().balance);
   cache_[std::string(id)] = std::move(lines);
-  return true;
 }
 
 // ---- records
@@ -480,13 +484,16 @@ std::string TransactionBook::appendMany(const std::vector<TransactionRecord>& mo
   }
   std::size_t before = records_.size();
   records_.insert(records_.end(), more.begin(), more.end());
+  std::vector<std::vector<RegisterLine>> lines;
   for (const std::string& id : ids) {
-    if (!balancesFit(id)) {
-      records_.resize(before);
-      return "THE ACCOUNT'S BALANCE WOULD NOT FIT";
-    }
+    lines.push_back(registerOf(id));
+    for (const RegisterLine& l : lines.back())
+      if (l.balance < kMinAccountBalance || l.balance > kMaxAccountBalance) {
+        records_.resize(before);
+        return "THE ACCOUNT'S BALANCE WOULD NOT FIT";
+      }
   }
-  for (const std::string& id : ids) rebalance(id);
+  for (std::size_t i = 0; i < ids.size(); ++i) applyBalances(ids[i], std::move(lines[i]));
   return {};
 }
 

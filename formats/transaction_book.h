@@ -175,6 +175,8 @@ class TransactionBook {
   // Recomputes the balance fields of the ID's records and of its account;
   // false (nothing changed) when a balance leaves the fields' range.
   bool rebalance(std::string_view id);
+  // Writes the lines' balances into the records and the account.
+  void applyBalances(std::string_view id, std::vector<RegisterLine> lines);
   bool balancesFit(std::string_view id) const;
   void setAccountBalance(int slot, long cents);
 

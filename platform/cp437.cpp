@@ -94,6 +94,28 @@ Utf8Decoder::Step Utf8Decoder::feed(unsigned char byte) {
   return Step::Character;
 }
 
+std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at) {
+  Utf8Decoder d;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    switch (d.feed(static_cast<unsigned char>(text[i]))) {
+      case Utf8Decoder::Step::More:
+        continue;
+      case Utf8Decoder::Step::Character:
+        at = i + 1;
+        return d.character();
+      case Utf8Decoder::Step::Malformed:
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;  // cut short
+}
+
+bool isUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();)
+    if (!nextUtf8(text, at)) return false;
+  return true;
+}
+
 std::string fromUtf8(std::string_view utf8, char missing) {
   std::string out;
   Utf8Decoder d;

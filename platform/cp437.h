@@ -41,6 +41,12 @@ class Utf8Decoder {
   int need_ = 0;  // bytes it needs in all
 };
 
+// The character of UTF-8 text that begins at `at`, and `at` moved past it;
+// nothing (and `at` as it was) when the bytes there form no character.
+std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at);
+// Whether the whole text is UTF-8.
+bool isUtf8(std::string_view text);
+
 // The code page 437 text of UTF-8 text: `missing` stands for each character
 // the code page lacks and for each malformed sequence.
 std::string fromUtf8(std::string_view utf8, char missing);

@@ -40,7 +40,10 @@ class Key {
     k.ch_ = ch;
     return k;
   }
-  static constexpr Key function(int n) { return Key(Name(int(Name::F1) + n - 1)); }
+  // F1 to F10 for n from 1 to 10; no key for any other n.
+  static constexpr Key function(int n) {
+    return n >= 1 && n <= 10 ? Key(Name(int(Name::F1) + n - 1)) : Key();
+  }
 
   constexpr Name name() const { return name_; }
   constexpr bool none() const { return name_ == Name::None; }

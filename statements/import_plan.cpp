@@ -285,6 +285,10 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       out.mappingFile += id + " " + mappingToKeep + "\r\n";
     }
   } else {
+    if (!request.csvMapping.empty()) {
+      error = std::string("--csv is for CSV statements; ") + name + " is " + (kind == Kind::Ofx ? "OFX" : "QIF");
+      return false;
+    }
     bool ok = kind == Kind::Ofx ? readOfx(request.statementBytes, st, error)
                                 : readQif(request.statementBytes, st, error);
     if (!ok) return statementError(error);

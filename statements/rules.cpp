@@ -1,7 +1,9 @@
 #include "statements/rules.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/cp437.h"
 #include "statements/text.h"
 
 namespace statements {
@@ -31,18 +33,8 @@ const std::array<unsigned char, 256>& foldTable() {
 }
 
 bool utf8WithAccents(std::string_view s) {
-  bool high = false;
-  for (std::size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) { ++i; continue; }
-    high = true;
-    int extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || s.size() - i <= std::size_t(extra)) return false;
-    for (int k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(s[i + std::size_t(k)]) & 0xC0) != 0x80) return false;
-    i += std::size_t(extra) + 1;
-  }
-  return high;
+  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+         platform::cp437::isUtf8(s);
 }
 
 }  // namespace

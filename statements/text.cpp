@@ -77,33 +77,6 @@ constexpr char16_t kWindows1252[32] = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
-// Decodes one UTF-8 sequence at `i`; false when the bytes are not UTF-8.
-bool nextUtf8(std::string_view s, std::size_t& i, char32_t& out) {
-  auto b = static_cast<unsigned char>(s[i]);
-  int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-  if (extra < 0 || s.size() - i <= std::size_t(extra)) return false;
-  char32_t u = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-  for (int k = 1; k <= extra; ++k) {
-    auto c = static_cast<unsigned char>(s[i + std::size_t(k)]);
-    if ((c & 0xC0) != 0x80) return false;
-    u = (u << 6) | (c & 0x3F);
-  }
-  // Overlong forms, surrogates and values past Unicode are not UTF-8.
-  static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
-  if (u < kLeast[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return false;
-  i += std::size_t(extra) + 1;
-  out = u;
-  return true;
-}
-
-bool validUtf8(std::string_view s) {
-  std::size_t i = 0;
-  char32_t u;
-  while (i < s.size())
-    if (!nextUtf8(s, i, u)) return false;
-  return true;
-}
-
 // Blanks, control characters and the invisible ones all become one blank.
 bool blank(char32_t u) {
   return u <= ' ' || u == 0x7F || (u >= 0x80 && u <= 0xA0) || (u >= 0x2000 && u <= 0x200B) ||
@@ -265,7 +238,7 @@ std::optional<long long> parseAmount(std::string_view text, bool decimalComma) {
 }
 
 std::string toCodePage437(std::string_view text) {
-  bool utf8 = validUtf8(text);
+  bool utf8 = platform::cp437::isUtf8(text);
   std::string out;
   out.reserve(text.size());
   bool pendingBlank = false;
@@ -273,7 +246,7 @@ std::string toCodePage437(std::string_view text) {
   while (i < text.size()) {
     char32_t u;
     if (utf8) {
-      nextUtf8(text, i, u);
+      u = *platform::cp437::nextUtf8(text, i);
     } else {
       auto b = static_cast<unsigned char>(text[i++]);
       u = b >= 0x80 && b < 0xA0 ? kWindows1252[b - 0x80] : b;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "commands/export_csv.h"
@@ -321,6 +322,58 @@ TEST(ExportJournal, HledgerAndLedgerReadItAndItsMonthsAreTheActualAmounts) {
       << r.out;
   // A description's own star does not mark the record cleared.
   EXPECT_NE(r.out.find("2025-06-15 (106) Last year  ; record 8\n"), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Records of random bytes, and good records with a few bytes gone wrong:
+// the journal is still one both tools read.
+TEST(ExportJournal, DamagedRecordsStillMakeAJournalBothToolsRead) {
+  if (!have("hledger") || !have("ledger")) GTEST_SKIP() << "hledger and ledger are not installed";
+  TestMachine t;
+  Disk d = householdDisk();
+  // Code page 437's no-break space, which both tools take for a blank.
+  formats::setField(d.accounts[1], 23, 38, "Visa\xFF card\xFF\xFF");
+  writeJournalDisk(t, d);
+  std::mt19937 random(17);
+  std::string records;
+  const std::string digits = "0123456789 -";
+  for (int i = 0; i < 300; ++i) {
+    std::string r(formats::kTransactionRecordLength, ' ');
+    for (char& c : r) c = char(random() % 256);
+    if (i % 2 == 0) {
+      // A good record with a few bytes gone wrong.
+      char date[8];
+      std::snprintf(date, sizeof date, "%02d%02d%02d", int(random() % 12 + 1), int(random() % 31 + 1),
+                    int(random() % 100));
+      Transaction tr = with(spending(long(random() % 100000), "0302", date, i % 3 ? "A1" : "A2"),
+                            std::string(1, "bd1 "[random() % 4]) + "    ", "Damaged");
+      tr.groups.push_back({cents(long(random() % 5000)), std::to_string(random() % 4000 + 1000)});
+      r = record(tr);
+      formats::setField(r, 45, 51, cents(long(random() % 200000)));
+      formats::setField(r, 52, 60, "    " + std::to_string(random() % 99999));
+      for (int n = int(random() % 4); n > 0; --n) r[random() % r.size()] = char(random() % 256);
+    }
+    records += r;
+  }
+  t.writeFile('B', "TRANSACT.DAT", records);
+  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(300, 1, 0));
+  Ran r = exportRun(t, "'" + t.folder.string() + "' --journal");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Most of the good half are transactions still; the rest are told.
+  int transactions = 0;
+  for (const std::string& line : lines(r.out)) transactions += !line.empty() && line[0] == '2';
+  EXPECT_GT(transactions, 100) << r.out;
+  const fs::path journal = t.folder / "scratch" / "damaged.journal";
+  std::ofstream(journal, std::ios::binary) << r.out;
+  for (const std::string& check : {"hledger -f '" + journal.string() + "' check",
+                                   "ledger -f '" + journal.string() + "' balance"}) {
+    Ran tool = shell(check, t.folder / "scratch");
+    EXPECT_EQ(tool.status, 0) << check << "\n" << tool.err;
+    EXPECT_EQ(tool.err, "") << check;
+  }
 }
 
 }  // namespace

@@ -312,6 +312,7 @@ TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
       {"which account", "a.csv", "Date,Description,Amount\n", {}, "name the account with --account ID; the disk holds A1 (111-222), A2 (333-444)"},
       {"no such account", "a.csv", "Date,Description,Amount\n", {"--account", "Z9"}, "the transaction disk has no account Z9"},
       {"unknown option", "a.csv", "", {"--acount", "A1"}, "unknown option --acount"},
+      {"mapping for a qif", "a.qif", "!Type:Bank\n", {"--csv", "date=1,description=2,amount=3"}, "--csv is for CSV statements; a.qif is QIF"},
   };
   auto before = diskFiles();
   for (const Refusal& c : cases) {

@@ -234,6 +234,15 @@ TEST(Cp437, FromUtf8MarksWhatItCannotShow) {
   };
   for (const auto& [utf8, shown] : cases)
     EXPECT_EQ(platform::cp437::fromUtf8(utf8, '?'), shown) << utf8;
+  for (const char* good : {"", "plain", "caf\xc3\xa9", "\xf0\x9f\x92\xb6"})
+    EXPECT_TRUE(platform::cp437::isUtf8(good)) << good;
+  for (const char* bad : {"\xc3(", "\xc0\xaf", "\xed\xa0\x80", "x\xe2\x94", "\xff"})
+    EXPECT_FALSE(platform::cp437::isUtf8(bad)) << bad;
+  std::size_t at = 1;
+  EXPECT_EQ(platform::cp437::nextUtf8("a\xce\xb1" "b", at), char32_t(0x3B1));
+  EXPECT_EQ(at, 3u);
+  EXPECT_EQ(platform::cp437::nextUtf8("a\xce", at = 1), std::nullopt);
+  EXPECT_EQ(at, 1u);
   // Every character of the code page comes back from its UTF-8 form.
   for (int ch = 32; ch < 256; ++ch) {
     std::string utf8;

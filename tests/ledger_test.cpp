@@ -102,6 +102,39 @@ TEST(Ledger, AsksForTheTransactionDiskAndEscReturnsToTheMainMenuOnFunctions) {
   EXPECT_EQ(there.attr(2, 5), 0x70);  // the bar opens on ACCOUNTS
 }
 
+TEST(Ledger, DamagedDiskIsNamedThenAskedForAndLeftAsItWas) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"accounts cut short", "GENERAL.INF", std::string(146 * 3, ' '), "GENERAL.INF HOLDS FEWER THAN 15 ACCOUNT RECORDS"},
+      {"count beyond the records", "TRECORD.CNT", formats::encodeCount(9, 1, 0),
+       "TRECORD.CNT COUNTS 9 RECORDS BUT TRANSACT.DAT HOLDS 1"},
+      {"count cut short", "TRECORD.CNT", "", "TRECORD.CNT IS SHORTER THAN ITS 6 BYTES"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestMachine t;
+    writeDisk(t, {record(fields("CH", "101", "061026", "Rent", 50000, "0201"))});
+    t.writeFile('B', c.file, c.bytes);
+    choose(fromMainMenu(t), 2, 1);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(2, 3, 77)), c.message);
+
+    TestMachine again;
+    writeDisk(again, {record(fields("CH", "101", "061026", "Rent", 50000, "0201"))});
+    again.writeFile('B', c.file, c.bytes);
+    const std::string before = again.readFile('B', "TRANSACT.DAT") + again.readFile('B', "GENERAL.INF");
+    choose(fromMainMenu(again), 2, 1).enter();
+    ASSERT_EQ(again.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(again.text(2, 3, 77)), "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+    EXPECT_EQ(again.readFile('B', "TRANSACT.DAT") + again.readFile('B', "GENERAL.INF"), before);
+  }
+}
+
 TEST(Ledger, AccountsOpenedChangedAndClosedByKeys) {
   TestMachine t;
   writeDisk(t, {record(fields("CH", "101", "061026", "Rent", 50000, "0201"))});

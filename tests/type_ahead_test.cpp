@@ -14,12 +14,15 @@ using testing_support::TestMachine;
 using testing_support::TypedInBursts;
 
 struct BurstMachine : TestMachine {
-  BurstMachine() : console(TestMachine::console) {
-    machine.emplace(folder, config, console);
-    s.moduleStart();
-  }
+  BurstMachine() : console(TestMachine::console), s(sessionOnBursts()) { s.moduleStart(); }
   TypedInBursts console;
-  common::Session s = session();
+  common::Session s;
+
+ private:
+  common::Session sessionOnBursts() {
+    machine.emplace(folder, config, console);
+    return session();
+  }
 };
 
 TEST(TypeAhead, TheCalculatorTakesEveryKeyOfABurst) {

@@ -95,3 +95,69 @@ TEST_F(UserRoad, OpenAnAccountAndEnterASplitTransaction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A transaction disk in B with account A1 (111-222, opening 2,000.00) and
+// the program disk's category titles.
+void writeAccountDisk(const e2e::fs::path& b) {
+  std::string general(15 * 146, ' ');
+  general.replace(0, 48, "A1111-222             Main checking   0002000.00");
+  general.replace(136, 10, "0002000.00");
+  e2e::spill(b / "GENERAL.INF", general);
+  e2e::spill(b / "TRANSACT.DAT", "");
+  e2e::spill(b / "TRECORD.CNT", std::string("\x00\x00\x01\x00\x00\x00", 6));
+  e2e::spill(b / "TRCAT.DAT", e2e::slurp(e2e::fs::path(PROGRAM_DISK) / "bucat.dat"));
+  e2e::spill(b / "RULES.TXT", "0401  CORNER MARKET\r\n0101  PAYROLL\r\n");
+}
+
+TEST_F(UserRoad, ImportAStatementInTheModuleAndGiveTheRestACode) {
+  writeAccountDisk(drive('B'));
+  e2e::spill(machine / "imports" / "june.csv",
+             "Date,Description,Amount\r\n2026-06-01,PAYROLL ACME,3100.00\r\n"
+             "2026-06-05,CORNER MARKET,-84.37\r\n2026-06-12,CITY POWER 0042,-61.20\r\n");
+  startSuite();
+  keys({"Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(1, " Transaction Entry")) << screen();
+  ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
+  keys({"Right", "Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(5, "june.csv")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "CHOOSE THE ACCOUNT THIS STATEMENT BELONGS TO")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "IMPORT THESE 3 TRANSACTIONS?(Y/N)")) << screen();
+  EXPECT_EQ(text(5, 2, 78), "06/01/26 PAYROLL ACME                      3,100.00 0101 INCOME / Salary/Wages");
+  EXPECT_EQ(text(7, 2, 78), "06/12/26 CITY POWER 0042                     -61.20 0000 (NO CODE YET)        ");
+  EXPECT_EQ(e2e::trimmed(row(23)), "imported 3, duplicates skipped 0, without index code 1");
+  EXPECT_EQ(driveBytes('B', "TRANSACT.DAT"), "");  // nothing before the Y
+  keys({"y"});
+  ASSERT_TRUE(waitRow(2, "imported 3, duplicates skipped 0, without index code 1")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
+
+  // The register: the uncoded payment is the last line; give it 0302.
+  keys({"Left", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(2, "CHOOSE THE ACCOUNT WHOSE REGISTER YOU WANT")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(8, "CITY POWER 0042")) << screen();
+  EXPECT_EQ(text(8, 2, 78), "06/12/26       CITY POWER 0042                R      -61.20      4,954.43 0000");
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(4, "CHANGE RECORD 3")) << screen();
+  keys({"Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Home"});
+  type("0302");
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "A RULE GIVES 0302 TO DESCRIPTIONS HOLDING: CITY POWER 0042")) << screen();
+  keys({"Home"});
+  type("CITY POWER");
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(2, "USE THE COMMAND KEYS SHOWN BELOW")) << screen();
+  EXPECT_EQ(text(8, 76, 4), "0302");
+  EXPECT_EQ(driveBytes('B', "RULES.TXT"), "0401  CORNER MARKET\r\n0101  PAYROLL\r\n0302  CITY POWER\r\n");
+  const std::string records = driveBytes('B', "TRANSACT.DAT");
+  ASSERT_EQ(records.size(), 3u * 128);
+  EXPECT_EQ(records.substr(256, 82),
+            "RA1     061226CITY POWER 0042                  6120   495443   61200302    0000000");
+  EXPECT_EQ(driveBytes('B', "GENERAL.INF").substr(136, 10), "0004954.43");
+}
+
+}  // namespace
