@@ -76,6 +76,13 @@ void wakeKeyWait() {
 void onEnd(int signal) {
   int saved = errno;
   if (g.endSignal != 0) {
+    // A hang-up reaches the process more than once (from the terminal, then
+    // again when its shell ends), and a shutdown's SIGTERM may follow it:
+    // the saves under way finish. Only a second interrupt ends at once.
+    if (signal != SIGINT) {
+      errno = saved;
+      return;
+    }
     giveBack();
     ::_exit(128 + signal);
   }

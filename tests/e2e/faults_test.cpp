@@ -400,6 +400,7 @@ struct HangUp {
   const char* what;
   bool titles;       // the title editor, else the amount editor
   bool killWindow;   // close the tmux window, else SIGHUP to the process
+  int hangUps = 1;   // a real hang-up often reaches the process twice
 };
 
 // Test names carry the case's name, not its bytes.
@@ -438,7 +439,10 @@ TEST_P(TerminalClosed, DuringAnEditSavesWhatWasAcceptedAndEnds) {
     ASSERT_FALSE(socket.empty());
     e2e::runProgram({e2e::tmuxPath(), "-S", socket, "kill-window", "-t", "t"});
   } else {
-    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    for (int i = 0; i < c.hangUps; ++i) {
+      if (i > 0) ::usleep(1000);
+      ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    }
   }
   ASSERT_TRUE(e2e::waitFor([&] { return ended(pid); })) << "the module still runs";
   EXPECT_EQ(folderContents(dataDisk()), expected) << c.what;
@@ -448,7 +452,8 @@ TEST_P(TerminalClosed, DuringAnEditSavesWhatWasAcceptedAndEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, TerminalClosed,
     ::testing::Values(HangUp{"AmountTypedWindowKilled", false, true},
-                      HangUp{"TitleTypedHangUpSignal", true, false}),
+                      HangUp{"TitleTypedHangUpSignal", true, false},
+                      HangUp{"AmountTypedTwoHangUps", false, false, 2}),
     [](const ::testing::TestParamInfo<HangUp>& p) { return std::string(p.param.what); });
 
 // A hang-up while the terminal is still there (a SIGHUP sent by hand, a
