@@ -369,8 +369,16 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
       return false;
     }
     if (formats::BookError e = book.save(drives, drive)) {
-      error = "writing the transaction disk failed (" +
-              (e.message.empty() ? dosText(e.error) : lower(e.message)) + "); nothing was imported";
+      std::string why = e.message.empty() ? dosText(e.error) : lower(e.message);
+      // The count commits the records: it tells which side of the import
+      // the disk stands on.
+      std::string count;
+      drives.readFile(drive, "TRECORD.CNT", count);
+      if (formats::decodeCount(count).value_or(-1) == p.bookCount + int(p.records.size()))
+        error = "the transactions were imported, but writing the account's balance to GENERAL.INF failed (" +
+                why + "); it is written again at the next save of the disk";
+      else
+        error = "writing the transaction disk failed (" + why + "); nothing was imported";
       return false;
     }
   }

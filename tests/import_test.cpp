@@ -13,6 +13,7 @@
 #include "commands/import_command.h"
 #include "formats/transaction_book.h"
 #include "platform/folder_lock.h"
+#include "statements/import_plan.h"
 #include "tests/budpost_disk_test.h"
 #include "tests/diskinit_fixture.h"
 
@@ -354,6 +355,42 @@ TEST_F(Import, AWriteProtectedDiskIsRefusedWithNothingWritten) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("write-protected"), std::string::npos) << r.err;
   EXPECT_EQ(diskFiles(), before);
+}
+
+// A write that fails part way (here: a folder where one of the files is,
+// so its replacement cannot be renamed over it) leaves the disk as it was
+// before the import, or with the import's records counted; never between.
+TEST_F(Import, AWriteFailingPartWayLeavesTheDiskBeforeOrAfterTheImport) {
+  const std::string csv = "Date,Description,Amount\n2026-03-01,x,-1.00\n2026-03-02,y,-2.00\n";
+  for (const char* failing : {"TRANSACT.DAT", "TRECORD.CNT", "GENERAL.INF"}) {
+    SCOPED_TRACE(failing);
+    formats::TransactionBook book;
+    ASSERT_FALSE(formats::TransactionBook::load(t.machine->drives(), 'B', book));
+    statements::ImportRequest request{"a.csv", csv, "A1", ""};
+    statements::ImportPlan plan;
+    std::string error;
+    ASSERT_TRUE(statements::plan(t.machine->drives(), 'B', book, request, plan, error)) << error;
+    auto before = diskFiles();
+    fs::rename(t.drive('B') / failing, t.folder / "kept");
+    fs::create_directory(t.drive('B') / failing);
+    EXPECT_FALSE(statements::apply(t.machine->drives(), book, plan, error));
+    fs::remove(t.drive('B') / failing);
+    fs::rename(t.folder / "kept", t.drive('B') / failing);
+    if (records().empty()) {
+      EXPECT_NE(error.find("; nothing was imported"), std::string::npos) << error;
+      EXPECT_EQ(diskFiles(), before);
+      EXPECT_EQ(import("a.csv", csv, {"--account", "A1"}).out, "imported 2, duplicates skipped 0, without index code 2\n");
+    } else {
+      EXPECT_EQ(records().size(), 2u);
+      EXPECT_EQ(error.rfind("the transactions were imported", 0), 0u) << error;
+      EXPECT_EQ(import("a.csv", csv, {"--account", "A1"}).out, "imported 0, duplicates skipped 2, without index code 0\n");
+    }
+    // The next round starts from an empty disk again.
+    formats::TransactionBook clean;
+    ASSERT_FALSE(formats::TransactionBook::load(t.machine->drives(), 'B', clean));
+    while (clean.recordCount() > 0) ASSERT_EQ(clean.remove(0), "");
+    ASSERT_FALSE(clean.save(t.machine->drives(), 'B'));
+  }
 }
 
 TEST_F(Import, TheProgramRunsWithoutATerminal) {
