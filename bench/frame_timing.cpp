@@ -322,6 +322,13 @@ int main(int argc, char** argv) {
   fs::remove_all(folder);
   // An empty folder is laid out at the first start.
   fs::create_directories(folder);
+  struct Removed {
+    fs::path path;
+    ~Removed() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  } removed{folder};
 
   figure("program disk that a new machine folder copies", double(folderBytes(programDisk)) / 1e6, "MB");
   figure("module program's own start, loader and exit (10th percentile of 200)", moduleStartMs(programDisk / "xchart.mdl"), "ms");
@@ -396,6 +403,5 @@ int main(int argc, char** argv) {
       figure("budpost save and change to budmenu's first frame", r.saveMs, "ms");
     }
   }
-  fs::remove_all(folder);
   return 0;
 }

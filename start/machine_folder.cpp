@@ -68,6 +68,35 @@ bool layOutMachineFolder(const fs::path& folder, const fs::path& programDisk, st
   return true;
 }
 
+namespace {
+
+bool readWhole(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  out = bytes.str();
+  return !in.bad();
+}
+
+}  // namespace
+
+void refreshProgramDisk(const fs::path& driveA, const fs::path& programDisk) {
+  std::error_code ec;
+  if (fs::is_symlink(driveA, ec) || !fs::is_directory(driveA, ec)) return;
+  for (fs::directory_iterator it(programDisk, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (!it->is_regular_file(fec)) continue;
+    std::string fresh, held;
+    if (!readWhole(it->path(), fresh)) continue;
+    const fs::path target = driveA / it->path().filename();
+    if (fs::is_symlink(target, fec)) continue;
+    if (fs::is_regular_file(target, fec) && readWhole(target, held) && held == fresh) continue;
+    if (platform::replaceFile(target, fresh) != platform::kOk) continue;
+    fs::permissions(target, fs::status(it->path(), fec).permissions(), fec);
+  }
+}
+
 bool readMachineIni(const fs::path& folder, platform::MachineConfig& out, std::string& error) {
   return platform::readMachineIniFile(folder / "machine.ini", out, error);
 }

@@ -20,6 +20,13 @@ std::filesystem::path programDiskSource();
 bool layOutMachineFolder(const std::filesystem::path& folder,
                          const std::filesystem::path& programDisk, std::string& error);
 
+// The suite's own default folder follows the installed suite: each file of
+// the program disk that A/ lacks or holds in another form is copied in
+// (atomically, keeping its mode); nothing else of A/ is touched. An A/ that
+// is a link (a diskette put in with F6) is left alone.
+void refreshProgramDisk(const std::filesystem::path& driveA,
+                        const std::filesystem::path& programDisk);
+
 // Reads machine.ini if there is one; false with one clear line on a fault.
 bool readMachineIni(const std::filesystem::path& folder, platform::MachineConfig& out,
                     std::string& error);

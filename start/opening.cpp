@@ -91,6 +91,8 @@ bool openMachine(const char* program, const FolderRequest& request, OpenedMachin
     error = lock->refusal();
     return false;
   }
+  // Only the suite's own folder: a FOLDER the user names is used as it stands.
+  if (!request.folder && !layOut) refreshProgramDisk(folder / "A", programDiskSource());
   platform::MachineConfig config;
   if (!readMachineIni(folder, config, error)) return false;
 

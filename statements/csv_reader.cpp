@@ -239,6 +239,8 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
   std::string_view data = afterLines(b, skip);
   char separator = mapping && mapping->separator ? mapping->separator : detectSeparator(data);
   Rows r;
+  r.rows.reserve(std::size_t(std::count(data.begin(), data.end(), '\n')) + 1);
+  r.lines.reserve(r.rows.capacity());
   if (!parseRows(data, skip + 1, separator, r, error)) return false;
 
   HeaderColumns c;
@@ -280,6 +282,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
   bool amountFault = false;
   auto readRows = [&](bool comma, std::size_t& failedRow) {
     out.transactions.clear();
+    out.transactions.reserve(r.rows.size());
     for (std::size_t i = first; i < r.rows.size(); ++i) {
       const auto& row = r.rows[i];
       std::string where = "line " + std::to_string(r.lines[i]);

@@ -60,11 +60,20 @@ keys y
 waitFor "ended 0"
 tmux -L "$socket" kill-server 2>/dev/null || true
 
-# The second start finds the folder and says nothing.
+# The second start finds the folder and says nothing; the folder's program
+# disk follows the installed one (as after an upgrade), the user's files stay.
+printf 'an older module' >"$folder/A/budedit.mdl"
+rm "$folder/A/xchart.mdl"
+echo mine >"$folder/A/NOTES.TXT"
 socket="$socket-again"
 start
 waitFor " Main Program"
 tmux -L "$socket" kill-server 2>/dev/null || true
+for m in budedit xchart; do
+  cmp -s "$folder/A/$m.mdl" "$prefix/share/budget/$m.mdl" && [ -x "$folder/A/$m.mdl" ] ||
+    fail "A/$m.mdl does not follow the installed program disk"
+done
+[ "$(cat "$folder/A/NOTES.TXT")" = mine ] || fail "a file of the user's on A/ was touched"
 expected="budget: laid out a new machine folder in $folder"
 [ "$(cat "$tmp/said")" = "$expected" ] || fail "standard error said: $(cat "$tmp/said")"
 echo "installed suite started from $prefix"
