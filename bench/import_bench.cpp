@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/import_command.h"
+#include "formats/transaction_book.h"
 #include "formats/transaction_records.h"
 #include "tests/support/test_machine.h"
 
@@ -56,7 +57,16 @@ std::string statement() {
 
 void BM_Import10000Into20000(benchmark::State& state) {
   testing_support::TestMachine t;
-  const std::string accounts = generalInf(), records = twentyThousandRecords();
+  // The disk as a save of the suite leaves it: balance fields right.
+  t.writeFile('B', "GENERAL.INF", generalInf());
+  t.writeFile('B', "TRANSACT.DAT", twentyThousandRecords());
+  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(20000, 1, 0));
+  {
+    formats::TransactionBook book;
+    if (formats::TransactionBook::load(t.machine->drives(), 'B', book) || book.save(t.machine->drives(), 'B'))
+      state.SkipWithError("the disk was not made");
+  }
+  const std::string accounts = t.readFile('B', "GENERAL.INF"), records = t.readFile('B', "TRANSACT.DAT");
   const std::string path = (t.folder / "statement.csv").string();
   std::ofstream(path, std::ios::binary) << statement();
   const std::string folder = t.folder.string();

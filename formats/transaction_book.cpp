@@ -218,7 +218,21 @@ BookError TransactionBook::save(const platform::Drives& drives, char drive) {
   auto records = [&](std::size_t from, std::size_t to, std::string& out) {
     for (std::size_t i = from; i < to; ++i) out += records_[i].bytes;
   };
-  if (recordsChanged_ || !removed_.empty() || int(records_.size()) != savedCount_) {
+  if (removed_.empty() && savedCount_ > 0 && int(records_.size()) > savedCount_ &&
+      firstChanged_ >= std::size_t(savedCount_)) {
+    // Only appended: the new records go in place behind the saved count,
+    // where no reader looks until the new count commits them.
+    std::string bytes;
+    bytes.reserve((records_.size() - std::size_t(savedCount_)) * kTransactionRecordLength);
+    records(std::size_t(savedCount_), records_.size(), bytes);
+    if (auto e = drives.writeFileTail(drive, "TRANSACT.DAT",
+                                      std::uint64_t(savedCount_) * kTransactionRecordLength, bytes))
+      return {e, {}};
+    if (auto e = writeCount(int(records_.size()))) return {e, {}};
+    savedCount_ = int(records_.size());
+    recordsChanged_ = false;
+    firstChanged_ = kNoChange;
+  } else if (recordsChanged_ || !removed_.empty() || int(records_.size()) != savedCount_) {
     std::size_t survivors = std::size_t(savedCount_) - removed_.size();
     const bool removedNone = removed_.empty();
     std::string bytes;
@@ -244,6 +258,7 @@ BookError TransactionBook::save(const platform::Drives& drives, char drive) {
     }
     savedCount_ = int(records_.size());
     recordsChanged_ = false;
+    firstChanged_ = kNoChange;
   }
   bool accountsChanged = false;
   for (int i = 0; i < kAccountSlots; ++i)
@@ -389,6 +404,7 @@ void TransactionBook::applyBalances(std::string_view id, std::vector<RegisterLin
     if (r.balance() != text) {
       setField(r.bytes, 52, 60, text);
       recordsChanged_ = true;
+      changed(std::size_t(l.record));
     }
   }
   int slot = slotOf(id);
@@ -444,7 +460,10 @@ std::string TransactionBook::change(int index, const TransactionFields& fields) 
     records_[std::size_t(index)] = old;
     return "THE ACCOUNT'S BALANCE WOULD NOT FIT";
   }
-  if (r.bytes != old.bytes) recordsChanged_ = true;
+  if (r.bytes != old.bytes) {
+    recordsChanged_ = true;
+    changed(std::size_t(index));
+  }
   rebalance(fields.accountId);
   if (oldId != fields.accountId) rebalance(oldId);
   return {};
@@ -466,6 +485,8 @@ std::string TransactionBook::remove(int index) {
   }
   if (std::size_t(index) < survivors) removed_.push_back(oldBytes);
   recordsChanged_ = true;
+  // Every record behind it moved down one place.
+  changed(std::size_t(index));
   return {};
 }
 

@@ -15,15 +15,18 @@
 //          the balance before the account's first record.
 // Every other byte is kept as it was read.
 //
-// The save order (see save()): TRANSACT.DAT is replaced whole and
+// The save order (see save()): when records were only appended (no byte of
+// a saved record changed), the new records are written in place behind the
+// saved count and flushed; otherwise TRANSACT.DAT is replaced whole and
 // atomically, laid out so that the old count still reads the old set of
 // records (appended records go beyond it, deleted ones are moved behind the
-// survivors); then TRECORD.CNT, which commits the new count; then
+// survivors). Then TRECORD.CNT, which commits the new count; then
 // GENERAL.INF. A save that fails or is killed part way leaves the disk's
 // records as they were before or after it; only derived values (the
 // balance fields) can be stale, and load() computes them afresh.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -188,6 +191,11 @@ class TransactionBook {
   std::array<AccountRecord, kAccountSlots> savedAccounts_{};
   std::vector<std::string> removed_;
   bool recordsChanged_ = false;
+  // The lowest index whose bytes changed since the load or the last save
+  // (kNoChange: none); at or past savedCount_, records were only appended.
+  static constexpr std::size_t kNoChange = std::size_t(-1);
+  std::size_t firstChanged_ = kNoChange;
+  void changed(std::size_t index) { firstChanged_ = std::min(firstChanged_, index); }
   // Register lines by ID, as the last rebalance left them; cleared by
   // every edit.
   mutable std::map<std::string, std::vector<RegisterLine>> cache_;

@@ -358,6 +358,36 @@ DosError Drives::writeFiles(char letter, const std::vector<FileImage>& files) co
   return replaceFiles(replacements);
 }
 
+DosError Drives::writeFileTail(char letter, std::string_view name, std::uint64_t offset,
+                               std::string_view bytes) const {
+  fs::path path;
+  bool exists = false;
+  if (DosError e = resolve(letter, name, true, path, exists)) return e;
+  if (writeProtected(letter)) return kPermissionDenied;
+  if (!exists) return kFileNotFound;
+  int fd = -1;
+  // Written in place, so never through a link nor into anything but a file.
+  if (int err = openRegular(path, O_WRONLY, fd)) return err == ENOENT ? kFileNotFound : writeError(err);
+  struct stat st{};
+  const off_t start = off_t(offset), end = start + off_t(bytes.size());
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return writeError(err);
+  }
+  if (st.st_size < start) {
+    ::close(fd);
+    return kInputPastEnd;
+  }
+  int err = writeAll(fd, bytes, start, true);
+  if (err == 0 && st.st_size > end && ::ftruncate(fd, end) != 0) err = errno;
+  if (err == 0 && ::fdatasync(fd) != 0) err = errno;
+  // A failed write leaves the file no longer than it was.
+  if (err != 0 && st.st_size < end) (void)::ftruncate(fd, st.st_size);
+  if (::close(fd) != 0 && err == 0) err = errno;
+  return err == 0 ? kOk : writeError(err);
+}
+
 void Drives::removeStaleTemporaries() const {
   for (char letter : {'A', 'B', 'C', 'D'})
     if (hasDiskette(letter) && !writeProtected(letter))

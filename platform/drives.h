@@ -47,6 +47,13 @@ class Drives {
   // flushed before the first is renamed, and the folder is flushed once.
   // A failure, a kill or a power loss leaves each file old or new.
   DosError writeFiles(char letter, const std::vector<FileImage>& files) const;
+  // Replaces the bytes of an existing file from `offset` on with `bytes` in
+  // place (one positioned write, the file cut behind it, one flush to the
+  // disk): the bytes before `offset` are never touched. A file shorter than
+  // `offset` fails with 62 and is left alone. Only for bytes that no reader
+  // counts yet (records past a count that is written afterwards).
+  DosError writeFileTail(char letter, std::string_view name, std::uint64_t offset,
+                         std::string_view bytes) const;
   // Removes what killed saves left in the drive folders (the suite's own
   // temporaries, nothing else).
   void removeStaleTemporaries() const;
