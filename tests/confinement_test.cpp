@@ -107,6 +107,7 @@ TEST_P(NotAFileOnADrive, IsNotThereForEveryOpenAndNothingBlocks) {
            d.readFile('B', name, bytes) == platform::kFileNotFound && bytes.empty() &&
            file.open(d, 'B', name, 10) == platform::kFileNotFound &&
            file.open(d, 'B', name, 10, true) != platform::kOk &&
+           d.writeFileTail('B', name, 0, "new") == platform::kFileNotFound &&
            d.locate('B', name, path) == platform::kFileNotFound && !listed;
   }));
 }

@@ -1,6 +1,12 @@
 // The transaction disk model: accounts, records and their balance fields,
 // and the bytes it leaves on the disk.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "formats/transaction_book.h"
 #include "tests/support/test_machine.h"
@@ -9,6 +15,7 @@ namespace {
 
 using formats::TransactionBook;
 using formats::TransactionFields;
+namespace fs = std::filesystem;
 
 std::string blankDisk() { return std::string(15 * 146, ' '); }
 
@@ -260,3 +267,133 @@ TEST(TransactionBook, AppendManyIsAllOrNothingAndStopsAtTheCountLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A disk of three saved records of CH (June 10 to 12), the file holding two
+// records more behind the count, as removals leave them.
+struct SavedDisk : Disk {
+  std::string before;
+  SavedDisk() {
+    TransactionBook book = load();
+    EXPECT_EQ(book.openAccount(1, "CH", "1", "Checking", 10000), "");
+    EXPECT_EQ(book.openAccount(2, "SV", "2", "Savings", 0), "");
+    for (const char* date : {"061026", "061126", "061226", "061326", "061426"})
+      EXPECT_EQ(book.add(cheque("CH", date, 100)), "");
+    save(book);
+    EXPECT_EQ(book.remove(4), "");
+    EXPECT_EQ(book.remove(3), "");
+    save(book);
+    before = t.readFile('B', "TRANSACT.DAT");
+    EXPECT_EQ(before.size(), 5u * 128);
+  }
+  ino_t inode() {
+    struct stat st{};
+    EXPECT_EQ(::stat((t.drive('B') / "TRANSACT.DAT").c_str(), &st), 0);
+    return st.st_ino;
+  }
+  std::string bytesOf(const TransactionBook& book) {
+    std::string all;
+    for (const formats::TransactionRecord& r : book.records()) all += r.bytes;
+    return all;
+  }
+};
+
+struct SaveCase {
+  const char* what;
+  std::function<void(TransactionBook&, SavedDisk&)> edit;
+  bool inPlace;
+};
+
+}  // namespace
+
+TEST(TransactionBook, OnlyAppendedRecordsAreWrittenInPlaceBehindTheCount) {
+  const SaveCase cases[] = {
+      {"later-dated records", [](TransactionBook& b, SavedDisk&) {
+         ASSERT_EQ(b.add(cheque("CH", "070126", 500)), "");
+         ASSERT_EQ(b.appendMany({formats::recordOf(deposit("CH", "070226", 900))}), "");
+       }, true},
+      {"a record of another account, dated earlier", [](TransactionBook& b, SavedDisk&) {
+         ASSERT_EQ(b.add(deposit("SV", "010126", 700)), "");
+       }, true},
+      {"an earlier-dated record: later balances change", [](TransactionBook& b, SavedDisk&) {
+         ASSERT_EQ(b.add(cheque("CH", "060126", 50)), "");
+       }, false},
+      {"a change of a saved record", [](TransactionBook& b, SavedDisk&) {
+         TransactionFields f = formats::fieldsOf(b.records()[2]);
+         f.description = "Hardware";
+         ASSERT_EQ(b.change(2, f), "");
+         ASSERT_EQ(b.add(cheque("CH", "070126", 500)), "");
+       }, false},
+      {"a removal, then an append", [](TransactionBook& b, SavedDisk&) {
+         ASSERT_EQ(b.remove(2), "");
+         ASSERT_EQ(b.add(cheque("CH", "070126", 500)), "");
+       }, false},
+      {"a stale balance field mended by the load", nullptr, false},
+  };
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SavedDisk d;
+    if (!c.edit) {
+      std::string stale = d.before;
+      stale.replace(51, 9, "      000");
+      d.t.writeFile('B', "TRANSACT.DAT", stale);
+    }
+    ino_t inode = d.inode();
+    TransactionBook book = d.load();
+    if (c.edit) c.edit(book, d);
+    else ASSERT_EQ(book.add(cheque("CH", "070126", 500)), "");
+    d.save(book);
+    std::string after = d.t.readFile('B', "TRANSACT.DAT");
+    EXPECT_EQ(d.inode() == inode, c.inPlace);
+    // Either way the file is the book's records, exactly, and the count and
+    // the balances follow.
+    EXPECT_EQ(after, d.bytesOf(book));
+    if (c.inPlace) {
+      EXPECT_EQ(after.substr(0, 3 * 128), d.before.substr(0, 3 * 128));
+    }
+    EXPECT_EQ(d.count(), book.recordCount());
+    TransactionBook again = d.load();
+    EXPECT_FALSE(again.unsaved());
+    EXPECT_EQ(d.bytesOf(again), after);
+    EXPECT_FALSE(book.unsaved());
+  }
+}
+
+TEST(TransactionBook, AFailedAppendLeavesTheDiskAsItWasAndCanBeSavedAgain) {
+  SavedDisk d;
+  const std::string general = d.t.readFile('B', "GENERAL.INF"), count = d.t.readFile('B', "TRECORD.CNT");
+  TransactionBook book = d.load();
+  std::vector<formats::TransactionRecord> more(200, formats::recordOf(cheque("CH", "070126", 5)));
+  ASSERT_EQ(book.appendMany(more), "");
+  auto unchanged = [&] {
+    std::string now = d.t.readFile('B', "TRANSACT.DAT");
+    EXPECT_EQ(now.substr(0, 3 * 128), d.before.substr(0, 3 * 128));
+    EXPECT_LE(now.size(), d.before.size());
+    EXPECT_EQ(d.t.readFile('B', "TRECORD.CNT"), count);
+    EXPECT_EQ(d.t.readFile('B', "GENERAL.INF"), general);
+  };
+  fs::permissions(d.t.drive('B'), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_EQ(book.save(d.drives(), 'B').error, platform::kPermissionDenied);
+  fs::permissions(d.t.drive('B'), fs::perms::owner_write, fs::perm_options::add);
+  unchanged();
+  {
+    // The disk fills part way through the records (the file size limit
+    // stands in for a full disk).
+    struct rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4 * 128 + 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    auto e = book.save(d.drives(), 'B');
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(e.error, platform::kDiskFull);
+  }
+  unchanged();
+  EXPECT_TRUE(book.unsaved());
+  d.save(book);
+  EXPECT_EQ(d.count(), 203);
+  EXPECT_EQ(d.t.readFile('B', "TRANSACT.DAT"), d.bytesOf(book));
+}

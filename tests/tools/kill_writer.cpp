@@ -1,20 +1,93 @@
 // Rewrites files on drive B of a machine folder over and over, as the
-// suite's saves do, alternating two whole contents; the kill test stops it
-// with SIGKILL at random moments. `one` rewrites acval.dat alone; `pair`
+// suite's saves do; the kill test stops it with SIGKILL at random moments.
+// `one` rewrites acval.dat alone, alternating two whole contents; `pair`
 // saves acval.dat and year.dat together as the transfer does; `once` makes
-// one save of each and ends.
+// one save of each and ends. `append` adds blocks of 1000 records to a
+// transaction disk, as an import does (made by `append-init`, its count set
+// back to 0 now and then); `append-check` tells whether the disk holds
+// whole blocks, every record as written.
 #include <cstdio>
 #include <string>
 
+#include "formats/transaction_book.h"
 #include "platform/drives.h"
+
+namespace {
+
+constexpr int kBlock = 1000;
+
+formats::TransactionFields deposit() {
+  formats::TransactionFields f;
+  f.accountId = "CH";
+  f.reference = "d";
+  f.date = "070126";
+  f.description = "Salary";
+  f.amount = 100;
+  f.splits[0] = {100, "0101"};
+  return f;
+}
+
+// Record i (from 0) as the book writes it: all of one day, so the balance
+// after it is (i + 1) deposits.
+std::string expected(int i) {
+  std::string bytes = formats::recordOf(deposit()).bytes;
+  formats::setField(bytes, 52, 60, formats::recordBalanceText(100L * (i + 1)));
+  return bytes;
+}
+
+int appendForever(const platform::Drives& drives) {
+  const std::vector<formats::TransactionRecord> block(std::size_t(kBlock), formats::recordOf(deposit()));
+  for (;;) {
+    formats::TransactionBook book;
+    if (formats::TransactionBook::load(drives, 'B', book)) return 1;
+    if (book.recordCount() >= 20 * kBlock) {
+      if (drives.writeFile('B', "TRECORD.CNT", formats::encodeCount(0, 1, 0))) return 1;
+      continue;
+    }
+    if (!book.appendMany(block).empty() || book.save(drives, 'B')) return 1;
+  }
+}
+
+int check(const platform::Drives& drives) {
+  formats::TransactionBook book;
+  if (auto e = formats::TransactionBook::load(drives, 'B', book)) {
+    std::fprintf(stderr, "the disk does not load: %d %s\n", int(e.error), e.message.c_str());
+    return 1;
+  }
+  if (book.recordCount() % kBlock != 0) {
+    std::fprintf(stderr, "the count %d is not whole blocks\n", book.recordCount());
+    return 1;
+  }
+  for (int i = 0; i < book.recordCount(); ++i)
+    if (book.records()[std::size_t(i)].bytes != expected(i)) {
+      std::fprintf(stderr, "record %d is not as written\n", i + 1);
+      return 1;
+    }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 3 ? argv[2] : "";
-  if (mode != "one" && mode != "pair" && mode != "once") {
-    std::fprintf(stderr, "usage: kill_writer MACHINE-FOLDER one|pair|once\n");
+  if (mode != "one" && mode != "pair" && mode != "once" && mode != "append" && mode != "append-init" &&
+      mode != "append-check") {
+    std::fprintf(stderr, "usage: kill_writer MACHINE-FOLDER one|pair|once|append-init|append|append-check\n");
     return 2;
   }
   platform::Drives drives(argv[1]);
+  if (mode == "append-init") {
+    formats::TransactionBook book = formats::TransactionBook::empty();
+    std::string general(std::size_t(formats::kAccountSlots * formats::kAccountRecordLength), ' ');
+    if (drives.writeFile('B', "GENERAL.INF", general) ||
+        drives.writeFile('B', "TRECORD.CNT", formats::encodeCount(0, 1, 0)) ||
+        drives.writeFile('B', "TRANSACT.DAT", "") || formats::TransactionBook::load(drives, 'B', book) ||
+        !book.openAccount(1, "CH", "1", "Checking", 0).empty() || book.save(drives, 'B'))
+      return 1;
+    return 0;
+  }
+  if (mode == "append") return appendForever(drives);
+  if (mode == "append-check") return check(drives);
   std::string amounts[2];
   for (int i = 0; i < 1680; ++i) {
     amounts[0] += "0\r\n";
