@@ -221,17 +221,41 @@ TEST(Ledger, SplitEnteredByKeysMovesTheLaterBalances) {
   EXPECT_EQ(short_.readFile('B', "TRECORD.CNT"), formats::encodeCount(0, 1, 0));
 }
 
-TEST(Ledger, GivingACodeToAnUncodedTransactionOffersARule) {
+// The amounts of the form take one point and two decimals: a third decimal
+// or a second point rings the refused-key tone and is not typed, letters
+// type nothing, and the date takes digits only.
+TEST(Ledger, AmountFieldsRefuseAThirdDecimalAloud) {
   TestMachine t;
-  writeDisk(t, {record(fields("CH", "", "060326", "CITY POWER 0042", 8000, "0000"))});
-  t.writeFile('B', "RULES.TXT", "0401  FRESHMART\r\n");
-  choose(fromMainMenu(t), 2, 1).enter().enter();
-  t.enter().enter().enter().enter().enter().enter().press(kw::kHome).type("0302").enter();
-  // The rule's text starts as the description; the store number goes.
-  t.press(kw::kHome).type("CITY POWER").enter();
+  writeDisk(t, {});
+  choose(fromMainMenu(t), 2, 1).enter().f(1);
+  t.press(kw::kHome).type("06x05y26").enter().enter().type("Market").enter();
+  t.type("12.345").enter().enter();
+  // Split 1 opens holding the whole 12.34; 10.00 typed over it from Home.
+  t.press(kw::kHome).type("10.0.05").enter().type("0401").enter().type("2.34").enter().type("0702").enter();
   ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
-  EXPECT_EQ(t.readFile('B', "RULES.TXT"), "0401  FRESHMART\r\n0302  CITY POWER\r\n");
-  EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(60, 11), "   80000302");
+  ASSERT_EQ(t.tones().size(), 3u);  // the 5 of 12.345, the second point, the 5 of 10.005
+  for (const testing_support::Tone& tone : t.tones()) EXPECT_EQ(tone.hertz, 440);
+  const std::string records = t.readFile('B', "TRANSACT.DAT");
+  ASSERT_EQ(records.size(), 128u);
+  EXPECT_EQ(records.substr(8, 6), "060526");
+  EXPECT_EQ(records.substr(44, 7), "   1234");
+  EXPECT_EQ(records.substr(60, 22), "   10000401    2340702");
+}
+
+TEST(Ledger, GivingACodeToAnUncodedTransactionOffersARule) {
+  // The rule goes in with the line ends the file already has.
+  for (const std::string end : {"\r\n", "\n"}) {
+    TestMachine t;
+    writeDisk(t, {record(fields("CH", "", "060326", "CITY POWER 0042", 8000, "0000"))});
+    t.writeFile('B', "RULES.TXT", "0401  FRESHMART" + end);
+    choose(fromMainMenu(t), 2, 1).enter().enter();
+    t.enter().enter().enter().enter().enter().enter().press(kw::kHome).type("0302").enter();
+    // The rule's text starts as the description; the store number goes.
+    t.press(kw::kHome).type("CITY POWER").enter();
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(t.readFile('B', "RULES.TXT"), "0401  FRESHMART" + end + "0302  CITY POWER" + end);
+    EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(60, 11), "   80000302");
+  }
 }
 
 TEST(Ledger, ImportPreviewWritesNothingUntilY) {

@@ -50,7 +50,7 @@ void openAccount(common::Session& s) {
   if (slot < 1) return;
   drawForm(s, "OPEN AN ACCOUNT", slot);
   std::vector<FormField> fields = {
-      {7, kField, 2, ""}, {8, kField, 20, ""}, {9, kField, 16, ""}, {10, kField, 13, "0.00"}};
+      {7, kField, 2, ""}, {8, kField, 20, ""}, {9, kField, 16, ""}, {10, kField, 13, "0.00", false, FormField::Kind::Amount}};
   bool saved = runForm(s, book, fields, [&]() -> std::string {
     auto opening = readMoney(fields[3].text);
     if (!opening) return "THE OPENING BALANCE IS AN AMOUNT SUCH AS 1500.25 OR -20.00";

@@ -31,6 +31,10 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   for (;;) {
     FormField& f = fields[std::size_t(current)];
     options.f1Ends = f.picks;
+    // Digits for dates and codes; amounts take one point and two decimals,
+    // a key they cannot take rings the refused-key tone.
+    options.numeric = f.kind != FormField::Kind::Text;
+    options.decimals = f.kind == FormField::Kind::Amount;
     const common::Key k = common::editField(s, f.row, f.column, f.width, f.text, options);
     f.text = s.field.text;
     s.hideCursor();

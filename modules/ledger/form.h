@@ -17,6 +17,7 @@ struct FormField {
   int width = 1;
   std::string text;
   bool picks = false;  // F1 opens a pick list for this field
+  enum class Kind { Text, Digits, Amount } kind = Kind::Text;
 };
 
 struct FormHooks {

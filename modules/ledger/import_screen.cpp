@@ -159,8 +159,9 @@ void importStatement(common::Session& s) {
   for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
   s.printAt(23, 2, padded(plan.summary(), 78));
   common::showPrompt(s, plan.imported == 0 ? "NOTHING NEW TO IMPORT: PRESS N"
-                                           : "IMPORT THESE " + std::to_string(plan.imported) +
-                                                 " TRANSACTIONS?(Y/N)");
+                     : plan.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)"
+                                          : "IMPORT THESE " + std::to_string(plan.imported) +
+                                                " TRANSACTIONS?(Y/N)");
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
   if (!previewConfirmed(s, lines) || plan.imported == 0) return;
   common::showPrompt(s, "IMPORTING");

@@ -85,8 +85,13 @@ bool appendRule(common::Session& s, std::string_view code, std::string_view text
   std::string bytes;
   platform::DosError e = s.machine.drives().readFile(s.dataDrive(), "RULES.TXT", bytes);
   if (e != platform::kOk && e != platform::kFileNotFound) return s.check(e);
-  if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-  bytes += std::string(code) + "  " + trimmed(text) + "\r\n";
+  // The file's own line ends are kept (a RULES.TXT written in an editor
+  // usually ends its lines with LF alone).
+  const bool crlf = bytes.empty() || bytes.find("\r\n") != std::string::npos ||
+                    bytes.find('\n') == std::string::npos;
+  const char* end = crlf ? "\r\n" : "\n";
+  if (!bytes.empty() && bytes.back() != '\n') bytes += end;
+  bytes += std::string(code) + "  " + trimmed(text) + end;
   return s.check(s.machine.drives().writeFile(s.dataDrive(), "RULES.TXT", bytes));
 }
 

@@ -39,19 +39,18 @@ void drawLabels(common::Session& s, const std::string& heading) {
 }
 
 std::vector<FormField> formFields(const formats::TransactionFields& f) {
+  using Kind = FormField::Kind;
   std::vector<FormField> fields = {
-      {6, kField, 6, f.date},
+      {6, kField, 6, f.date, false, Kind::Digits},
       {7, kField, 5, trimmed(f.reference)},
       {8, kField, 30, trimmed(f.description)},
-      {9, kField, 10, f.amount ? moneyField(f.amount) : ""},
+      {9, kField, 10, f.amount ? moneyField(f.amount) : "", false, Kind::Amount},
       {10, kField, 1, f.cleared ? "R" : ""},
   };
   for (int k = 0; k < formats::kDistributionGroups; ++k) {
     const formats::Split& split = f.splits[std::size_t(k)];
-    fields.push_back({kSplitRow + k, kSplitAmount, 10, moneyField(split.cents, true)});
-    FormField code{kSplitRow + k, kSplitCode, 4, split.cents ? split.code : ""};
-    code.picks = true;
-    fields.push_back(code);
+    fields.push_back({kSplitRow + k, kSplitAmount, 10, moneyField(split.cents, true), false, Kind::Amount});
+    fields.push_back({kSplitRow + k, kSplitCode, 4, split.cents ? split.code : "", true, Kind::Digits});
   }
   return fields;
 }
