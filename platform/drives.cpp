@@ -206,6 +206,29 @@ DosError replaceFile(const fs::path& path, std::string_view bytes) {
 
 void removeStaleTemporaries(const fs::path& folder) { removeTemporaries(folder, {}); }
 
+namespace {
+
+// Reads an opened file to its end, or to `limit` bytes, and closes it.
+DosError readAndClose(int fd, std::size_t limit, std::string& out) {
+  char buffer[16384];
+  DosError result = kOk;
+  while (out.size() < limit) {
+    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.clear();
+      result = kDeviceIoError;
+      break;
+    }
+    if (n == 0) break;
+    out.append(buffer, std::size_t(n));
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
 DosError readHostFile(const fs::path& path, std::string& out, std::size_t limit) {
   out.clear();
   struct stat st{};
@@ -217,20 +240,7 @@ DosError readHostFile(const fs::path& path, std::string& out, std::size_t limit)
     ::close(fd);
     return kFileNotFound;
   }
-  char buffer[4096];
-  while (out.size() < limit) {
-    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - out.size()));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      out.clear();
-      return kDeviceIoError;
-    }
-    if (n == 0) break;
-    out.append(buffer, std::size_t(n));
-  }
-  ::close(fd);
-  return kOk;
+  return readAndClose(fd, limit, out);
 }
 
 bool plainFileName(std::string_view name, std::string& out) {
@@ -312,24 +322,11 @@ DosError Drives::readFile(char letter, std::string_view name, std::string& out) 
   if (!exists) return kFileNotFound;
   int fd = -1;
   if (int err = openRegular(path, O_RDONLY, fd)) return readError(err);
-  char buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      out.clear();
-      return kDeviceIoError;
-    }
-    if (n == 0) break;
-    out.append(buffer, std::size_t(n));
-    if (out.size() > kLargestFile) {
-      ::close(fd);
-      out.clear();
-      return kDeviceIoError;
-    }
+  if (DosError e = readAndClose(fd, kLargestFile + 1, out)) return e;
+  if (out.size() > kLargestFile) {
+    out.clear();
+    return kDeviceIoError;
   }
-  ::close(fd);
   return kOk;
 }
 
