@@ -124,8 +124,9 @@ std::uint8_t memoAttribute(const Session& s) {
 platform::Key dataDiskPrompt(Session& s) {
   const SavedRows rows = saveRows(s);
   s.setNormalColors();
-  std::string text = s.traits.plannerDiskPrompt ? "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE "
-                                                : "INSERT YOUR BUDGET DATA DISK IN DRIVE ";
+  std::string text = s.traits.plannerDiskPrompt       ? "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE "
+                     : s.traits.transactionDiskPrompt ? "INSERT YOUR TRANSACTION DATA DISK IN DRIVE "
+                                                      : "INSERT YOUR BUDGET DATA DISK IN DRIVE ";
   text += s.dataDrive();
   text += " AND PRESS THE ENTER KEY";
   showPrompt(s, text);

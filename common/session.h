@@ -32,6 +32,8 @@ struct ModuleTraits {
   // The memo pad's data-disk prompt asks for "ANY FINANCIAL PLANNER DATA
   // DISK" (mainmenu, diskinit) instead of "YOUR BUDGET DATA DISK".
   bool plannerDiskPrompt = false;
+  // ... or "YOUR TRANSACTION DATA DISK" (ledger, whose data disk that is).
+  bool transactionDiskPrompt = false;
 };
 
 // The field editor's values (they stay with the module, as in the PC

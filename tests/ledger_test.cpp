@@ -135,6 +135,15 @@ TEST(Ledger, DamagedDiskIsNamedThenAskedForAndLeftAsItWas) {
   }
 }
 
+// The memo pad of this module belongs to the transaction disk.
+TEST(Ledger, MemoPadAsksForTheTransactionDisk) {
+  TestMachine t;
+  writeDisk(t, {});
+  fromMainMenu(t).f(8);
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 1, 80)), "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+}
+
 TEST(Ledger, AccountsOpenedChangedAndClosedByKeys) {
   TestMachine t;
   writeDisk(t, {record(fields("CH", "101", "061026", "Rent", 50000, "0201"))});

@@ -5,7 +5,7 @@
 
 namespace modules::ledger {
 
-inline constexpr common::ModuleTraits kTraits{"ledger", true, false};
+inline constexpr common::ModuleTraits kTraits{"ledger", true, false, true};
 void run(common::Session& s);
 
 }  // namespace modules::ledger
