@@ -204,6 +204,22 @@ TEST(Ledger, RegisterShowsDateOrderAndRunningBalancesAndKeepsSecondDiskRecords) 
   EXPECT_EQ(trimmed(locked.text(2, 3, 77)), "A SECOND DISK MADE THIS RECORD OR CARRIED IT OVER: IT CANNOT BE CHANGED");
 }
 
+// Page Up and Page Down move a screen of 18 lines, as Left and Right do.
+TEST(Ledger, RegisterPagesWithPageKeys) {
+  std::vector<std::string> records;
+  for (int day = 1; day <= 28; ++day) {
+    std::string dd = (day < 10 ? "0" : "") + std::to_string(day);
+    records.push_back(record(fields("CH", "", "06" + dd + "26", "Shop", 100, "0401")));
+  }
+  for (const platform::Key& back : {kw::kPageUp, kw::kLeft}) {
+    TestMachine t;
+    writeDisk(t, records);
+    choose(fromMainMenu(t), 2, 1).enter().press(back);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(24, 2, 78)), "LINE 10 OF 28  (RECORD 10)");
+  }
+}
+
 TEST(Ledger, SplitEnteredByKeysMovesTheLaterBalances) {
   TestMachine t;
   writeDisk(t, {record(fields("CH", "102", "061226", "Power", 8000, "0302"))});

@@ -88,8 +88,8 @@ std::optional<std::string> pickCode(common::Session& s, const CodeTitles& titles
     if (key::isUp(k)) at = std::max(0, at - 1);
     if (key::isDown(k)) at = std::min(last, at + 1);
     // A screen back and on: the left and right arrows.
-    if (key::isLeft(k)) at = std::max(0, at - kVisible);
-    if (key::isRight(k)) at = std::min(last, at + kVisible);
+    if (key::isLeft(k) || key::isPageUp(k)) at = std::max(0, at - kVisible);
+    if (key::isRight(k) || key::isPageDown(k)) at = std::min(last, at + kVisible);
     if (key::isHome(k)) at = 0;
     if (k == platform::keys::kEnd) at = last;
   }

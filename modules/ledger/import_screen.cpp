@@ -76,8 +76,8 @@ void drawList(common::Session& s, const std::vector<std::string>& lines, int top
 int moved(const common::Key& k, int at, int last) {
   if (key::isUp(k)) --at;
   if (key::isDown(k)) ++at;
-  if (key::isLeft(k)) at -= kListRows;
-  if (key::isRight(k)) at += kListRows;
+  if (key::isLeft(k) || key::isPageUp(k)) at -= kListRows;
+  if (key::isRight(k) || key::isPageDown(k)) at += kListRows;
   if (key::isHome(k)) at = 0;
   if (k == platform::keys::kEnd) at = last;
   return std::clamp(at, 0, std::max(0, last));

@@ -183,8 +183,8 @@ bool moveBy(const common::Key& k, Register& r) {
   const int n = int(r.lines.size());
   if (key::isUp(k)) --r.current;
   else if (key::isDown(k)) ++r.current;
-  else if (key::isLeft(k)) r.current -= kRegisterRows;  // a screen back
-  else if (key::isRight(k)) r.current += kRegisterRows;  // a screen on
+  else if (key::isLeft(k) || key::isPageUp(k)) r.current -= kRegisterRows;  // a screen back
+  else if (key::isRight(k) || key::isPageDown(k)) r.current += kRegisterRows;  // a screen on
   else if (key::isHome(k)) r.current = 0;
   else if (k == platform::keys::kEnd) r.current = n - 1;
   else return false;
