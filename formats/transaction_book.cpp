@@ -82,17 +82,7 @@ std::string amountText(long cents) {
 
 // ---- one transaction
 
-long centsOf(std::string_view f) {
-  // Right-aligned digits after blanks: the form the records hold.
-  std::size_t i = 0;
-  while (i < f.size() && f[i] == ' ') ++i;
-  long v = 0;
-  std::size_t j = i;
-  while (j < f.size() && f[j] >= '0' && f[j] <= '9') v = v * 10 + (f[j++] - '0');
-  if (j == f.size() && j > i && j - i <= 15) return v;
-  auto n = fieldNumber(f);
-  return n ? *n : 0;
-}
+long centsOf(std::string_view f) { return fieldNumber(f).value_or(0); }
 
 bool isDeposit(const TransactionRecord& r) { return !r.reference().empty() && r.reference()[0] == 'd'; }
 bool isBalanceRecord(const TransactionRecord& r) {
