@@ -40,6 +40,13 @@ void sortByDate(std::vector<std::uint64_t>& keys) {
   }
 }
 
+// Whether every balance of the lines is in the range of the balance fields.
+bool balancesInRange(const std::vector<RegisterLine>& lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const RegisterLine& l) {
+    return l.balance >= kMinAccountBalance && l.balance <= kMaxAccountBalance;
+  });
+}
+
 }  // namespace
 
 // ---- number forms
@@ -371,16 +378,11 @@ std::vector<RegisterLine> TransactionBook::registerOf(std::string_view id) const
   return lines;
 }
 
-bool TransactionBook::balancesFit(std::string_view id) const {
-  for (const RegisterLine& l : registerOf(id))
-    if (l.balance < kMinAccountBalance || l.balance > kMaxAccountBalance) return false;
-  return true;
-}
+bool TransactionBook::balancesFit(std::string_view id) const { return balancesInRange(registerOf(id)); }
 
 bool TransactionBook::rebalance(std::string_view id) {
   std::vector<RegisterLine> lines = registerOf(id);
-  for (const RegisterLine& l : lines)
-    if (l.balance < kMinAccountBalance || l.balance > kMaxAccountBalance) return false;
+  if (!balancesInRange(lines)) return false;
   applyBalances(id, std::move(lines));
   return true;
 }
@@ -498,11 +500,10 @@ std::string TransactionBook::appendMany(const std::vector<TransactionRecord>& mo
   std::vector<std::vector<RegisterLine>> lines;
   for (const std::string& id : ids) {
     lines.push_back(registerOf(id));
-    for (const RegisterLine& l : lines.back())
-      if (l.balance < kMinAccountBalance || l.balance > kMaxAccountBalance) {
-        records_.resize(before);
-        return "THE ACCOUNT'S BALANCE WOULD NOT FIT";
-      }
+    if (!balancesInRange(lines.back())) {
+      records_.resize(before);
+      return "THE ACCOUNT'S BALANCE WOULD NOT FIT";
+    }
   }
   for (std::size_t i = 0; i < ids.size(); ++i) applyBalances(ids[i], std::move(lines[i]));
   return {};
