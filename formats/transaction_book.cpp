@@ -190,12 +190,17 @@ BookError TransactionBook::load(const platform::Drives& drives, char drive, Tran
   return {};
 }
 
-bool TransactionBook::unsaved() const {
-  if (recordsChanged_ || !removed_.empty() || int(records_.size()) != savedCount_) return true;
+bool TransactionBook::recordsUnsaved() const {
+  return recordsChanged_ || !removed_.empty() || int(records_.size()) != savedCount_;
+}
+
+bool TransactionBook::accountsUnsaved() const {
   for (int i = 0; i < kAccountSlots; ++i)
     if (accounts_[std::size_t(i)].bytes != savedAccounts_[std::size_t(i)].bytes) return true;
   return false;
 }
+
+bool TransactionBook::unsaved() const { return recordsUnsaved() || accountsUnsaved(); }
 
 BookError TransactionBook::save(const platform::Drives& drives, char drive) {
   // The disk must still be the one the book was read from (another
@@ -229,7 +234,7 @@ BookError TransactionBook::save(const platform::Drives& drives, char drive) {
     savedCount_ = int(records_.size());
     recordsChanged_ = false;
     firstChanged_ = kNoChange;
-  } else if (recordsChanged_ || !removed_.empty() || int(records_.size()) != savedCount_) {
+  } else if (recordsUnsaved()) {
     std::size_t survivors = std::size_t(savedCount_) - removed_.size();
     const bool removedNone = removed_.empty();
     std::string bytes;
@@ -257,10 +262,7 @@ BookError TransactionBook::save(const platform::Drives& drives, char drive) {
     recordsChanged_ = false;
     firstChanged_ = kNoChange;
   }
-  bool accountsChanged = false;
-  for (int i = 0; i < kAccountSlots; ++i)
-    if (accounts_[std::size_t(i)].bytes != savedAccounts_[std::size_t(i)].bytes) accountsChanged = true;
-  if (accountsChanged) {
+  if (accountsUnsaved()) {
     std::vector<std::string> list;
     for (const AccountRecord& a : accounts_) list.push_back(a.bytes);
     if (auto e = drives.writeFile(drive, "GENERAL.INF", joinRecords(list, kAccountRecordLength)))

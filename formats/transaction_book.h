@@ -174,6 +174,9 @@ class TransactionBook {
   std::int16_t countThird = 0;
 
  private:
+  // What differs from the disk: the records (or their count), the accounts.
+  bool recordsUnsaved() const;
+  bool accountsUnsaved() const;
   std::string checkFields(const TransactionFields& fields) const;
   // Recomputes the balance fields of the ID's records and of its account;
   // false (nothing changed) when a balance leaves the fields' range.
