@@ -331,14 +331,7 @@ DosError Drives::readFile(char letter, std::string_view name, std::string& out) 
 }
 
 DosError Drives::writeFile(char letter, std::string_view name, std::string_view bytes) const {
-  fs::path path;
-  bool exists = false;
-  if (DosError e = resolve(letter, name, true, path, exists)) return e;
-  if (writeProtected(letter)) return kPermissionDenied;
-  std::error_code ec;
-  // Anything else at the name (a link, a FIFO) is replaced, never written through.
-  if (exists && fs::is_directory(fs::symlink_status(path, ec))) return kPermissionDenied;
-  return replaceFile(path, bytes);
+  return writeFiles(letter, {{std::string(name), bytes}});
 }
 
 DosError Drives::writeFiles(char letter, const std::vector<FileImage>& files) const {
@@ -348,6 +341,7 @@ DosError Drives::writeFiles(char letter, const std::vector<FileImage>& files) co
     bool exists = false;
     if (DosError e = resolve(letter, f.name, true, path, exists)) return e;
     std::error_code ec;
+    // Anything else at the name (a link, a FIFO) is replaced, never written through.
     if (exists && fs::is_directory(fs::symlink_status(path, ec))) return kPermissionDenied;
     replacements.push_back({std::move(path), f.bytes});
   }
