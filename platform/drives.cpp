@@ -161,7 +161,7 @@ struct Temporary {
 int writeTemporary(const fs::path& target, std::string_view bytes, Temporary& out) {
   std::string name = target.filename().string();
   removeTemporaries(target.parent_path(), name);
-  out.path = (target.parent_path() / ("." + name + std::string(kTemporaryMark) + "XXXXXX")).string();
+  out.path = temporaryPattern(target);
   out.target = &target;
   int fd = ::mkostemp(out.path.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -176,6 +176,12 @@ int writeTemporary(const fs::path& target, std::string_view bytes, Temporary& ou
 }
 
 }  // namespace
+
+std::string temporaryPattern(const fs::path& path) {
+  return (path.parent_path() / ("." + path.filename().string() + std::string(kTemporaryMark) +
+                                std::string(kTemporaryTail, 'X')))
+      .string();
+}
 
 DosError replaceFiles(const std::vector<FileReplacement>& files) {
   std::vector<Temporary> temporaries(files.size());
