@@ -152,20 +152,14 @@ int syncFolder(const fs::path& folder) {
   return err == EINVAL || err == EROFS ? 0 : err;
 }
 
-struct Temporary {
-  std::string path;
-  const fs::path* target;
-};
-
-// Writes `bytes` into a new temporary beside `target` and syncs it.
-int writeTemporary(const fs::path& target, std::string_view bytes, Temporary& out) {
-  std::string name = target.filename().string();
-  removeTemporaries(target.parent_path(), name);
-  out.path = (target.parent_path() / ("." + name + std::string(kTemporaryMark) + "XXXXXX")).string();
-  out.target = &target;
-  int fd = ::mkostemp(out.path.data(), O_CLOEXEC);
+// Writes `bytes` into a new temporary beside `target` and syncs it; `out`
+// is its path, empty when none was made.
+int writeTemporary(const fs::path& target, std::string_view bytes, std::string& out) {
+  removeTemporaries(target.parent_path(), target.filename().string());
+  out = temporaryPattern(target);
+  int fd = ::mkostemp(out.data(), O_CLOEXEC);
   if (fd < 0) {
-    out.path.clear();
+    out.clear();
     return errno;
   }
   int err = writeAll(fd, bytes, 0, false);
@@ -177,18 +171,24 @@ int writeTemporary(const fs::path& target, std::string_view bytes, Temporary& ou
 
 }  // namespace
 
+std::string temporaryPattern(const fs::path& path) {
+  return (path.parent_path() / ("." + path.filename().string() + std::string(kTemporaryMark) +
+                                std::string(kTemporaryTail, 'X')))
+      .string();
+}
+
 DosError replaceFiles(const std::vector<FileReplacement>& files) {
-  std::vector<Temporary> temporaries(files.size());
+  std::vector<std::string> temporaries(files.size());
   int err = 0;
   for (std::size_t i = 0; i < files.size() && err == 0; ++i)
     err = writeTemporary(files[i].path, files[i].bytes, temporaries[i]);
   // Every file renamed only once all are written: a failure leaves each old.
   for (std::size_t i = 0; i < files.size() && err == 0; ++i) {
-    if (::rename(temporaries[i].path.c_str(), files[i].path.c_str()) != 0) err = errno;
-    else temporaries[i].path.clear();
+    if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) err = errno;
+    else temporaries[i].clear();
   }
-  for (const Temporary& t : temporaries)
-    if (!t.path.empty()) ::unlink(t.path.c_str());
+  for (const std::string& t : temporaries)
+    if (!t.empty()) ::unlink(t.c_str());
   if (err != 0) return writeError(err);
   // One sync per folder, after every rename.
   std::vector<fs::path> folders;
@@ -331,14 +331,7 @@ DosError Drives::readFile(char letter, std::string_view name, std::string& out) 
 }
 
 DosError Drives::writeFile(char letter, std::string_view name, std::string_view bytes) const {
-  fs::path path;
-  bool exists = false;
-  if (DosError e = resolve(letter, name, true, path, exists)) return e;
-  if (writeProtected(letter)) return kPermissionDenied;
-  std::error_code ec;
-  // Anything else at the name (a link, a FIFO) is replaced, never written through.
-  if (exists && fs::is_directory(fs::symlink_status(path, ec))) return kPermissionDenied;
-  return replaceFile(path, bytes);
+  return writeFiles(letter, {{std::string(name), bytes}});
 }
 
 DosError Drives::writeFiles(char letter, const std::vector<FileImage>& files) const {
@@ -348,6 +341,7 @@ DosError Drives::writeFiles(char letter, const std::vector<FileImage>& files) co
     bool exists = false;
     if (DosError e = resolve(letter, f.name, true, path, exists)) return e;
     std::error_code ec;
+    // Anything else at the name (a link, a FIFO) is replaced, never written through.
     if (exists && fs::is_directory(fs::symlink_status(path, ec))) return kPermissionDenied;
     replacements.push_back({std::move(path), f.bytes});
   }

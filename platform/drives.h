@@ -124,6 +124,10 @@ DosError replaceFiles(const std::vector<FileReplacement>& files);
 // a device or a folder there is a file that is not found.
 DosError readHostFile(const std::filesystem::path& path, std::string& out, std::size_t limit);
 
+// The mkostemp pattern of a temporary beside `path`, as a save names its
+// own: removeStaleTemporaries takes one that a killed writer left.
+std::string temporaryPattern(const std::filesystem::path& path);
+
 // Removes every temporary of a save left in `folder` (never another file).
 void removeStaleTemporaries(const std::filesystem::path& folder);
 

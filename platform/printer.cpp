@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/drives.h"
 #include "platform/pdf_pages.h"
 
 namespace platform {
@@ -144,7 +145,7 @@ bool writeAllTo(int fd, const std::string& bytes) { return writeAll(fd, bytes) =
 int temporaryBeside(const std::filesystem::path& path, std::string& name) {
   // Named as the drives name theirs, so the start step's sweep of stale
   // temporaries takes one that a killed job left in the machine folder.
-  name = (path.parent_path() / ("." + path.filename().string() + ".suite-save-XXXXXX")).string();
+  name = temporaryPattern(path);
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return -1;
   mode_t mask = ::umask(0);
