@@ -28,11 +28,6 @@ std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string trimmedTitle(std::string_view t) { return trimmed(t).substr(0, 20); }
 
-std::string padded(std::string t, std::size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-
 std::vector<Entry> entries(const CodeTitles& titles) {
   std::vector<Entry> out;
   for (int c = 1; c <= core::kCategories; ++c)
