@@ -2,8 +2,7 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <limits>
 #include <system_error>
 
 #include "formats/config_file.h"
@@ -71,12 +70,7 @@ bool layOutMachineFolder(const fs::path& folder, const fs::path& programDisk, st
 namespace {
 
 bool readWhole(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  out = bytes.str();
-  return !in.bad();
+  return platform::readHostFile(path, out, std::numeric_limits<std::size_t>::max()) == platform::kOk;
 }
 
 }  // namespace

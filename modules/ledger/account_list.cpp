@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "modules/ledger/form.h"
 #include "modules/ledger/money.h"
 
 namespace modules::ledger {
@@ -22,12 +23,6 @@ std::string rule(char left, char middle, char right) {
     line += std::string(std::size_t(width), '\xC4');
   }
   return line + right;
-}
-
-std::string padded(std::string_view t, std::size_t width) {
-  std::string out(t.substr(0, width));
-  out.resize(width, ' ');
-  return out;
 }
 
 // The row's cells between the outer borders.

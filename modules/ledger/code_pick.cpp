@@ -5,6 +5,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/budget_data.h"
 #include "modules/ledger/form.h"
 
 namespace modules::ledger {
@@ -27,15 +28,10 @@ std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string trimmedTitle(std::string_view t) { return trimmed(t).substr(0, 20); }
 
-std::string padded(std::string t, std::size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-
 std::vector<Entry> entries(const CodeTitles& titles) {
   std::vector<Entry> out;
-  for (int c = 1; c <= 14; ++c)
-    for (int sub = 1; sub <= 10; ++sub) {
+  for (int c = 1; c <= core::kCategories; ++c)
+    for (int sub = 1; sub <= core::kSubcategories; ++sub) {
       std::string subTitle = trimmedTitle(titles.title(c, sub + 1));
       if (titles.read && subTitle.empty()) continue;
       std::string code = two(c) + two(sub);

@@ -44,5 +44,7 @@ Answer ask(common::Session& s, std::string_view question);
 void tell(common::Session& s, std::string_view message);
 
 std::string trimmed(std::string_view text);
+// `text` cut or filled with spaces to `width` characters.
+std::string padded(std::string_view text, std::size_t width);
 
 }  // namespace modules::ledger

@@ -25,12 +25,6 @@ constexpr int kListTop = 5;
 constexpr int kListRows = 17;  // rows 5 to 21
 constexpr std::uintmax_t kLargestStatement = 64u << 20;
 
-std::string padded(std::string_view t, std::size_t width) {
-  std::string out(t.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
 // A host file name as the screen can show it.
 std::string shownName(const std::string& name) {
   std::string out;

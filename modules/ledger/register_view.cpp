@@ -22,11 +22,6 @@ using formats::TransactionRecord;
 constexpr int kFirstRow = 6;
 const std::string kRegisterKeys = "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <F1> ADD  <Enter> CHANGE  <Del> DELETE";
 
-std::string padded(std::string_view t, std::size_t width) {
-  std::string out(t.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
 std::string right(std::string_view t, std::size_t width) {
   std::string out(t.substr(0, width));
   out.insert(0, width - out.size(), ' ');

@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/budget_data.h"
 #include "formats/text_items.h"
 
 namespace modules::ledger {
@@ -63,7 +64,8 @@ std::string CodeTitles::describe(std::string_view code) const {
   if (code.size() != 4) return {};
   auto c = formats::fieldNumber(code.substr(0, 2));
   auto sub = formats::fieldNumber(code.substr(2, 2));
-  if (!c || !sub || *c < 1 || *c > 14 || *sub < 1 || *sub > 10) return {};
+  if (!c || !sub || *c < 1 || *c > core::kCategories || *sub < 1 || *sub > core::kSubcategories)
+    return {};
   std::string category = trimmed(title(int(*c), 1));
   std::string subcategory = trimmed(title(int(*c), int(*sub) + 1));
   if (category.empty() && subcategory.empty()) return {};
