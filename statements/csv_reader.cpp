@@ -10,10 +10,6 @@ namespace statements {
 
 namespace {
 
-std::string_view withoutBom(std::string_view b) {
-  return b.substr(0, 3) == "\xEF\xBB\xBF" ? b.substr(3) : b;
-}
-
 // The bytes after `skip` lines.
 std::string_view afterLines(std::string_view b, int skip) {
   for (int i = 0; i < skip && !b.empty(); ++i) {

@@ -4,10 +4,6 @@ namespace statements {
 
 namespace {
 
-std::string_view withoutBom(std::string_view b) {
-  return b.substr(0, 3) == "\xEF\xBB\xBF" ? b.substr(3) : b;
-}
-
 // The first line that holds anything.
 std::string firstLine(std::string_view bytes) {
   bytes = withoutBom(bytes);

@@ -49,8 +49,8 @@ std::string foldCase(std::string_view cp437) {
 bool parseRules(std::string_view bytes, std::vector<Rule>& out, std::string& error) {
   out.clear();
   int number = 0;
+  bytes = withoutBom(bytes);
   std::size_t at = 0;
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") at = 3;
   while (at < bytes.size()) {
     std::size_t end = bytes.find('\n', at);
     if (end == std::string_view::npos) end = bytes.size();

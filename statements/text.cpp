@@ -122,6 +122,10 @@ bool threeParts(std::string_view t, char sep, int& a, int& b, int& c, std::size_
 
 }  // namespace
 
+std::string_view withoutBom(std::string_view bytes) {
+  return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
+}
+
 std::string trim(std::string_view s) {
   std::size_t a = 0, b = s.size();
   while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r' || s[a] == '\n')) ++a;

@@ -35,6 +35,8 @@ std::string toCodePage437(std::string_view text);
 std::string thirtyCharacters(std::string cp437);
 
 std::string trim(std::string_view s);
+// The bytes after a UTF-8 byte order mark, if they start with one.
+std::string_view withoutBom(std::string_view bytes);
 std::string lower(std::string_view s);  // ASCII only
 
 // A statement holding a NUL byte (or another binary control byte) is
