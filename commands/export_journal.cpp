@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "core/years.h"
 #include "formats/transaction_book.h"
 #include "platform/cp437.h"
 
@@ -12,15 +13,8 @@ namespace commands {
 
 namespace {
 
+using core::nearestYear;
 using formats::fieldNumber;
-
-// The year nearest to `today` that ends in `twoDigits`; of two, the earlier.
-int nearestYear(int twoDigits, int today) {
-  int year = today - today % 100 + twoDigits;
-  if (year - today >= 50) year -= 100;
-  if (today - year > 50) year += 100;
-  return year;
-}
 
 int daysIn(int month, int year) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -41,13 +41,6 @@ void showYearBox(common::Session& s, const std::string& century, const std::stri
 
 }  // namespace
 
-int nearestYear(int twoDigits, int todayYear) {
-  int best = (todayYear / 100 - 1) * 100 + twoDigits;
-  for (int candidate = best + 100; candidate <= best + 200; candidate += 100)
-    if (std::abs(candidate - todayYear) < std::abs(best - todayYear)) best = candidate;
-  return best;
-}
-
 bool askYear(common::Session& s, ChosenYear& year) {
   const int today = todayYear(s);
   const std::string century = twoDigitText(today / 100);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/session.h"
+#include "core/years.h"
 
 namespace modules::budpost {
 
@@ -17,9 +18,7 @@ struct ChosenYear {
   }
 };
 
-// The year nearest to `todayYear` that ends in `twoDigits`; the earlier one
-// when two are equally near.
-int nearestYear(int twoDigits, int todayYear);
+using core::nearestYear;
 
 // "WHAT YEAR'S TRANSACTIONS ARE TO BE TRANSFERRED?" with its field, asked
 // until the field holds 0 to 99; false on Esc.
