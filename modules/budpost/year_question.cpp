@@ -1,7 +1,6 @@
 #include "modules/budpost/year_question.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/field_editor.h"
 #include "common/keys.h"
