@@ -5,6 +5,8 @@
 
 #include "commands/export_command.h"
 #include "commands/import_command.h"
+#include "commands/plan_command.h"
+#include "commands/report_command.h"
 #include "common/handover.h"
 #include "common/module_process.h"
 #include "platform/drives.h"
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "export") == 0)
     return commands::exportCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return commands::runImport(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return commands::reportCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "plan") == 0) return commands::planCommand(argc - 2, argv + 2);
   if (argc == 2) {
     std::string a = argv[1];
     if (a == "--help" || a == "-h") {

@@ -1,0 +1,16 @@
+#include "modules/balance/balance.h"
+
+#include "common/prompts.h"
+
+namespace modules::balance {
+
+// Not built yet: straight back to the main menu.
+void run(common::Session& s) {
+  s.moduleStart();
+  s.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [&] {
+    s.state.lastMenu = 3;
+    return true;
+  });
+}
+
+}  // namespace modules::balance
