@@ -13,6 +13,7 @@
 #include "modules/ledger/import_screen.h"
 #include "modules/ledger/register_view.h"
 #include "modules/ledger/transaction_disk.h"
+#include "modules/ledger/transfer_screen.h"
 
 namespace modules::ledger {
 
@@ -54,7 +55,8 @@ common::MenuTable menuTable(Session& s) {
   t.menus[1] = {" TRANSACTIONS ", 18, 18, 26,
                 {{" Register               ", [&s] { accountRegister(s); }},
                  {" Automatic Transactions ", [&s] { automaticTransactions(s); }},
-                 {" Post What Is Due       ", [&s] { postWhatIsDue(s); }}}};
+                 {" Post What Is Due       ", [&s] { postWhatIsDue(s); }},
+                 {" Transfer               ", [&s] { transferBetweenAccounts(s); }}}};
   t.menus[2] = {" IMPORT ", 35, 35, 20, {{" Bank Statement   ", [&s] { importStatement(s); }}}};
   t.menus[3] = {" EXIT ", 46, 46, 23, {{" Return to Main Menu ", [&s] { returnToMainMenu(s); }}}};
   return t;
