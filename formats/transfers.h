@@ -1,11 +1,13 @@
 // Transfers between two accounts of a transaction disk, or an account and
 // cash: two records, money out of one (a payment) and money in to the other
 // (a deposit, its reference starting with "d"), of one date and amount.
-// Each takes its whole amount in one distribution group coded 20SS, where SS
+// Each takes its whole amount in one distribution group coded 39SS, where SS
 // is the slot of the other side (00 cash, 01 to 15 the accounts):
 // categories 20 to 39 are no budget categories, so the actual-amount
 // transfer skips them without listing them and moving money is never
-// counted as income or spending. The code also finds a record's partner.
+// counted as income or spending. Category 39, because the asset and
+// liability titles of alcat.dat use 10 to 12 and 20 to 21 (2010 is the
+// credit cards). The code also finds a record's partner.
 #pragma once
 
 #include <string>
@@ -15,12 +17,12 @@
 
 namespace formats {
 
-constexpr int kTransferCategory = 20;
+constexpr int kTransferCategory = 39;
 
-// "20SS" for the other side's slot (0 cash).
+// "39SS" for the other side's slot (0 cash).
 std::string transferCode(int otherSlot);
 // The other side's slot of a transfer record (0 cash), -1 when the record
-// is no transfer (not one group coded 2000 to 2015).
+// is no transfer (not one group coded 3900 to 3915).
 int transferOtherSlot(const TransactionRecord& record);
 
 struct TransferRequest {

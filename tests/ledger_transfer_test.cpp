@@ -24,8 +24,8 @@ TEST(LedgerTransfers, OneEntryWritesBothRecordsWhichTheActualAmountTransferSkips
   const formats::TransactionRecord& in = book.records()[1];
   EXPECT_EQ(out.bytes.substr(0, 60), " CH     061526TRANSFER TO SV                  50000    50000");
   EXPECT_EQ(in.bytes.substr(0, 60), " SVd    061526TRANSFER FROM CH                50000   100000");
-  EXPECT_EQ(out.group(1).code, "2007");
-  EXPECT_EQ(in.group(1).code, "2001");
+  EXPECT_EQ(out.group(1).code, "3907");
+  EXPECT_EQ(in.group(1).code, "3901");
   EXPECT_EQ(book.balance(1), 50000);
   EXPECT_EQ(book.balance(7), 100000);
   EXPECT_EQ(formats::transferPartner(book, 0), 1);
@@ -55,7 +55,7 @@ TEST(LedgerTransfers, AnAccountToItselfIsRefusedAndCashIsASide) {
   formats::TransactionBook book = loadBook(cash);
   ASSERT_EQ(book.recordCount(), 2);
   EXPECT_EQ(book.records()[0].reference(), "1042 ");
-  EXPECT_EQ(book.records()[0].group(1).code, "2000");
+  EXPECT_EQ(book.records()[0].group(1).code, "3900");
   EXPECT_EQ(book.records()[1].accountId(), "  ");
   EXPECT_EQ(book.records()[1].reference(), "d1042");
   EXPECT_EQ(book.cashBalance(), 8000);

@@ -37,7 +37,7 @@ bool editTransferFields(common::Session& s, const formats::TransactionBook& book
   s.printAt(8, 29, "OPTIONAL, A CHEQUE OR ORDER NUMBER");
   s.printAt(9, 4, "DESCRIPTION");
   s.printAt(11, 4, "TWO RECORDS ARE WRITTEN, MONEY OUT OF ONE AND IN TO THE OTHER, EACH CODED");
-  s.printAt(12, 4, "2000 TO 2015: NO BUDGET CATEGORY, SO THE MOVE IS NEVER COUNTED AS SPENDING.");
+  s.printAt(12, 4, "3900 TO 3915: NO BUDGET CATEGORY, SO THE MOVE IS NEVER COUNTED AS SPENDING.");
   using Kind = FormField::Kind;
   std::vector<FormField> fields = {
       {6, 22, 6, t.date, false, Kind::Digits},
