@@ -11,6 +11,7 @@
 #include "modules/ledger/accounts.h"
 #include "modules/ledger/auto_screen.h"
 #include "modules/ledger/import_screen.h"
+#include "modules/ledger/reconcile_screen.h"
 #include "modules/ledger/register_view.h"
 #include "modules/ledger/transaction_disk.h"
 #include "modules/ledger/transfer_screen.h"
@@ -56,7 +57,8 @@ common::MenuTable menuTable(Session& s) {
                 {{" Register               ", [&s] { accountRegister(s); }},
                  {" Automatic Transactions ", [&s] { automaticTransactions(s); }},
                  {" Post What Is Due       ", [&s] { postWhatIsDue(s); }},
-                 {" Transfer               ", [&s] { transferBetweenAccounts(s); }}}};
+                 {" Transfer               ", [&s] { transferBetweenAccounts(s); }},
+                 {" Reconcile              ", [&s] { reconcileAccount(s); }}}};
   t.menus[2] = {" IMPORT ", 35, 35, 20, {{" Bank Statement   ", [&s] { importStatement(s); }}}};
   t.menus[3] = {" EXIT ", 46, 46, 23, {{" Return to Main Menu ", [&s] { returnToMainMenu(s); }}}};
   return t;
