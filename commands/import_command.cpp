@@ -140,7 +140,8 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   statements::ImportPlan plan;
   if (!statements::plan(drives, drive, book, request, plan, error)) return fail(error);
   if (!statements::apply(drives, book, plan, error)) return fail(error);
-  std::fprintf(out, "%s\n", plan.summary().c_str());
+  const std::string check = plan.balanceCheck();
+  std::fprintf(out, "%s%s%s\n", plan.summary().c_str(), check.empty() ? "" : "; ", check.c_str());
   return 0;
 }
 

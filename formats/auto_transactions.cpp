@@ -81,6 +81,8 @@ bool validDay(const Day& d) {
 
 Day addDays(const Day& d, int days) { return fromSerial(serial(d) + days); }
 
+long daySerial(const Day& d) { return serial(d); }
+
 std::string sixDigits(const Day& d) {
   return twoDigitText(d.month) + twoDigitText(d.day) + twoDigitText(d.year % 100);
 }

@@ -110,6 +110,7 @@ bool parseRows(std::string_view b, int firstLine, char separator, Rows& r, std::
 
 struct HeaderColumns {
   int date = 0, description = 0, amount = 0, debit = 0, credit = 0;
+  int balance = 0;
   bool complete() const { return date && description && (amount || (debit && credit)); }
 };
 
@@ -124,6 +125,7 @@ HeaderColumns headerColumns(const std::vector<std::string>& row) {
     if (name == "amount" && !h.amount) h.amount = column;
     if (name == "debit" && !h.debit) h.debit = column;
     if (name == "credit" && !h.credit) h.credit = column;
+    if (name == "balance" && !h.balance) h.balance = column;
     for (std::size_t k = 0; k < kDescriptions.size(); ++k)
       if (name == kDescriptions[k] && int(k) < descriptionRank) {
         descriptionRank = int(k);
@@ -174,7 +176,9 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
       }
       return true;
     };
-    if (key == "date" || key == "description" || key == "amount" || key == "debit" || key == "credit") {
+    if (key == "balance") {
+      if (!column(out.balance)) return false;
+    } else if (key == "date" || key == "description" || key == "amount" || key == "debit" || key == "credit") {
       int* field = key == "date" ? &out.date : key == "description" ? &out.description
                  : key == "amount" ? &out.amount : key == "debit" ? &out.debit : &out.credit;
       if (!column(*field)) return false;
@@ -244,7 +248,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
   int decimal = 0;
   std::size_t first = 0;
   if (mapping) {
-    c = {mapping->date, mapping->description, mapping->amount, mapping->debit, mapping->credit};
+    c = {mapping->date, mapping->description, mapping->amount, mapping->debit, mapping->credit, mapping->balance};
     form = mapping->dateForm;
     decimal = mapping->decimal;
   } else {
@@ -326,6 +330,8 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
         t.cents = hasDebit ? -std::llabs(*debit) : hasCredit ? std::llabs(*credit) : 0;
       }
       t.description = trim(row[std::size_t(c.description - 1)]);
+      // A balance that does not read is no closing balance: not a refusal.
+      if (c.balance && c.balance <= int(row.size())) t.balance = parseAmount(row[std::size_t(c.balance - 1)], comma);
       out.transactions.push_back(std::move(t));
     }
     return true;

@@ -24,6 +24,7 @@ bool looksLikeQif(std::string_view bytes);
 // decimal=, skip= and separator=.
 struct CsvMapping {
   int date = 0, description = 0, amount = 0, debit = 0, credit = 0;  // columns from 1
+  int balance = 0;  // optional: the balance after each line
   DateForm dateForm = DateForm::Any;
   int decimal = 0;  // 0 decided from the amounts, '.' or ','
   int skip = 0;

@@ -2,6 +2,7 @@
 // number and its transactions, in the file's order.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct StatementTransaction {
   std::string description;  // as the file has it (UTF-8 or a single-byte code page)
   std::string checkNumber;  // "" when none
   std::string fitid;        // OFX only; "" when none
+  std::optional<long long> balance;  // CSV with a Balance column: the balance after it
 };
 
 struct Statement {

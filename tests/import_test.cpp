@@ -162,7 +162,7 @@ TEST_F(Import, AnOfxStatementBecomesRecordsByteForByteAndASecondImportAddsNothin
   t.writeFile('B', "RULES.TXT", kRules);
   Result r = import("march.ofx", kOfx1);  // the account by its number: ACCTID 111222 is 111-222
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "imported 4, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(r.out, "imported 4, duplicates skipped 0, without index code 1, matched 0; closing balance 3,027.67 on 03/15/26 agrees with the cleared balance\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(records(), (std::vector<std::string>{kGrocery, kRent, kPayroll, kBooks}));
   EXPECT_EQ(t.readFile('B', "TRECORD.CNT"), std::string("\4\0\1\0\0\0", 6));
@@ -171,7 +171,7 @@ TEST_F(Import, AnOfxStatementBecomesRecordsByteForByteAndASecondImportAddsNothin
 
   auto before = diskFiles();
   r = import("march-again.qfx", kOfx1);
-  EXPECT_EQ(r.out, "imported 0, duplicates skipped 4, without index code 0\n");
+  EXPECT_EQ(r.out, "imported 0, duplicates skipped 4, without index code 0, matched 0; closing balance 3,027.67 on 03/15/26 agrees with the cleared balance\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(diskFiles(), before);
 }
@@ -180,7 +180,7 @@ TEST_F(Import, AnXmlOfxStatementKeepsTheBanksDayAndItsLettersInCodePage437) {
   Result r = import("april.qfx", ofx2(xmlTransaction("X1", "20260402235900.000[-8:PST]", "-3.50",
                                                   "Caf\xC3\xA9 Z\xC3\xBCrich \xE2\x80\x93 \xC5\x81\xC3\xB3" "d\xC5\xBA") +
                                    xmlTransaction("X2", "20260403", "125.00", "Interest \xE2\x82\xAC")));
-  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, matched 0\n");
   EXPECT_EQ(records(), (std::vector<std::string>{
                            record("A2", "", "040226", "Caf\x82 Z\x81rich - L\xA2" "dz", "    350", "      000", "0000"),
                            record("A2", "d", "040326", "Interest EUR", "  12500", "    12150", "0000")}));
@@ -194,7 +194,7 @@ TEST_F(Import, AQifStatementTakesItsCodesFromTheRules) {
                  "D03/08/2026\r\nT100.00\r\nMRefund from grocery\r\n^\r\n"
                  "D03/09/26\r\nU-4.20\r\nT-4.20\r\nPCOFFEE BAR\r\nNATM\r\n^\r\n",
                  {"--account", "A1"});
-  EXPECT_EQ(r.out, "imported 3, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(r.out, "imported 3, duplicates skipped 0, without index code 1, matched 0\n");
   EXPECT_EQ(records(), (std::vector<std::string>{
                            record("A1", "1043", "030726", "Hardware Store", " 123456", "      000", "0000"),
                            record("A1", "d", "030826", "Refund from grocery", "  10000", "      000", "0401"),
@@ -212,7 +212,7 @@ const char kHeaderCsv[] =
 TEST_F(Import, AHeaderedCsvImportsTwoCoffeesAndALaterStatementAddsOnlyTheThird) {
   t.writeFile('B', "RULES.TXT", kRules);
   Result r = import("march.csv", kHeaderCsv, {"--account", "A1"});
-  EXPECT_EQ(r.out, "imported 4, duplicates skipped 0, without index code 0\n");
+  EXPECT_EQ(r.out, "imported 4, duplicates skipped 0, without index code 0, matched 0\n");
   EXPECT_EQ(records(), (std::vector<std::string>{
                            record("A1", "", "030926", "Coffee, large", "    420", "    99580", "0402"),
                            record("A1", "", "030926", "Coffee, large", "    420", "    99160", "0402"),
@@ -220,12 +220,12 @@ TEST_F(Import, AHeaderedCsvImportsTwoCoffeesAndALaterStatementAddsOnlyTheThird) 
                            record("A1", "d", "031026", "Payroll ACME", " 180000", "   276445", "0101")}));
 
   r = import("march.csv", kHeaderCsv, {"--account", "A1"});
-  EXPECT_EQ(r.out, "imported 0, duplicates skipped 4, without index code 0\n");
+  EXPECT_EQ(r.out, "imported 0, duplicates skipped 4, without index code 0, matched 0\n");
   r = import("march-later.csv",
              "date,DESCRIPTION,amount\n2026-03-09,\"Coffee, large\",-4.20\n2026-03-09,\"Coffee, large\",-4.20\n"
              "2026-03-09,\"Coffee, large\",-4.20\n2026-03-11,Bus,-2.00\n",
              {"--account", "A1"});
-  EXPECT_EQ(r.out, "imported 2, duplicates skipped 2, without index code 1\n");
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 2, without index code 1, matched 0\n");
   EXPECT_EQ(records().size(), 6u);
   EXPECT_EQ(balanceOf(1), "0002758.25");
 }
@@ -242,7 +242,7 @@ TEST_F(Import, AMappedCsvIsRememberedForItsAccount) {
   Result r = import("konto.csv", kMappedCsv,
                  {"--account", "A2", "--csv", "date=1,description=2,debit=3,credit=4,decimal=comma,skip=2"});
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, matched 0\n");
   EXPECT_EQ(records(), (std::vector<std::string>{
                            record("A2", "", "031126", "B\x84" "ckerei M\x81ller", "    250", "      000", "0000"),
                            record("A2", "d", "031226", "Gehalt M\x84rz", " 123456", "   123206", "0000")}));
@@ -251,7 +251,7 @@ TEST_F(Import, AMappedCsvIsRememberedForItsAccount) {
   // Next month: no mapping needed.
   r = import("konto-april.csv", "Kontoauszug 333-444\r\nBuchungstag;Text;Soll;Haben\r\n01.04.2026;Miete;500,00;\r\n",
              {"--account", "A2"});
-  EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1, matched 0\n");
   EXPECT_EQ(balanceOf(7), "0000732.06");
   // Another account has no mapping of its own.
   r = import("konto-april.csv", "Kontoauszug\r\nBuchungstag;Text;Soll;Haben\r\n01.04.2026;Miete;500,00;\r\n",
@@ -343,7 +343,7 @@ TEST_F(Import, AFullDiskSaysSoAndNamesTheContinuingDisk) {
                    "disk holds 32,767; continue on a new disk with INIT > Initialize Transaction Disk\n");
   EXPECT_EQ(diskFiles(), before);
   r = import("a.csv", "Date,Description,Amount\n2026-03-01,x,-1.00\n", {"--account", "A1"});
-  EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1, matched 0\n");
 }
 
 TEST_F(Import, AWriteProtectedDiskIsRefusedWithNothingWritten) {
@@ -379,11 +379,11 @@ TEST_F(Import, AWriteFailingPartWayLeavesTheDiskBeforeOrAfterTheImport) {
     if (records().empty()) {
       EXPECT_NE(error.find("; nothing was imported"), std::string::npos) << error;
       EXPECT_EQ(diskFiles(), before);
-      EXPECT_EQ(import("a.csv", csv, {"--account", "A1"}).out, "imported 2, duplicates skipped 0, without index code 2\n");
+      EXPECT_EQ(import("a.csv", csv, {"--account", "A1"}).out, "imported 2, duplicates skipped 0, without index code 2, matched 0\n");
     } else {
       EXPECT_EQ(records().size(), 2u);
       EXPECT_EQ(error.rfind("the transactions were imported", 0), 0u) << error;
-      EXPECT_EQ(import("a.csv", csv, {"--account", "A1"}).out, "imported 0, duplicates skipped 2, without index code 0\n");
+      EXPECT_EQ(import("a.csv", csv, {"--account", "A1"}).out, "imported 0, duplicates skipped 2, without index code 0, matched 0\n");
     }
     // The next round starts from an empty disk again.
     formats::TransactionBook clean;
@@ -405,7 +405,7 @@ TEST_F(Import, TheProgramRunsWithoutATerminal) {
   };
   std::string out;
   EXPECT_EQ(run(base + "'" + (t.folder / "imports" / "a.csv").string() + "' --account=A1", out), 0);
-  EXPECT_EQ(out, "imported 1, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(out, "imported 1, duplicates skipped 0, without index code 1, matched 0\n");
   EXPECT_EQ(run(base + "'" + (t.folder / "imports" / "missing.csv").string() + "'", out), 2);
   EXPECT_EQ(out.rfind("budget import: cannot open the statement ", 0), 0u) << out;
   EXPECT_EQ(run(std::string(BUILD_DIR) + "/bin/budget import /nonexistent/folder x.csv", out), 2);

@@ -298,7 +298,7 @@ TEST(Ledger, ImportPreviewWritesNothingUntilY) {
   EXPECT_EQ(trimmed(t.text(2, 3, 77)), "IMPORT THESE 2 TRANSACTIONS?(Y/N)");
   EXPECT_EQ(trimmed(t.text(5, 2, 78)), "06/01/26 SALARY ACME                       2,500.00 0000 (NO CODE YET)");
   EXPECT_EQ(trimmed(t.text(6, 2, 78)), "06/03/26 FRESHMART 12                        -62.10 0401 FOOD / Groceries");
-  EXPECT_EQ(trimmed(t.text(23, 2, 78)), "imported 2, duplicates skipped 0, without index code 1");
+  EXPECT_EQ(trimmed(t.text(23, 2, 78)), "imported 2, duplicates skipped 0, without index code 1, matched 0");
   EXPECT_EQ(t.readFile('B', "TRANSACT.DAT"), before);
   EXPECT_EQ(t.readFile('B', "TRECORD.CNT"), formats::encodeCount(0, 1, 0));
 
@@ -312,7 +312,7 @@ TEST(Ledger, ImportPreviewWritesNothingUntilY) {
     ASSERT_EQ(a.run("ledger").kind, Outcome::Kind::KeysRanOut);
     EXPECT_EQ(formats::decodeCount(a.readFile('B', "TRECORD.CNT")), answer[0] == 'y' ? 2 : 0) << answer;
     if (answer[0] == 'y') {
-      EXPECT_EQ(trimmed(a.text(2, 3, 77)), "imported 2, duplicates skipped 0, without index code 1");
+      EXPECT_EQ(trimmed(a.text(2, 3, 77)), "imported 2, duplicates skipped 0, without index code 1, matched 0");
     }
   }
 }

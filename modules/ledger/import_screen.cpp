@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -91,21 +92,45 @@ int chooseFromList(common::Session& s, const std::vector<std::string>& lines) {
   }
 }
 
-// The preview in rows 5 to 21 until Y (true), N or Esc.
-bool previewConfirmed(common::Session& s, const std::vector<std::string>& lines) {
-  int top = 0;
+// The preview in rows 5 to 21 until Y (true), N or Esc. With `undo`, a
+// highlight to choose a line and Del to undo its match (undo redraws).
+bool previewConfirmed(common::Session& s, std::vector<std::string>& lines,
+                      const std::function<bool(int)>& undo = {}) {
+  int top = 0, at = 0;
   for (;;) {
-    drawList(s, lines, top, -1);
+    if (undo) {
+      if (at < top) top = at;
+      if (at >= top + kListRows) top = at - kListRows + 1;
+    }
+    drawList(s, lines, top, undo ? at : -1);
     const common::Key k = s.readKey();
     if (key::isEsc(k) || key::isOneOf(k, "Nn")) return false;
     if (key::isOneOf(k, "Yy")) return true;
-    top = moved(k, top, int(lines.size()) - kListRows);
+    if (undo && (key::isDel(k) || key::isOneOf(k, "Uu"))) {
+      undo(at);
+      continue;
+    }
+    if (undo)
+      at = moved(k, at, int(lines.size()) - 1);
+    else
+      top = moved(k, top, int(lines.size()) - kListRows);
   }
+}
+
+std::string question(const statements::ImportPlan& p) {
+  const std::string n = std::to_string(p.imported), m = std::to_string(p.matched);
+  if (p.imported + p.matched == 0) return "NOTHING NEW TO IMPORT: PRESS N";
+  if (p.matched == 0) return p.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)" : "IMPORT THESE " + n + " TRANSACTIONS?(Y/N)";
+  if (p.imported == 0) return p.matched == 1 ? "CLEAR THE RECORD TYPED BY HAND?(Y/N)" : "CLEAR THE " + m + " RECORDS TYPED BY HAND?(Y/N)";
+  return "IMPORT " + n + " AND CLEAR " + m + " TYPED BY HAND?(Y/N)";
 }
 
 std::string moneyHeading() { return "     AMOUNT"; }
 
 std::string previewLine(const statements::PreviewRow& row, const CodeTitles& titles) {
+  if (row.matchedRecord >= 0)
+    return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " = " +
+           padded(row.matchedDate + " " + trimmed(row.matchedDescription), 24);
   std::string title = row.duplicate ? "ON THE DISK ALREADY" : row.code == "0000" ? "(NO CODE YET)"
                                                                                  : titles.describe(row.code);
   return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " " +
@@ -150,14 +175,26 @@ void importStatement(common::Session& s) {
                              trimmed(book.account(slot).description()), 78));
   s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
-  for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
-  s.printAt(23, 2, padded(plan.summary(), 78));
-  common::showPrompt(s, plan.imported == 0 ? "NOTHING NEW TO IMPORT: PRESS N"
-                     : plan.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)"
-                                          : "IMPORT THESE " + std::to_string(plan.imported) +
-                                                " TRANSACTIONS?(Y/N)");
-  common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
-  if (!previewConfirmed(s, lines) || plan.imported == 0) return;
+  // The lines, the counts and the question, again after a match is undone.
+  const bool anyMatch = plan.matched > 0;
+  auto show = [&] {
+    lines.clear();
+    for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
+    s.printAt(23, 2, padded(plan.summary(), 78));
+    s.printAt(24, 2, padded(plan.balanceCheck(), 78));
+    common::showPrompt(s, question(plan));
+    common::showKeyLine(s, anyMatch ? "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <Del> UNDO MATCH  <Y> IMPORT  <N> NO"
+                                    : "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
+  };
+  show();
+  std::function<bool(int)> undo;
+  if (anyMatch)
+    undo = [&](int row) {
+      if (!statements::unmatch(plan, std::size_t(row))) return false;
+      show();
+      return true;
+    };
+  if (!previewConfirmed(s, lines, undo) || plan.imported + plan.matched == 0) return;
   common::showPrompt(s, "IMPORTING");
   if (!statements::apply(s.machine.drives(), book, plan, error)) return tell(s, error);
   tell(s, plan.summary());

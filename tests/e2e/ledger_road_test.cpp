@@ -128,10 +128,10 @@ TEST_F(UserRoad, ImportAStatementInTheModuleAndGiveTheRestACode) {
   ASSERT_TRUE(waitRow(2, "IMPORT THESE 3 TRANSACTIONS?(Y/N)")) << screen();
   EXPECT_EQ(text(5, 2, 78), "06/01/26 PAYROLL ACME                      3,100.00 0101 INCOME / Salary/Wages");
   EXPECT_EQ(text(7, 2, 78), "06/12/26 CITY POWER 0042                     -61.20 0000 (NO CODE YET)        ");
-  EXPECT_EQ(e2e::trimmed(row(23)), "imported 3, duplicates skipped 0, without index code 1");
+  EXPECT_EQ(e2e::trimmed(row(23)), "imported 3, duplicates skipped 0, without index code 1, matched 0");
   EXPECT_EQ(driveBytes('B', "TRANSACT.DAT"), "");  // nothing before the Y
   keys({"y"});
-  ASSERT_TRUE(waitRow(2, "imported 3, duplicates skipped 0, without index code 1")) << screen();
+  ASSERT_TRUE(waitRow(2, "imported 3, duplicates skipped 0, without index code 1, matched 0")) << screen();
   keys({"Enter"});
   ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
 
