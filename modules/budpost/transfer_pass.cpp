@@ -78,7 +78,7 @@ PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, boo
         const GroupDecision d = decideGroup(record.group(g));
         const bool transferable = d.kind == GroupKind::Transferable && r.kind == RecordKind::Counted;
         if (transferable) {
-          if (!run.totals.add(d.category, r.month, d.subcategory, d.cents))
+          if (!run.totals.add(d.category, r.month, d.subcategory, countedCents(d, record)))
             showLimitMessage(s, run, d.category, r.month);
         } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
           if (!run.list.add(listLine(first + i, record, g), printing)) return PassOutcome::PrinterFailed;
