@@ -91,6 +91,7 @@ TEST(BudpostTransfer, CashCountsOnlyWhileItsRowSaysYes) {
     if (!cashIncluded) t.up().enter();  // up from the first row wraps to the cash row
     transferWithoutPrintout(t);
     t.type("N");
+    if (!cashIncluded) t.type("Y");  // no transaction of the year: saved all the same
     Outcome out = t.run("budpost");
     ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
     EXPECT_EQ(out.state.budget.actual(4, 3, 1), cashIncluded ? 25.0f : 0.0f);
