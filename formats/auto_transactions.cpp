@@ -1,9 +1,8 @@
 #include "formats/auto_transactions.h"
 
-#include "core/money.h"
-
 #include <algorithm>
 
+#include "core/money.h"
 #include "core/years.h"
 
 namespace formats {
