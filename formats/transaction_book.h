@@ -12,7 +12,10 @@
 // 1-2, number 3-22, description 23-38, balance 92-101 for slots 6 to 15
 // and 137-146 for slots 1 to 5):
 //   39-48  opening balance, in the same 10-character form as the balance:
-//          the balance before the account's first record.
+//          the balance before the account's first record. Where it does
+//          not hold that form (a disk of another program), load() takes
+//          the stored balance less the account's records, and the next
+//          save writes it first of all.
 // Every other byte is kept as it was read.
 //
 // The save order (see save()): when records were only appended (no byte of
@@ -57,6 +60,10 @@ std::string accountBalanceText(long cents);
 // Nothing when the field is not in that form. A field of blanks (a slot
 // never written) reads as 0.
 std::optional<long> accountBalanceValue(std::string_view field);
+
+// Bytes 39-48 hold an opening balance as the register writes it (blanks,
+// or another program's bytes, do not).
+bool holdsOpeningBalance(const AccountRecord& account);
 
 // A record's 9-character balance: the cents right-aligned; a value below 1
 // is held as "      000".
@@ -184,6 +191,11 @@ class TransactionBook {
   // Writes the lines' balances into the records and the account.
   void applyBalances(std::string_view id, std::vector<RegisterLine> lines);
   bool balancesFit(std::string_view id) const;
+  // An account whose bytes 39-48 do not hold the register's form (a disk
+  // of another program) opens at its stored balance less its records.
+  void deriveOpeningBalances();
+  // GENERAL.INF as saved, with those derived opening balances.
+  BookError saveDerivedOpenings(const platform::Drives& drives, char drive);
   void setAccountBalance(int slot, long cents);
 
   std::array<AccountRecord, kAccountSlots> accounts_{};
