@@ -251,7 +251,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
         formats::field(a.bytes, formats::kOpeningBalanceFrom, formats::kOpeningBalanceTo);
     std::optional<long> amount;
     std::string from;
-    if (openingField.find_first_not_of(' ') != std::string_view::npos) {
+    if (formats::holdsOpeningBalance(a)) {
       amount = formats::accountBalanceValue(openingField);
       from = "its opening balance";
     } else if (std::optional<long> stored = formats::accountBalanceValue(a.balanceField(slot));
