@@ -199,6 +199,8 @@ int exportJournal(const Disk& disk, const std::string& shown) {
         t.assetEntries.push_back(entry);
       }
   }
+  if (std::optional<std::string> kept = disk.read(formats::kReconciliationFile))
+    t.reconciliations = formats::decodeReconciliations(*kept, &t.reconciliationProblem);
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -73,6 +73,7 @@ struct Entry {
   std::string code, description, comment, account;
   std::optional<long long> balance;  // a balance record: the balance it sets
   bool opening = false;              // the opening balance of an account
+  std::optional<long long> asserted; // a reconciliation: the balance asserted
   std::vector<Posting> postings;     // the account's posting first
 };
 
@@ -270,13 +271,33 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     entries.push_back(std::move(opening));
   }
 
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return a.date != b.date ? a.date < b.date : a.opening > b.opening;
+  // A kept reconciliation asserts the balance at the end of its day.
+  for (const formats::Reconciliation& k : disk.reconciliations) {
+    Entry a;
+    a.date = k.date.year * 10000 + k.date.month * 100 + k.date.day;
+    a.account = names.account(k.accountId);
+    a.asserted = k.registerCents;
+    a.description = "Reconciled with the bank";
+    a.comment = "statement balance " + money(k.statementCents) + ", outstanding " +
+                money(k.registerCents - k.statementCents);
+    entries.push_back(std::move(a));
+  }
+  if (!disk.reconciliationProblem.empty())
+    leftOut += "; " + cleanText(disk.reconciliationProblem, "") + ": left out\n";
+
+  auto rank = [](const Entry& e) { return e.opening ? 0 : e.asserted ? 2 : 1; };
+  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    return a.date != b.date ? a.date < b.date : rank(a) < rank(b);
   });
   std::string out = "; The transaction data disk as a journal, written by budget export.\n";
   out += leftOut + "\n";
   std::map<std::string, long long> balances;
   for (Entry& e : entries) {
+    if (e.asserted) {
+      out += dateText(e.date) + " " + e.description + "  ; " + e.comment + "\n    " + e.account + "  $0 = " +
+             money(*e.asserted) + "\n\n";
+      continue;
+    }
     long long& balance = balances[e.account];
     if (e.balance) {
       // A balance record sets its account's balance: the step to it comes
