@@ -40,9 +40,10 @@ inline TestMachine& fromMainMenu(TestMachine& t) {
   return t;
 }
 
-// Menu m (1 to 4), item i of the module's menu bar, which opens on ITEMS.
+// Menu m (1 to 4), item i of the module's menu bar, from whichever menu
+// the bar stands on.
 inline TestMachine& choose(TestMachine& t, int menu, int item) {
-  t.right(menu - 1).enter().down(item - 1).enter();
+  t.left(3).right(menu - 1).enter().down(item - 1).enter();
   return t;
 }
 

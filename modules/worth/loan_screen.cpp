@@ -37,8 +37,8 @@ std::string paymentsText(const core::LoanTerms& t) {
 }
 
 std::string scheduleRow(const core::LoanPayment& p) {
-  return right(std::to_string(p.number), 6) + "  " + formats::longDateText(p.date) + right(money(p.payment), 16) +
-         right(money(p.interest), 16) + right(money(p.principal), 16) + right(money(p.balance), 16);
+  return right(std::to_string(p.number), 6) + "  " + formats::longDateText(p.date) + right(money(p.payment), 15) +
+         right(money(p.interest), 15) + right(money(p.principal), 15) + right(money(p.balance), 15);
 }
 
 }  // namespace
@@ -195,8 +195,8 @@ void paymentSchedule(common::Session& s) {
   s.printAt(6, 2, t.extra > 0 ? "THE EXTRA " + money(t.extra) + " A MONTH SAVES " + std::to_string(saved.months) +
                                     " MONTHS AND " + money(saved.interest) + " OF INTEREST"
                               : "NO EXTRA PAYMENT (LOAN TERMS SETS ONE, TO SEE WHAT IT SAVES)");
-  s.printAt(7, 1, right("NO.", 6) + "  " + "DATE      " + right("PAYMENT", 16) + right("INTEREST", 16) +
-                      right("PRINCIPAL", 16) + right("BALANCE", 16));
+  s.printAt(7, 1, right("NO.", 6) + "  " + "DATE      " + right("PAYMENT", 15) + right("INTEREST", 15) +
+                      right("PRINCIPAL", 15) + right("BALANCE", 15));
   s.printAt(8, 1, std::string(80, '\xC4'));
   const int count = int(schedule.size());
   const int lastTop = std::max(0, count - kPageRows);
