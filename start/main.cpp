@@ -30,6 +30,8 @@ const char kUsage[] =
     "       budget export FOLDER --csv [--year YYYY]\n"
     "       budget export FOLDER --journal\n"
     "       budget import FOLDER STATEMENT [--account ID] [--csv MAPPING]\n"
+    "       budget report FOLDER income-statement --from M --to M [--year YYYY]\n"
+    "              [--compare-year YYYY | --compare-from M --compare-to M] [--csv]\n"
     "Runs the household budget suite with FOLDER as its machine folder: drives\n"
     "A to D are its folders A/ to D/, printers print to LPT1.PRN to LPT3.PRN,\n"
     "and machine.ini holds optional settings. FOLDER must exist; --new makes\n"
