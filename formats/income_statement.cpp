@@ -189,8 +189,7 @@ std::optional<std::string> incomeTemplateFault(const StatementTemplate& t) {
   for (int i = 0; i < kTemplateLines; ++i) {
     const TemplateLine& line = t.lines[std::size_t(i)];
     if (line.hasCode() && !decodeCode(line.code()))
-      return "line " + std::to_string(i + 1) + " of in.idx holds " + line.index +
-             ", which is no code of the income statement";
+      return "line " + std::to_string(i + 1) + " of in.idx: " + line.index + " names no line of an income statement";
   }
   return std::nullopt;
 }

@@ -159,7 +159,7 @@ TEST(IncomeStatement, CodesThatNameNoLineAreRefused) {
     }
     std::optional<std::string> fault = formats::incomeTemplateFault(t);
     ASSERT_TRUE(fault) << code;
-    EXPECT_EQ(*fault, std::string("line 1 of in.idx holds ") + code + ", which is no code of the income statement");
+    EXPECT_EQ(*fault, std::string("line 1 of in.idx: ") + code + " names no line of an income statement");
   }
   EXPECT_FALSE(formats::incomeTemplateFault(shippedTemplate()));
 }

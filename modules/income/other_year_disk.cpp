@@ -13,7 +13,7 @@ namespace {
 namespace key = common::key;
 using common::Session;
 
-constexpr const char* kOtherDisk = "THE BUDGET DATA DISK OF ANOTHER YEAR";
+constexpr const char* kOtherDisk = "ANOTHER YEAR'S BUDGET DATA DISK";
 
 std::string trimmed(const std::string& text) {
   const std::size_t a = text.find_first_not_of(' ');

@@ -62,7 +62,7 @@ common::Key showFault(Session& s, const std::string& where, const std::string& f
                       const std::string& keyLine) {
   common::showKeyLine(s, keyLine);
   s.setNormalColors();
-  common::showPrompt(s, upper(where + ": " + fault).substr(0, 78));
+  common::showPrompt(s, upper(where + ": " + fault).substr(0, 77));
   s.tone(440, 10);
   return s.readKey();
 }
