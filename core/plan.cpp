@@ -212,10 +212,10 @@ void debtAnswer(const Plan& p, Day today, PlanAnswer& a) {
                     "", monthYear(addMonths(start, av.months)), moneyCents(av.interest),
                     monthYear(addMonths(start, sn.months)), moneyCents(sn.interest)});
   a.lines.push_back("MONEY FOR THE DEBTS EACH MONTH: " + moneyText(p.figures[debts::Monthly]));
-  a.lines.push_back("AVALANCHE (HIGHEST RATE FIRST): PAID OFF " + monthYear(addMonths(start, av.months)) + ", " +
-                    std::to_string(av.months) + " MONTHS, INTEREST " + moneyCents(av.interest));
-  a.lines.push_back("SNOWBALL (SMALLEST BALANCE FIRST): PAID OFF " + monthYear(addMonths(start, sn.months)) + ", " +
-                    std::to_string(sn.months) + " MONTHS, INTEREST " + moneyCents(sn.interest));
+  a.lines.push_back("AVALANCHE, HIGHEST RATE FIRST: " + std::to_string(av.months) + " MONTHS (" +
+                    monthYear(addMonths(start, av.months)) + "), INTEREST " + moneyCents(av.interest));
+  a.lines.push_back("SNOWBALL, SMALLEST BALANCE FIRST: " + std::to_string(sn.months) + " MONTHS (" +
+                    monthYear(addMonths(start, sn.months)) + "), INTEREST " + moneyCents(sn.interest));
   const long long saving = sn.interest - av.interest;
   if (saving > 0)
     a.lines.push_back("THE AVALANCHE SAVES " + moneyCents(saving) + " OF INTEREST OVER THE SNOWBALL");
@@ -232,17 +232,22 @@ void retirementAnswer(const Plan& p, PlanAnswer& a) {
   const RetirementInputs in = retirementInputs(p);
   const RetirementResult r = planRetirement(in);
   const auto& f = p.figures;
-  a.heading = {"AGE", "YEAR", "LOW " + rateCase(f[ReturnBefore] - f[Spread]),
-               "EXPECTED " + rateCase(f[ReturnBefore]), "HIGH " + rateCase(f[ReturnBefore] + f[Spread])};
+  a.heading = {"AGE", "YEAR", "LOW", "EXPECTED", "HIGH"};
   a.widths = {5, 6, 20, 20, 20};
+  auto cell = [](double balance) { return balance < 0 ? std::string("RUN OUT") : moneyText(balance); };
   for (const RetirementYear& y : r.years)
-    a.rows.push_back({std::to_string(y.age), std::to_string(y.year), moneyText(y.balance[0]),
-                      moneyText(y.balance[1]), moneyText(y.balance[2])});
+    a.rows.push_back({std::to_string(y.age), std::to_string(y.year), cell(y.balance[0]), cell(y.balance[1]),
+                      cell(y.balance[2])});
   const auto& expected = r.runsOutAge[1];
   a.figure = expected ? "RUNS OUT AT AGE " + std::to_string(*expected)
                       : "LASTS PAST AGE " + std::to_string(in.ageHorizon);
   a.lines.push_back("BALANCES AT EACH YEAR'S END IN TODAY'S MONEY, AFTER " + rateCase(f[Inflation]) +
                     " INFLATION");
+  auto three = [&](double rate) {
+    return rateCase(rate - f[Spread]) + ", " + rateCase(rate) + ", " + rateCase(rate + f[Spread]);
+  };
+  a.lines.push_back("RETURNS LOW, EXPECTED, HIGH: " + three(f[ReturnBefore]) + " BEFORE, " + three(f[ReturnAfter]) +
+                    " AFTER");
   if (r.incomeCoversYear)
     a.lines.push_back("THE SAVINGS' INCOME COVERS THE SPENDING FROM YEAR " + std::to_string(*r.incomeCoversYear) +
                       " (AGE " + std::to_string(in.ageNow + *r.incomeCoversYear - 1) + ")");
