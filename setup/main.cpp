@@ -20,6 +20,7 @@ int fail(const std::string& message) {
 
 const char kUsage[] =
     "usage: setup [FOLDER]\n"
+    "       setup [-h | --help | --version]\n"
     "Sets the configuration of the household budget suite in FOLDER's cnfg.lx1:\n"
     "colour monitor or not, the program drive, the data drive and the printer\n"
     "port. FOLDER is a machine folder that exists (default: the suite's own,\n"
