@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/text.h"
 #include "statements/text.h"
 
 namespace statements {
@@ -26,7 +27,7 @@ std::string value(std::string_view s, std::string_view tag) {
   std::size_t v = at + tag.size();
   std::string out;
   while (v < s.size() && out.size() < 40 && s[v] != '<' && s[v] != '\r' && s[v] != '\n') out += s[v++];
-  return trim(out);
+  return core::trimmed(out, core::kWhiteSpace);
 }
 
 int dateKey(const Date& d) { return d.year * 10000 + d.month * 100 + d.day; }
