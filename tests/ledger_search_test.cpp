@@ -27,7 +27,10 @@ TEST(LedgerSearch, TextAndAnAmountRangeAcrossAccountsInDateOrder) {
   EXPECT_EQ(trimmed(t.row(6)), "CH   03/14/26 301   Plumber Jones                         -180.00 0205");
   EXPECT_EQ(trimmed(t.row(7)), "SV   04/10/26       PLUMBER (leak)                         -90.00 0205");
   EXPECT_EQ(trimmed(t.row(8)), "");
-  // The criteria are kept for the next search.
+  // The criteria are kept for the next search once the results are left.
+  choose(fromMainMenu(t), 2, 6).type("plumber").enter().type("50").enter().type("200").enter().enter().enter().enter();
+  t.esc();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
   const std::string kept = t.readFile('B', "LSTSEARC.DAT");
   ASSERT_EQ(kept.size(), 6000u);
   EXPECT_EQ(kept.substr(0, 50), "plumber                       50.00     200.00    ");

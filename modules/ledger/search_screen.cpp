@@ -135,10 +135,14 @@ void searchRecords(common::Session& s) {
   if (s.machine.drives().readFile(s.dataDrive(), formats::kSearchFile, kept) == platform::kOk)
     c = formats::decodeSearchFile(kept, year);
   if (!askCriteria(s, c)) return;
-  // Kept for the next search; a disk that takes no write still searches.
-  s.machine.drives().writeFile(s.dataDrive(), formats::kSearchFile, formats::encodeSearchFile(c));
+  // Kept for the next search once the results are left (a disk that takes
+  // no write still searches).
+  auto keep = [&] { s.machine.drives().writeFile(s.dataDrive(), formats::kSearchFile, formats::encodeSearchFile(c)); };
   std::vector<int> found = formats::searchRecords(book, c, year);
-  if (found.empty()) return tell(s, "NO RECORD MEETS ALL OF IT");
+  if (found.empty()) {
+    keep();
+    return tell(s, "NO RECORD MEETS ALL OF IT");
+  }
   int current = 0, top = 0;
   s.clearWorkArea(3);
   for (;;) {
@@ -161,7 +165,7 @@ void searchRecords(common::Session& s) {
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <Enter> OPEN IN ITS REGISTER");
     s.hideCursor();
     const common::Key k = s.readKey();
-    if (key::isEsc(k)) return;
+    if (key::isEsc(k)) return keep();
     if (key::isUp(k)) --current;
     else if (key::isDown(k)) ++current;
     else if (key::isLeft(k) || key::isPageUp(k)) current -= kRows;
@@ -169,6 +173,7 @@ void searchRecords(common::Session& s) {
     else if (key::isHome(k)) current = 0;
     else if (k == platform::keys::kEnd) current = n - 1;
     else if (key::isEnter(k)) {
+      keep();
       registerOfRecord(s, book, found[std::size_t(current)]);
       // The register may have changed the disk: search it again.
       if (!loadBook(s, book)) return;
