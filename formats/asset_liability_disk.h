@@ -121,7 +121,8 @@ std::optional<long> itemValueOf(std::string_view text);
 // `todayYear`. Nothing for a field that is not a date.
 std::string mmddyy(const core::LoanDate& d);
 std::optional<core::LoanDate> dateOfMmddyy(std::string_view text, int todayYear);
-// "MM-DD-YYYY" (the shared state's todayDate) as a date.
+// "MM-DD-YYYY" (the shared state's todayDate) as a date, and back.
+std::string longDateText(const core::LoanDate& d);
 std::optional<core::LoanDate> dateOfLongText(std::string_view text);
 
 // ---- the files

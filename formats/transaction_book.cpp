@@ -80,13 +80,6 @@ std::string recordBalanceText(long cents) {
   return rightAligned(std::to_string(std::min(cents, 999'999'999L)), 9);
 }
 
-std::string amountText(long cents) {
-  cents = std::clamp(cents, 0L, kMaxRecordAmount);
-  std::string t = std::to_string(cents);
-  if (t.size() < 3) t.insert(0, 3 - t.size(), '0');
-  return rightAligned(t, 7);
-}
-
 // ---- one transaction
 
 long centsOf(std::string_view f) { return fieldNumber(f).value_or(0); }
@@ -132,14 +125,14 @@ TransactionRecord recordOf(const TransactionFields& f, const TransactionRecord& 
   setField(r.bytes, 4, 8, f.reference);
   setField(r.bytes, 9, 14, f.date);
   setField(r.bytes, 15, 44, f.description);
-  setField(r.bytes, 45, 51, amountText(f.amount));
+  setField(r.bytes, 45, 51, core::recordAmount(f.amount));
   for (int i = 0; i < kDistributionGroups; ++i) {
     const Split& s = f.splits[std::size_t(i)];
     int p = 61 + i * 11;
     if (s.cents == 0) {
       setField(r.bytes, p, p + 10, kEmptyGroup);
     } else {
-      setField(r.bytes, p, p + 6, amountText(s.cents));
+      setField(r.bytes, p, p + 6, core::recordAmount(s.cents));
       setField(r.bytes, p + 7, p + 10, s.code);
     }
   }

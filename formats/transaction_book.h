@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/money.h"
 #include "formats/transaction_records.h"
 #include "platform/dos_error.h"
 #include "platform/drives.h"
@@ -54,9 +55,7 @@ bool holdsOpeningBalance(const AccountRecord& account);
 // A record's 9-character balance: the cents right-aligned; a value below 1
 // is held as "      000".
 std::string recordBalanceText(long cents);
-// A 7-character amount of cents, at least 3 digits ("    005", "  12345");
-// zero is "    000".
-std::string amountText(long cents);
+// A record's 7-character amount is core::recordAmount (core/money.h).
 
 // ---- one transaction, as the register edits it
 

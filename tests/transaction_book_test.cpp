@@ -76,9 +76,9 @@ TEST(TransactionBook, NumberFormsOfTheAccountAndTheRecord) {
   EXPECT_EQ(formats::recordBalanceText(95000), "    95000");
   EXPECT_EQ(formats::recordBalanceText(0), "      000");
   EXPECT_EQ(formats::recordBalanceText(-300), "      000");
-  EXPECT_EQ(formats::amountText(5), "    005");
-  EXPECT_EQ(formats::amountText(0), "    000");
-  EXPECT_EQ(formats::amountText(1234567), "1234567");
+  EXPECT_EQ(core::recordAmount(5), "    005");
+  EXPECT_EQ(core::recordAmount(0), "    000");
+  EXPECT_EQ(core::recordAmount(1234567), "1234567");
 }
 
 TEST(TransactionBook, AccountsOpenedChangedAndClosedInTheirBytes) {

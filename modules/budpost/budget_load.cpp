@@ -17,7 +17,7 @@ bool decoded(common::Session& s, formats::ItemStatus status) {
     case formats::ItemStatus::PastEnd:
       return s.check(platform::kInputPastEnd);
     default:
-      return s.check(platform::DosError(72));
+      return s.check(platform::kDiskMediaError);
   }
 }
 
