@@ -38,6 +38,18 @@ struct TransactionDisk {
 // kept reconciliation becomes a balance assertion at the end of its day:
 // the account's register balance then, which both tools check. `todayYear` gives two-digit years their
 // century: the one nearest to it.
+// A balance record ("b", a continuing disk's "Transferred Balance") is a
+// balance assignment at the end of its day, so that the journals of a
+// chain of disks, one after the other, give the chain's balances.
 std::string journal(const TransactionDisk& disk, int todayYear);
+
+struct NamedDisk {
+  std::string name;  // shown in the journal
+  TransactionDisk disk;
+};
+// The journals of several disks as one, in date order: a disk that starts
+// a chain before the continuing disks, these by the date of their
+// transferred balances; a disk of no chain by its first record's date.
+std::string chainJournal(std::vector<NamedDisk> disks, int todayYear);
 
 }  // namespace commands
