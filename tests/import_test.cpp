@@ -206,7 +206,7 @@ const char kHeaderCsv[] =
     "\xEF\xBB\xBF" "Date,Payee,Memo,Amount\r\n"
     "2026-03-09,\"Coffee, large\",morning,-4.20\r\n"
     "2026-03-09,\"Coffee, large\",afternoon,-4.20\r\n"
-    "03/10/2026,\"Corner\nGrocery\",,-27.15\r\n"
+    "Mar 10 2026,\"Corner\nGrocery\",,-27.15\r\n"
     "10.03.2026,Payroll ACME,,\"1,800.00\"\r\n";
 
 TEST_F(Import, AHeaderedCsvImportsTwoCoffeesAndALaterStatementAddsOnlyTheThird) {
@@ -366,7 +366,7 @@ TEST_F(Import, AWriteFailingPartWayLeavesTheDiskBeforeOrAfterTheImport) {
     SCOPED_TRACE(failing);
     formats::TransactionBook book;
     ASSERT_FALSE(formats::TransactionBook::load(t.machine->drives(), 'B', book));
-    statements::ImportRequest request{"a.csv", csv, "A1", ""};
+    statements::ImportRequest request{"a.csv", csv, "A1", "", ""};
     statements::ImportPlan plan;
     std::string error;
     ASSERT_TRUE(statements::plan(t.machine->drives(), 'B', book, request, plan, error)) << error;

@@ -104,19 +104,23 @@ TEST(StatementCsv, MappingsAreCheckedSettingBySetting) {
   ASSERT_TRUE(parseCsvMapping("date=2, description=4,debit=5,credit=6,date-format=DD.MM.YYYY,decimal=comma,"
                               "skip=3,separator=tab",
                               m, error));
-  EXPECT_EQ(m.date, 2);
-  EXPECT_EQ(m.credit, 6);
-  EXPECT_EQ(m.dateForm, DateForm::DayFirst);
+  EXPECT_EQ(m.date.number, 2);
+  EXPECT_EQ(m.credit.number, 6);
+  EXPECT_EQ(m.dateFormat, "DD.MM.YYYY");
   EXPECT_EQ(m.decimal, ',');
   EXPECT_EQ(m.skip, 3);
   EXPECT_EQ(m.separator, '\t');
   const std::pair<const char*, const char*> bad[] = {
-      {"date=0,description=1,amount=2", "--csv: date= takes a column number counted from 1"},
+      {"date=0,description=1,amount=2", "--csv: date= takes a column number counted from 1 or its header's text"},
       {"date=1,description=2,amount=3,debit=4,credit=5", "--csv needs date=N, description=N and amount=N (or debit=N and credit=N)"},
       {"date=1,description=2,debit=4", "--csv needs date=N, description=N and amount=N (or debit=N and credit=N)"},
       {"date=1,description=2,amount=3,separator=pipe", "--csv: separator= is comma, semicolon or tab"},
       {"date=1,description=2,amount=3,colour=red", "--csv: unknown setting \"colour=red\""},
-      {"date=1,description=2,amount=3,date-format=YY", "--csv: date-format= is YYYY-MM-DD, MM/DD/YYYY or DD.MM.YYYY"},
+      {"date=1,description=2,amount=3,date-format=YY", "--csv: date-format= takes one day (DD or D), one month (MM, M or MMM) and one year (YYYY or YY), as DD/MM/YYYY or D MMM YYYY"},
+      {"date-format=DD/QQ/YYYY", "--csv: date-format=: \"Q\" is no field (DD, D, MM, M, MMM, YYYY, YY)"},
+      {"description=3+4|5,date=1,amount=2", "--csv: description= joins columns with + or takes the first not empty with |, not both"},
+      {"date=1,description=2,debit=3,credit=4,type=5", "--csv: type= gives the direction of amount=; debit= and credit= have theirs"},
+      {"sign=flip", "--csv: sign= is negate (charges above zero) or as-is"},
   };
   for (const auto& [text, message] : bad) {
     EXPECT_FALSE(parseCsvMapping(text, m, error)) << text;
