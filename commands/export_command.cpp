@@ -202,6 +202,7 @@ int exportJournal(const Disk& disk, const std::string& shown) {
         t.assetEntries.push_back(entry);
       }
   }
+  if (std::optional<std::string> info = disk.read("STMTINFO.TXT")) readStatementCurrencies(*info, t);
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -61,11 +61,22 @@ std::string namePart(std::string_view bytes, const std::string& fallback) {
   return part.empty() ? fallback : part;
 }
 
-std::string money(long long cents) {
-  char text[40];
-  std::snprintf(text, sizeof text, "$%s%lld.%02lld", cents < 0 ? "-" : "",
-                (cents < 0 ? -cents : cents) / 100, (cents < 0 ? -cents : cents) % 100);
+// Dollars as "$-12.34"; another commodity as "-12.34 EUR".
+std::string money(long long cents, const std::string& commodity) {
+  char text[48];
+  if (commodity.empty())
+    std::snprintf(text, sizeof text, "$%s%lld.%02lld", cents < 0 ? "-" : "",
+                  (cents < 0 ? -cents : cents) / 100, (cents < 0 ? -cents : cents) % 100);
+  else
+    std::snprintf(text, sizeof text, "%s%lld.%02lld %s", cents < 0 ? "-" : "",
+                  (cents < 0 ? -cents : cents) / 100, (cents < 0 ? -cents : cents) % 100, commodity.c_str());
   return text;
+}
+
+// The account's currency as its statements gave it; "" for dollars.
+std::string commodityOf(const TransactionDisk& disk, std::string_view id) {
+  auto it = disk.currencies.find(std::string(id));
+  return it == disk.currencies.end() || it->second == "USD" ? std::string() : it->second;
 }
 
 std::string twoDigits(int n) {
@@ -85,6 +96,7 @@ struct Entry {
   bool cleared = false;
   std::string code, description, comment, account;
   std::optional<long long> balance;  // a balance record: the balance it sets
+  std::string commodity;             // "" for dollars
   bool opening = false;              // the opening balance of an account
   std::vector<Posting> postings;     // the account's posting first
 };
@@ -97,14 +109,14 @@ std::string dateText(int date) {
 
 std::string transaction(int date, bool cleared, const std::string& code,
                         const std::string& description, const std::string& comment,
-                        const std::vector<Posting>& postings) {
+                        const std::vector<Posting>& postings, const std::string& commodity) {
   std::string out = dateText(date) + (cleared ? " *" : "");
   if (!code.empty()) out += " (" + code + ")";
   out += " " + description;
   if (!comment.empty()) out += "  ; " + comment;
   out += "\n";
   for (const Posting& p : postings) {
-    out += "    " + p.account + "  " + money(p.cents);
+    out += "    " + p.account + "  " + money(p.cents, commodity);
     if (!p.note.empty()) out += "  ; " + p.note;
     out += "\n";
   }
@@ -167,6 +179,22 @@ class Namer {
 
 }  // namespace
 
+void readStatementCurrencies(std::string_view bytes, TransactionDisk& disk) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // "ID currency=EUR": only three capitals, which no journal reads otherwise.
+    if (line.size() != 15 || line.substr(2, 10) != " currency=") continue;
+    std::string_view code = line.substr(12);
+    if (std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      disk.currencies[std::string(line.substr(0, 2))] = std::string(code);
+  }
+}
+
 std::string journal(const TransactionDisk& disk, int todayYear) {
   Namer names(disk);
   std::vector<Entry> entries;
@@ -195,6 +223,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     e.date = year * 10000 + *month * 100 + d;
     e.cleared = r.cleared() == 'R';
     e.account = names.account(r.accountId());
+    e.commodity = commodityOf(disk, r.accountId());
     e.code = cleanText(r.reference(), "()");
     // A mark or a code at its start would read as the record's status or
     // code.
@@ -277,6 +306,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     opening.date = first;
     opening.opening = true;
     opening.account = account;
+    opening.commodity = commodityOf(disk, a.id());
     opening.description = "Opening balance";
     opening.comment = "account " + cleanText(a.id(), "") + ": " + from + " in GENERAL.INF";
     opening.postings = {{account, *amount, ""}, {"Equity:Opening Balances", -*amount, ""}};
@@ -298,7 +328,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       e.postings = {{e.account, step, ""}, {"Equity:Opening Balances", -step, ""}};
     }
     balance += e.postings.front().cents;
-    out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings);
+    out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings, e.commodity);
   }
   return out;
 }
