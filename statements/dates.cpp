@@ -225,8 +225,11 @@ std::optional<Date> DatePattern::read(std::string_view text) const {
   std::size_t at = 0;
   for (std::size_t k = 0; k < pieces_.size(); ++k) {
     const Piece& p = pieces_[k];
-    bool nextIsDigits = k + 1 < pieces_.size() && pieces_[k + 1].kind != Kind::Separator &&
-                        pieces_[k + 1].kind != Kind::MonthName;
+    auto digitPiece = [&](std::size_t j) {
+      return j < pieces_.size() && pieces_[j].kind != Kind::Separator && pieces_[j].kind != Kind::MonthName;
+    };
+    // DD and MM beside another field of digits ("YYYYMMDD") take their two digits.
+    bool nextIsDigits = digitPiece(k + 1), fixed = nextIsDigits || (k > 0 && digitPiece(k - 1));
     if (p.kind == Kind::Separator) {
       std::size_t from = at;
       while (at < t.size() && !digit(t[at]) && !letter(t[at])) ++at;
@@ -242,11 +245,11 @@ std::optional<Date> DatePattern::read(std::string_view text) const {
     }
     std::size_t from = at;
     std::size_t most = p.kind == Kind::Year4 ? 4 : 2;
-    std::size_t least = p.kind == Kind::Year4 ? 4 : p.kind == Kind::Year2 ? 2 : nextIsDigits ? std::size_t(p.width) : 1;
-    if (nextIsDigits && (p.kind == Kind::Day || p.kind == Kind::Month)) most = std::size_t(p.width);
+    std::size_t least = p.kind == Kind::Year4 ? 4 : p.kind == Kind::Year2 ? 2 : fixed ? std::size_t(p.width) : 1;
+    if (fixed && (p.kind == Kind::Day || p.kind == Kind::Month)) most = std::size_t(p.width);
     while (at < t.size() && at - from < most && digit(t[at])) ++at;
     std::size_t n = at - from;
-    if (n < least || (at < t.size() && digit(t[at]))) return std::nullopt;
+    if (n < least || (!nextIsDigits && at < t.size() && digit(t[at]))) return std::nullopt;
     int v = number(std::string_view(t).substr(from, n));
     if (p.kind == Kind::Day) d.day = v;
     else if (p.kind == Kind::Month) d.month = v;
