@@ -553,9 +553,9 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     one.drive = drive;
     one.slot = parts[k].first;
     Statement& st = *parts[k].second;
+    const std::string currency = st.currency;
     if (!planStatement(book, rules, fitidBytes, name, std::move(st), one, newFitids, error)) return false;
     // The currency stays the account's; a change is told.
-    const std::string& currency = parts[k].second->currency;
     std::string kept = info.get(one.accountId, "currency");
     if (!currency.empty() && kept.empty()) info.set(one.accountId, "currency", currency);
     if (!currency.empty() && !kept.empty() && currency != kept)
