@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "formats/reconciliations.h"
 #include "formats/transaction_records.h"
 
 namespace commands {
@@ -18,6 +19,8 @@ struct TransactionDisk {
   core::BudgetData titles;                        // trcat.dat: the category titles
   std::vector<std::string> assetEntries;            // alcat.dat: "2010 Credit Card Balances"
   std::map<std::string, std::string> currencies;    // account ID: its statements' currency (STMTINFO.TXT)
+  std::vector<formats::Reconciliation> reconciliations;  // RECONCIL.TXT
+  std::string reconciliationProblem;                 // its first damaged line, "" when none
 };
 
 // The currencies that STMTINFO.TXT keeps ("ID currency=EUR" lines).
@@ -38,7 +41,9 @@ void readStatementCurrencies(std::string_view bytes, TransactionDisk& disk);
 // in dollars ("$-12.34"). Cleared records
 // are marked "*". Records moved to a second disk are left out (they are on
 // that disk); a record without a readable date is left out with a comment
-// saying so, one without a readable amount stands for its splits. `todayYear` gives two-digit years their
+// saying so, one without a readable amount stands for its splits. Each
+// kept reconciliation becomes a balance assertion at the end of its day:
+// the account's register balance then, which both tools check. `todayYear` gives two-digit years their
 // century: the one nearest to it.
 std::string journal(const TransactionDisk& disk, int todayYear);
 

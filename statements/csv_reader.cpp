@@ -115,14 +115,14 @@ bool parseRows(std::string_view b, int firstLine, char separator, Rows& r, std::
 // ones too), blanks made one, a unit in parentheses ("Amount (GBP)") and a
 // trailing colon or star dropped.
 std::string headerName(std::string_view text, std::string* unit = nullptr) {
-  std::string t = trim(text);
-  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = trim(std::string_view(t).substr(1, t.size() - 2));
+  std::string t = core::trimmed(text, core::kWhiteSpace);
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = core::trimmed(std::string_view(t).substr(1, t.size() - 2), core::kWhiteSpace);
   std::size_t open = t.rfind('(');
   if (open != std::string::npos && open > 0 && t.back() == ')') {
-    if (unit) *unit = trim(std::string_view(t).substr(open + 1, t.size() - open - 2));
-    t = trim(std::string_view(t).substr(0, open));
+    if (unit) *unit = core::trimmed(std::string_view(t).substr(open + 1, t.size() - open - 2), core::kWhiteSpace);
+    t = core::trimmed(std::string_view(t).substr(0, open), core::kWhiteSpace);
   }
-  while (!t.empty() && (t.back() == ':' || t.back() == '*')) t = trim(std::string_view(t).substr(0, t.size() - 1));
+  while (!t.empty() && (t.back() == ':' || t.back() == '*')) t = core::trimmed(std::string_view(t).substr(0, t.size() - 1), core::kWhiteSpace);
   std::string out;
   bool blank = false;
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -296,19 +296,19 @@ bool resolve(const CsvColumn& c, const std::string& key, const std::vector<std::
   std::string want = headerName(c.name);
   if (header)
     for (std::size_t i = 0; i < header->size(); ++i)
-      if (headerName((*header)[i]) == want || lower(trim((*header)[i])) == lower(c.name)) {
+      if (headerName((*header)[i]) == want || core::lower(core::trimmed((*header)[i], core::kWhiteSpace)) == core::lower(c.name)) {
         out = int(i) + 1;
         return true;
       }
   std::string names;
   if (header)
     for (const std::string& h : *header) {
-      if (trim(h).empty()) continue;
+      if (core::trimmed(h, core::kWhiteSpace).empty()) continue;
       if (names.size() > 200) {
         names += ", ...";
         break;
       }
-      names += (names.empty() ? "" : ", ") + trim(h);
+      names += (names.empty() ? "" : ", ") + core::trimmed(h, core::kWhiteSpace);
     }
   error = "--csv: " + key + "=" + c.name.substr(0, 40) + ": no column is headed so" +
           (names.empty() ? std::string() : "; the header names " + names);
@@ -321,7 +321,7 @@ bool hasDigit(const std::string& s) { return s.find_first_of("0123456789") != st
 
 bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error) {
   out = {};
-  std::string t = trim(text);
+  std::string t = core::trimmed(text, core::kWhiteSpace);
   // Items are split at commas; a piece without "=" belongs to the item
   // before it ("date-format=MMM D, YYYY").
   std::vector<std::string> items;
@@ -330,19 +330,19 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
     if (end == std::string::npos) end = t.size();
     std::string piece = t.substr(at, end - at);
     at = end + 1;
-    if (!items.empty() && piece.find('=') == std::string::npos && !trim(piece).empty() &&
-        lower(trim(items.back())).rfind("date-format", 0) == 0)
+    if (!items.empty() && piece.find('=') == std::string::npos && !core::trimmed(piece, core::kWhiteSpace).empty() &&
+        core::lower(core::trimmed(items.back(), core::kWhiteSpace)).rfind("date-format", 0) == 0)
       items.back() += "," + piece;
     else
       items.push_back(piece);
     if (end == t.size()) break;
   }
   for (const std::string& raw : items) {
-    std::string item = trim(raw);
+    std::string item = core::trimmed(raw, core::kWhiteSpace);
     if (item.empty()) continue;
     std::size_t eq = item.find('=');
-    std::string key = lower(trim(item.substr(0, eq)));
-    std::string value = eq == std::string::npos ? "" : trim(item.substr(eq + 1));
+    std::string key = core::lower(core::trimmed(item.substr(0, eq), core::kWhiteSpace));
+    std::string value = eq == std::string::npos ? "" : core::trimmed(item.substr(eq + 1), core::kWhiteSpace);
     auto column = [&](CsvColumn& field) {
       field = columnOf(value);
       if (value.empty() || (value.find_first_not_of("0123456789") == std::string::npos && field.number < 1)) {
@@ -368,7 +368,7 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
       for (std::size_t at = 0; at <= whole.size();) {
         std::size_t end = whole.find(mark, at);
         if (end == std::string::npos) end = whole.size();
-        value = trim(std::string_view(whole).substr(at, end - at));
+        value = core::trimmed(std::string_view(whole).substr(at, end - at), core::kWhiteSpace);
         CsvColumn c;
         if (!column(c)) return false;
         out.description.push_back(c);
@@ -383,7 +383,7 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
       }
       out.dateFormat = p.text();
     } else if (key == "sign") {
-      std::string v = lower(value);
+      std::string v = core::lower(value);
       if (v == "negate") out.negate = true;
       else if (v == "as-is") out.negate = false;
       else {
@@ -397,7 +397,7 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
       }
       out.typeOut = value;
     } else if (key == "decimal") {
-      std::string v = lower(value);
+      std::string v = core::lower(value);
       if (v == "comma") out.decimal = ',';
       else if (v == "point" || v == "dot") out.decimal = '.';
       else {
@@ -410,7 +410,7 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
         return false;
       }
     } else if (key == "separator") {
-      std::string v = lower(value);
+      std::string v = core::lower(value);
       if (v == "comma") out.separator = ',';
       else if (v == "semicolon") out.separator = ';';
       else if (v == "tab") out.separator = '\t';
@@ -515,7 +515,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
   for (std::size_t i = first; i < r.rows.size(); ++i) {
     const auto& row = r.rows[i];
     bool empty = true;
-    for (const std::string& f : row) empty = empty && trim(f).empty();
+    for (const std::string& f : row) empty = empty && core::trimmed(f, core::kWhiteSpace).empty();
     if (empty) continue;
     auto field = [&](int col) -> std::string { return col && int(row.size()) >= col ? row[std::size_t(col - 1)] : ""; };
     bool balance = balanceLine(field(c.date));
@@ -549,7 +549,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
       for (int col : {c.amount, c.debit, c.credit}) {
         if (!col) continue;
         const std::string& v = row[std::size_t(col - 1)];
-        if ((col != c.amount && trim(v).empty())) continue;
+        if ((col != c.amount && core::trimmed(v, core::kWhiteSpace).empty())) continue;
         if (!parseAmount(v, comma)) {
           failedRow = i;
           return false;
@@ -581,7 +581,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
       const std::string& dateText = row[std::size_t(c.date - 1)];
       auto d = pattern.text().empty() ? readInOrder(dateText, order) : pattern.read(dateText);
       if (!d) {
-        std::string shown = "the date \"" + trim(dateText).substr(0, 40) + "\"";
+        std::string shown = "the date \"" + core::trimmed(dateText, core::kWhiteSpace).substr(0, 40) + "\"";
         if (!pattern.text().empty()) return fail(shown + " does not read as date-format=" + pattern.text());
         return fail(shown + " does not parse");
       }
@@ -592,7 +592,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
         if (!a) {
           amountFault = true;
           failedRow = i;
-          return fail("the amount \"" + trim(v).substr(0, 40) + "\" does not parse");
+          return fail("the amount \"" + core::trimmed(v, core::kWhiteSpace).substr(0, 40) + "\" does not parse");
         }
         t.cents = *a;
         if (c.type) {
@@ -603,7 +603,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
           } else if (rankIn(kOutWords, word) >= 0) {
             isOut = true;
           } else if (rankIn(kInWords, word) < 0) {
-            return fail("the type \"" + trim(row[std::size_t(c.type - 1)]).substr(0, 40) +
+            return fail("the type \"" + core::trimmed(row[std::size_t(c.type - 1)], core::kWhiteSpace).substr(0, 40) +
                         "\" is neither debit nor credit; type-out=TEXT names the word for money out");
           }
           t.cents = isOut ? -std::llabs(t.cents) : std::llabs(t.cents);
@@ -615,10 +615,10 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
         auto badAmount = [&](const char* which, const std::string& v) {
           amountFault = true;
           failedRow = i;
-          return fail(std::string("the ") + which + " \"" + trim(v).substr(0, 40) + "\" does not parse");
+          return fail(std::string("the ") + which + " \"" + core::trimmed(v, core::kWhiteSpace).substr(0, 40) + "\" does not parse");
         };
-        if (!trim(dv).empty() && !(debit = parseAmount(dv, comma))) return badAmount("debit", dv);
-        if (!trim(cv).empty() && !(credit = parseAmount(cv, comma))) return badAmount("credit", cv);
+        if (!core::trimmed(dv, core::kWhiteSpace).empty() && !(debit = parseAmount(dv, comma))) return badAmount("debit", dv);
+        if (!core::trimmed(cv, core::kWhiteSpace).empty() && !(credit = parseAmount(cv, comma))) return badAmount("credit", cv);
         bool hasDebit = debit && *debit != 0, hasCredit = credit && *credit != 0;
         if (hasDebit && hasCredit) return fail("holds both a debit and a credit");
         if (!debit && !credit) return fail("holds neither a debit nor a credit");
@@ -626,7 +626,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
       }
       if (mapping && mapping->negate) t.cents = -t.cents;
       for (int col : c.description) {
-        std::string part = trim(row[std::size_t(col - 1)]);
+        std::string part = core::trimmed(row[std::size_t(col - 1)], core::kWhiteSpace);
         if (part.empty()) continue;
         if (!c.joined) {
           t.description = part;
@@ -636,7 +636,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
       }
       if (c.balance) t.balanceAfter = parseAmount(row[std::size_t(c.balance - 1)], comma);
       if (c.currency && out.currency.empty()) {
-        std::string cur = trim(row[std::size_t(c.currency - 1)]);
+        std::string cur = core::trimmed(row[std::size_t(c.currency - 1)], core::kWhiteSpace);
         if (cur.size() == 3 && std::all_of(cur.begin(), cur.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
           out.currency = cur;
       }

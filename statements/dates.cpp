@@ -3,7 +3,8 @@
 #include <cctype>
 #include <ctime>
 
-#include "core/years.h"
+#include "core/calendar.h"
+#include "core/text.h"
 #include "platform/cp437.h"
 #include "statements/text.h"
 
@@ -14,13 +15,8 @@ namespace {
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
 
-bool realDate(const Date& d) {
-  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (d.year < 1900 || d.year > 2099 || d.month < 1 || d.month > 12 || d.day < 1) return false;
-  bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-  if (d.month == 2 && d.day == 29) return leap;
-  return d.day <= kDays[d.month - 1];
-}
+// The years a record's two digits and the readers take.
+bool realDate(const Date& d) { return d.year >= 1900 && d.year <= 2099 && core::validDate(d.year, d.month, d.day); }
 
 std::optional<Date> real(Date d) {
   if (!realDate(d)) return std::nullopt;
@@ -45,12 +41,12 @@ int number(std::string_view s) {
 // The text without a time after the date ("2026-03-01 00:00:00",
 // "03/01/2026 14:12", "2026-03-01T10:00").
 std::string withoutTime(std::string_view text) {
-  std::string t = trim(text);
+  std::string t = core::trimmed(text, core::kWhiteSpace);
   std::size_t colon = t.find(':');
   if (colon == std::string::npos) return t;
   std::size_t cut = t.find_last_of(" T", colon);
   if (cut == std::string::npos || cut < 6) return t;
-  return trim(std::string_view(t).substr(0, cut));
+  return core::trimmed(std::string_view(t).substr(0, cut), core::kWhiteSpace);
 }
 
 // A word in lower case, its Latin-1 letters as UTF-8 when the word is not
@@ -170,7 +166,7 @@ int monthNamed(std::string_view word) {
 
 bool DatePattern::parse(std::string_view text, DatePattern& out, std::string& error) {
   out = {};
-  out.text_ = trim(text);
+  out.text_ = core::trimmed(text, core::kWhiteSpace);
   int days = 0, months = 0, years = 0, dayAt = -1, monthAt = -1;
   std::string_view t = out.text_;
   for (std::size_t i = 0; i < t.size();) {
@@ -335,7 +331,7 @@ bool decideOrder(const std::vector<DatedLine>& lines, DateOrder remembered, cons
       twoWaysReadings = r;
     }
   }
-  auto quoted = [](const DatedLine& l) { return "\"" + trim(l.text).substr(0, 40) + "\""; };
+  auto quoted = [](const DatedLine& l) { return "\"" + core::trimmed(l.text, core::kWhiteSpace).substr(0, 40) + "\""; };
   if (onlyDayFirst && onlyMonthFirst) {
     error = onlyDayFirst->where + ": the date " + quoted(*onlyDayFirst) + " reads only day first, but " +
             onlyMonthFirst->where + "'s " + quoted(*onlyMonthFirst) + " only month first";
@@ -372,6 +368,6 @@ std::optional<Date> readInOrder(std::string_view text, DateOrder o) {
   return r.dayFirst ? r.dayFirst : r.monthFirst;
 }
 
-bool pendingDate(std::string_view text) { return lower(trim(text)) == "pending"; }
+bool pendingDate(std::string_view text) { return core::lower(core::trimmed(text, core::kWhiteSpace)) == "pending"; }
 
 }  // namespace statements

@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/money.h"
 #include "formats/transaction_book.h"
+#include "platform/dos_error.h"
 #include "statements/dates.h"
 #include "statements/readers.h"
 #include "statements/rules.h"
@@ -20,25 +22,6 @@ namespace {
 constexpr const char* kFitidFile = "FITIDS.TXT";
 constexpr const char* kMappingFile = "CSVMAPS.TXT";
 constexpr const char* kInfoFile = "STMTINFO.TXT";
-
-std::string dosText(platform::DosError e) {
-  switch (e) {
-    case platform::kDiskFull: return "the disk is full";
-    case platform::kPermissionDenied: return "the disk is write-protected";
-    case platform::kDiskNotReady: return "no diskette in the drive";
-    case platform::kFileNotFound: return "the file is missing";
-    default: return "error " + std::to_string(int(e));
-  }
-}
-
-std::string money(long long cents) {
-  char text[32];
-  long long a = cents < 0 ? -cents : cents;
-  std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", a / 100, a % 100);
-  std::string s = text;
-  for (int at = int(s.find('.')) - 3; at > (cents < 0 ? 1 : 0); at -= 3) s.insert(std::size_t(at), ",");
-  return s;
-}
 
 // Lines of a text file of ours, CR LF or LF ended.
 std::vector<std::string> textLines(std::string_view bytes) {
@@ -69,7 +52,7 @@ std::string accountList(const std::vector<formats::AccountRecord>& accounts) {
     if (a.empty()) continue;
     if (!out.empty()) out += ", ";
     out += std::string(a.id());
-    std::string n = trim(a.number());
+    std::string n = core::trimmed(a.number(), core::kWhiteSpace);
     if (!n.empty()) out += " (" + n + ")";
   }
   return out;
@@ -84,14 +67,14 @@ bool optionalFile(const platform::Drives& drives, char drive, const char* name, 
     out.clear();
     return true;
   }
-  if (e) error = std::string(name) + " of the transaction disk cannot be read (" + dosText(e) + ")";
+  if (e) error = std::string(name) + " of the transaction disk cannot be read (" + platform::dosErrorWords(e) + ")";
   return e == platform::kOk;
 }
 
 enum class Kind { Ofx, Qif, Csv };
 
 Kind statementKind(const ImportRequest& r) {
-  std::string ext = lower(std::filesystem::path(r.statementName).extension().string());
+  std::string ext = core::lower(std::filesystem::path(r.statementName).extension().string());
   if (ext == ".ofx" || ext == ".qfx") return Kind::Ofx;
   if (ext == ".qif") return Kind::Qif;
   if (ext != ".csv" && looksLikeOfx(r.statementBytes)) return Kind::Ofx;
@@ -120,7 +103,7 @@ bool chooseAccount(const std::vector<formats::AccountRecord>& accounts, const Im
       for (int s = 0; s < formats::kAccountSlots; ++s) {
         const auto& a = accounts[std::size_t(s)];
         if (a.empty()) continue;
-        bool same = pass == 0 ? a.id() == want : lower(a.id()) == lower(want);
+        bool same = pass == 0 ? a.id() == want : core::lower(a.id()) == core::lower(want);
         if (same) {
           ++found;
           slot = s + 1;
@@ -128,7 +111,7 @@ bool chooseAccount(const std::vector<formats::AccountRecord>& accounts, const Im
       }
       if (found > 1) slot = 0;
     }
-    if (!slot) error = "the transaction disk has no account " + trim(want) + "; it holds " + accountList(accounts);
+    if (!slot) error = "the transaction disk has no account " + core::trimmed(want, core::kWhiteSpace) + "; it holds " + accountList(accounts);
     return slot != 0;
   }
   std::string number = plainNumber(statementNumber);
@@ -152,7 +135,7 @@ bool chooseAccount(const std::vector<formats::AccountRecord>& accounts, const Im
     return true;
   }
   error = "name the account with --account ID";
-  if (!number.empty()) error += " (no account has the statement's number " + trim(statementNumber) + ")";
+  if (!number.empty()) error += " (no account has the statement's number " + core::trimmed(statementNumber, core::kWhiteSpace) + ")";
   error += "; the disk holds " + accountList(accounts);
   return false;
 }
@@ -172,7 +155,7 @@ std::string buildRecord(std::string_view id, const StatementTransaction& t, std:
   if (t.cents > 0) {
     put(4, "d");
   } else {
-    std::string n = trim(t.checkNumber);
+    std::string n = core::trimmed(t.checkNumber, core::kWhiteSpace);
     // Only a cheque number of 1 to 5 digits, not all 0: a letter first
     // could read as "b" or "d", and longer numbers are the bank's own
     // references, not a cheque's.
@@ -182,7 +165,7 @@ std::string buildRecord(std::string_view id, const StatementTransaction& t, std:
   }
   put(9, mmddyy);
   put(15, description.substr(0, 30));
-  std::string amount = formats::amountText(long(t.cents < 0 ? -t.cents : t.cents));
+  std::string amount = core::recordAmount(long(t.cents < 0 ? -t.cents : t.cents));
   put(45, amount);
   put(61, amount);
   put(68, code.substr(0, 4));
@@ -214,7 +197,7 @@ std::string cleanFitid(std::string_view f) {
   std::string out;
   for (char c : f)
     if (static_cast<unsigned char>(c) >= 32) out += c;
-  return trim(out);
+  return core::trimmed(out, core::kWhiteSpace);
 }
 
 }  // namespace
@@ -258,7 +241,7 @@ std::string ImportPlan::summary() const {
   }
   std::string out = counted(*this, n, d, k, totals);
   for (const ImportPlan* p : all) {
-    out += "; account " + trim(p->accountId) + ": " + counted(*p, p->imported, p->duplicates, p->withoutCode, p->counts);
+    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(*p, p->imported, p->duplicates, p->withoutCode, p->counts);
     for (const std::string& w : p->warnings) out += "; " + w;
   }
   for (const std::string& l : leftOut) out += "; left out " + l + " (no account on the disk has its number)";
@@ -270,8 +253,8 @@ std::string describeLoadFailure(const formats::BookError& e, char drive) {
   if (e.error == platform::kFileNotFound)
     return "drive " + d + " holds no transaction data disk (GENERAL.INF or TRECORD.CNT is missing)";
   if (e.error == platform::kDiskNotReady) return "drive " + d + " holds no diskette";
-  if (!e.message.empty()) return "the transaction disk in drive " + d + " is damaged: " + lower(e.message);
-  return "the transaction disk in drive " + d + " cannot be read (" + dosText(e.error) + ")";
+  if (!e.message.empty()) return "the transaction disk in drive " + d + " is damaged: " + core::lower(e.message);
+  return "the transaction disk in drive " + d + " cannot be read (" + platform::dosErrorWords(e.error) + ")";
 }
 
 namespace {
@@ -307,7 +290,7 @@ bool statementError(std::string& error, const std::string& name, const std::stri
 }
 
 bool cardWords(std::string_view text) {
-  std::string t = lower(text);
+  std::string t = core::lower(text);
   for (const char* w : {"card", "karte", "carte", "tarjeta", "kaart", "visa", "mastercard", "amex"})
     if (t.find(w) != std::string::npos) return true;
   return false;
@@ -346,7 +329,7 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
   for (const StatementTransaction& t : st.transactions) {
     long long a = t.cents < 0 ? -t.cents : t.cents;
     if (a > formats::kMaxRecordAmount)
-      return statementError(error, name, t.where + ": the amount " + money(t.cents) +
+      return statementError(error, name, t.where + ": the amount " + core::screenMoney(core::Cents(t.cents)) +
                             " is over 99,999.99, the most a transaction record holds");
     if (t.cents == 0) continue;  // nothing moved
     PreviewRow row;
@@ -378,10 +361,10 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
   out.counts.push_back({"pending left out", st.pendingLeftOut});
   out.counts.push_back({"balance lines left out", st.balanceLinesLeftOut});
   // Warnings: they do not stop the import, the summary line tells them.
-  std::string number = trim(st.accountNumber), own = trim(account.number());
+  std::string number = core::trimmed(st.accountNumber, core::kWhiteSpace), own = core::trimmed(account.number(), core::kWhiteSpace);
   if (!number.empty() && !own.empty() && plainNumber(number) != plainNumber(own))
     out.warnings.push_back("the statement's account number " + number.substr(0, 30) + " is not account " +
-                           trim(out.accountId) + "'s (" + own + ")");
+                           core::trimmed(out.accountId, core::kWhiteSpace) + "'s (" + own + ")");
   bool allIn = !st.transactions.empty();
   for (const StatementTransaction& t : st.transactions) allIn = allIn && t.cents > 0;
   if (allIn && (st.card || cardWords(account.description()) || cardWords(name)))
@@ -441,13 +424,13 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     CsvMapping mapping;
     std::string mappingText, mappingToKeep;
     if (!request.csvMapping.empty()) {
-      mappingText = trim(request.csvMapping);
+      mappingText = core::trimmed(request.csvMapping, core::kWhiteSpace);
       if (!parseCsvMapping(mappingText, mapping, error)) return false;
       if (mappingText != remembered) mappingToKeep = mappingText;
     } else if (!csvHasHeader(request.statementBytes) && !remembered.empty()) {
       mappingText = remembered;
       if (!parseCsvMapping(mappingText, mapping, error)) {
-        error = std::string(kMappingFile) + ": the mapping of account " + trim(id) + " is damaged; give --csv again";
+        error = std::string(kMappingFile) + ": the mapping of account " + core::trimmed(id, core::kWhiteSpace) + " is damaged; give --csv again";
         return false;
       }
     }
@@ -526,13 +509,13 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
         unmatched.clear();
       } else if (!taken) {
         error = name + " holds " + std::to_string(unmatched.size()) +
-                " statements whose numbers no account has; --account cannot tell which is " + trim(request.accountId);
+                " statements whose numbers no account has; --account cannot tell which is " + core::trimmed(request.accountId, core::kWhiteSpace);
         return false;
       }
     }
     for (Statement* st : unmatched)
-      out.leftOut.push_back(trim(st->accountNumber).empty() ? std::string("a statement without an account number")
-                                                            : "the statement of account " + trim(st->accountNumber).substr(0, 30));
+      out.leftOut.push_back(core::trimmed(st->accountNumber, core::kWhiteSpace).empty() ? std::string("a statement without an account number")
+                                                            : "the statement of account " + core::trimmed(st->accountNumber, core::kWhiteSpace).substr(0, 30));
     if (parts.empty()) {
       error = name + " holds no statement of an account on the disk (" + std::to_string(statements.size()) +
               " statements); the disk holds " + accountList(accounts);
@@ -541,7 +524,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t k = 1; k < parts.size(); ++k)
       if (parts[k].first == parts[k - 1].first) {
-        error = name + " holds two statements of account " + trim(accounts[std::size_t(parts[k].first - 1)].id()) +
+        error = name + " holds two statements of account " + core::trimmed(accounts[std::size_t(parts[k].first - 1)].id(), core::kWhiteSpace) +
                 "; import them one at a time";
         return false;
       }
@@ -559,7 +542,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     std::string kept = info.get(one.accountId, "currency");
     if (!currency.empty() && kept.empty()) info.set(one.accountId, "currency", currency);
     if (!currency.empty() && !kept.empty() && currency != kept)
-      one.warnings.push_back("the statement is in " + currency + ", account " + trim(one.accountId) +
+      one.warnings.push_back("the statement is in " + currency + ", account " + core::trimmed(one.accountId, core::kWhiteSpace) +
                              "'s earlier ones in " + kept);
     if (k == 0) {
       std::string mappingFile = std::move(out.mappingFile);
@@ -599,11 +582,11 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
   if (!records.empty()) {
     std::string refusal = book.appendMany(records);
     if (!refusal.empty()) {
-      error = "account " + trim(p.accountId) + ": " + lower(refusal) + "; nothing was imported";
+      error = "account " + core::trimmed(p.accountId, core::kWhiteSpace) + ": " + core::lower(refusal) + "; nothing was imported";
       return false;
     }
     if (formats::BookError e = book.save(drives, drive)) {
-      std::string why = e.message.empty() ? dosText(e.error) : lower(e.message);
+      std::string why = e.message.empty() ? platform::dosErrorWords(e.error) : core::lower(e.message);
       // The count commits the records: it tells which side of the import
       // the disk stands on.
       std::string count;
@@ -621,7 +604,7 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
                              std::pair{kInfoFile, &p.infoFile}}) {
     if (bytes->empty()) continue;
     if (platform::DosError e = drives.writeFile(drive, file, *bytes)) {
-      error = std::string("the transactions were imported, but writing ") + file + " failed (" + dosText(e) + ")";
+      error = std::string("the transactions were imported, but writing ") + file + " failed (" + platform::dosErrorWords(e) + ")";
       return false;
     }
   }

@@ -76,7 +76,7 @@ std::string valueAfter(std::string_view s, std::size_t tagEnd) {
   while (v < s.size() && (s[v] == ' ' || s[v] == '\r' || s[v] == '\n' || s[v] == '\t')) ++v;
   std::string value;
   while (v < s.size() && value.size() < 20 && s[v] != '<' && s[v] != '\r' && s[v] != '\n') value += s[v++];
-  return trim(value);
+  return core::trimmed(value, core::kWhiteSpace);
 }
 
 std::optional<Date> ofxDate(const std::string& p) {
@@ -87,7 +87,7 @@ std::optional<Date> ofxDate(const std::string& p) {
 // LibOFX reads files and keeps global message switches: one at a time.
 std::mutex gLibofx;
 
-std::string field(const char* text, int valid) { return valid ? trim(text) : std::string(); }
+std::string field(const char* text, int valid) { return valid ? core::trimmed(text, core::kWhiteSpace) : std::string(); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ bool readOfx(std::string_view bytes, std::vector<Statement>& out, std::string& e
   for (std::size_t at = findTag(bytes, "</OFX>", 0); at != std::string_view::npos;
        at = findTag(bytes, "</OFX>", at + 1))
     close = at;
-  if (close == std::string_view::npos || !trim(bytes.substr(close + 6)).empty()) {
+  if (close == std::string_view::npos || !core::trimmed(bytes.substr(close + 6), core::kWhiteSpace).empty()) {
     error = "is cut short: the OFX statement does not end with </OFX>";
     return false;
   }
@@ -185,8 +185,8 @@ bool readOfx(std::string_view bytes, std::vector<Statement>& out, std::string& e
     const Account& a = c.accounts[k];
     Statement st;
     st.fromOfx = true;
-    st.accountNumber = trim(a.number);
-    st.currency = trim(a.currency);
+    st.accountNumber = core::trimmed(a.number, core::kWhiteSpace);
+    st.currency = core::trimmed(a.currency, core::kWhiteSpace);
     st.card = a.card;
     if (a.ledgerBalance && std::fabs(*a.ledgerBalance) < 1e12) {
       st.closingCents = std::llround(*a.ledgerBalance * 100.0);
