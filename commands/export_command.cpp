@@ -205,6 +205,14 @@ int exportJournal(const Disk& disk, const std::string& shown) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
+  t.today = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  // AUTOTR.DAT's kept records become periodic transactions; a disk without
+  // the file has none.
+  if (std::optional<std::string> autos = disk.read(formats::kAutoFileName)) {
+    const formats::AutoFile file = formats::decodeAutoFile(*autos);
+    for (const formats::AutoSlot& slot : file.slots)
+      if (slot.kept()) t.automatic.push_back(slot.entry);
+  }
   std::fputs(journal(t, local.tm_year + 1900).c_str(), stdout);
   return std::fflush(stdout) == 0 ? 0 : fail("cannot write to standard output");
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "commands/export_periodic.h"
 #include "core/years.h"
 #include "formats/transaction_book.h"
 #include "platform/cp437.h"
@@ -300,6 +301,10 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     balance += e.postings.front().cents;
     out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings);
   }
+  out += periodicTransactions(disk.automatic, disk.today,
+                              {[&](std::string_view id) { return names.account(id); },
+                               [&](std::string_view code) { return names.split(code); },
+                               [](std::string_view text) { return cleanText(text, ";"); }});
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "formats/auto_transactions.h"
 #include "formats/transaction_records.h"
 
 namespace commands {
@@ -16,6 +17,10 @@ struct TransactionDisk {
   std::vector<formats::TransactionRecord> records;  // as TRECORD.CNT counts them
   core::BudgetData titles;                        // trcat.dat: the category titles
   std::vector<std::string> assetEntries;            // alcat.dat: "2010 Credit Card Balances"
+  // AUTOTR.DAT's kept records, written as periodic transactions (today
+  // bounds the occurrences a period cannot say, see export_periodic.h).
+  std::vector<formats::AutoTransaction> automatic;
+  formats::Day today;
 };
 
 // Accounts: an account of GENERAL.INF is Assets:<its description> (cash is
