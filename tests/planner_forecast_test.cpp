@@ -12,6 +12,7 @@
 #include "commands/export_journal.h"
 #include "commands/export_periodic.h"
 #include "formats/auto_transactions.h"
+#include "formats/planner_files.h"
 #include "formats/transaction_book.h"
 #include "formats/transaction_files.h"
 #include "modules/planner/forecast_flows.h"
@@ -172,6 +173,72 @@ TEST(Forecast, PeriodExpressionsForEachSchedule) {
   ASSERT_GE(club.size(), 2u);
   EXPECT_EQ(club[0], "every 7 days from 2027-02-28 to 2027-03-01");
   EXPECT_EQ(club[1], "every 7 days from 2028-02-29 to 2028-03-01");
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::Outcome;
+using testing_support::TestMachine;
+
+std::string trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// A budget disk and a transaction disk in drive B at once: CH opened at
+// 1,500.00, rent of 1,750.00 on the 20th and a salary of 3,200.00 on the
+// 30th.
+void putDisks(TestMachine& t) {
+  core::BudgetData d;
+  d.year = "2026";
+  budmenu_testing::putBudgetDisk(t, d);
+  const formats::PlannerBytes b = formats::emptyPlannerBytes();
+  t.writeFile('B', "WS.INF", b.list);
+  t.writeFile('B', "WS.DAT", b.headers);
+  t.writeFile('B', "GI.DAT", b.figures);
+  t.writeFile('B', "II.DAT", b.items);
+  t.writeFile('B', "PLAN", b.text);
+  formats::AccountRecord a;
+  formats::setField(a.bytes, 1, 2, "CH");
+  formats::setField(a.bytes, 23, 38, "Checking");
+  formats::setField(a.bytes, 39, 48, "0001500.00");
+  formats::setField(a.bytes, 137, 146, "0001500.00");
+  std::vector<std::string> slots(15, std::string(146, ' '));
+  slots[0] = a.bytes;
+  t.writeFile('B', "GENERAL.INF", formats::joinRecords(slots, 146));
+  t.writeFile('B', "TRANSACT.DAT", "");
+  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(0, 1, 0));
+  formats::AutoFile autos;
+  autos.put(0, automatic(AutoKind::Monthly, {2026, 6, 30}, 30, "d", "Salary", 320000, "0101"));
+  autos.put(1, automatic(AutoKind::Monthly, {2026, 6, 20}, 20, "", "Rent", 175000, "0201"));
+  t.writeFile('B', "AUTOTR.DAT", formats::encodeAutoFile(autos));
+}
+
+TEST(Forecast, TheScreenShowsTheLowestBalanceAndTheDaysBelowTheReserve) {
+  TestMachine t;
+  putDisks(t);
+  t.state.lastMenu = 2;
+  t.right().enter().enter();  // FORECAST, Months Ahead
+  t.enter();                  // CH Checking
+  t.type("1").enter().type("100").enter().enter();
+  ASSERT_EQ(t.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.row(4)), "ACCOUNT CH Checking: 1 MONTH FROM 06/15/2026");
+  EXPECT_EQ(trimmed(t.row(5)), "TODAY 1,500.00   LOWEST -250.00 ON 06/20/2026");
+  EXPECT_EQ(trimmed(t.row(6)), "10 DAYS BELOW 100.00, FIRST 06/20/2026");
+  EXPECT_EQ(trimmed(t.row(9)), "06/16/2026                                            1,500.00");
+  EXPECT_EQ(trimmed(t.row(9 + 4)), "06/20/2026                          1,750.00           -250.00  BELOW");
+
+
+  TestMachine chart;
+  putDisks(chart);
+  chart.state.lastMenu = 2;
+  chart.right().enter().enter().enter().type("1").enter().enter().enter().f(1);
+  ASSERT_EQ(chart.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(chart.text(23, 13, 2), "JJ");  // June 16 to July 15
+  EXPECT_EQ(trimmed(chart.text(14, 4, 8)), "0");  // both signs: the zero level in the middle
 }
 
 }  // namespace

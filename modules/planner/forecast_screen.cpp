@@ -140,6 +140,7 @@ bool askChoices(Session& s, Choices& c) {
   fields[1] = {"RESERVE: SHOW THE DAYS BELOW", 8, 60, 12, core::moneyCents(c.reserve), FormField::Kind::Decimal, "", 1};
   fields[2] = {"ADD THE BUDGET OF CATEGORIES NO AUTOMATIC", 9, 60, 1, c.budget ? "Y" : "N", FormField::Kind::Text, "", 2};
   fields[1].text.erase(std::remove(fields[1].text.begin(), fields[1].text.end(), ','), fields[1].text.end());
+  if (c.reserve == 0) fields[1].text.clear();
   int current = 0;
   std::string fault;
   for (;;) {
