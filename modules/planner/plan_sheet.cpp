@@ -36,7 +36,7 @@ std::string trimmed(std::string t) {
 // What a field shows for a figure: blank for a new plan's zero.
 std::string shown(double v, Kind kind, bool blankZero) {
   if (blankZero && v == 0) return "";
-  if (kind == Kind::Whole) return std::to_string(static_cast<long long>(v));
+  if (kind == Kind::Whole && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
   return core::figureText(v);
 }
 
