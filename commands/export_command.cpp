@@ -205,6 +205,7 @@ bool readTransactionDisk(const Disk& disk, const std::string& shown, Transaction
         t.assetEntries.push_back(entry);
       }
   }
+  if (std::optional<std::string> info = disk.read("STMTINFO.TXT")) readStatementCurrencies(*info, t);
   if (std::optional<std::string> kept = disk.read(formats::kReconciliationFile))
     t.reconciliations = formats::decodeReconciliations(*kept, &t.reconciliationProblem);
   return true;

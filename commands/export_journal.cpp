@@ -53,7 +53,17 @@ std::string namePart(std::string_view bytes, const std::string& fallback) {
   return part.empty() ? fallback : part;
 }
 
-std::string money(long long cents) { return core::journalMoney(core::Cents(cents)); }
+// Dollars as "$-12.34"; another commodity after the figure: "-12.34 EUR".
+std::string money(long long cents, const std::string& commodity = "") {
+  if (commodity.empty()) return core::journalMoney(core::Cents(cents));
+  return core::plainMoney(core::Cents(cents)) + " " + commodity;
+}
+
+// The account's currency as its statements gave it; "" for dollars.
+std::string commodityOf(const TransactionDisk& disk, std::string_view id) {
+  auto it = disk.currencies.find(std::string(id));
+  return it == disk.currencies.end() || it->second == "USD" ? std::string() : it->second;
+}
 
 std::string twoDigits(int n) {
   char text[8];
@@ -76,6 +86,7 @@ struct Entry {
   bool cleared = false;
   std::string code, description, comment, account;
   std::optional<long long> balance;  // a balance record: the balance it sets
+  std::string commodity;             // "" for dollars
   bool opening = false;              // the opening balance of an account
   std::optional<long long> asserted; // a reconciliation: the balance asserted
   std::vector<Posting> postings;     // the account's posting first
@@ -89,7 +100,7 @@ std::string dateText(int date) {
 
 std::string transaction(int date, bool cleared, const std::string& code,
                         const std::string& description, const std::string& comment,
-                        const std::vector<Posting>& postings) {
+                        const std::vector<Posting>& postings, const std::string& commodity) {
   std::string out = dateText(date) + (cleared ? " *" : "");
   if (!code.empty()) out += " (" + code + ")";
   out += " " + description;
@@ -97,8 +108,8 @@ std::string transaction(int date, bool cleared, const std::string& code,
   out += "\n";
   for (const Posting& p : postings) {
     out += "    " + p.account;
-    if (p.assigned) out += "  = " + money(*p.assigned);
-    else if (!p.elided) out += "  " + money(p.cents);
+    if (p.assigned) out += "  = " + money(*p.assigned, commodity);
+    else if (!p.elided) out += "  " + money(p.cents, commodity);
     if (!p.note.empty()) out += "  ; " + p.note;
     out += "\n";
   }
@@ -161,6 +172,22 @@ class Namer {
 
 }  // namespace
 
+void readStatementCurrencies(std::string_view bytes, TransactionDisk& disk) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // "ID currency=EUR": only three capitals, which no journal reads otherwise.
+    if (line.size() != 15 || line.substr(2, 10) != " currency=") continue;
+    std::string_view code = line.substr(12);
+    if (std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      disk.currencies[std::string(line.substr(0, 2))] = std::string(code);
+  }
+}
+
 std::string journal(const TransactionDisk& disk, int todayYear) {
   Namer names(disk);
   std::vector<Entry> entries;
@@ -189,6 +216,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     e.date = year * 10000 + *month * 100 + d;
     e.cleared = r.cleared() == 'R';
     e.account = names.account(r.accountId());
+    e.commodity = commodityOf(disk, r.accountId());
     e.code = cleanText(r.reference(), "()");
     // A mark or a code at its start would read as the record's status or
     // code.
@@ -271,6 +299,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     opening.date = first;
     opening.opening = true;
     opening.account = account;
+    opening.commodity = commodityOf(disk, a.id());
     opening.description = "Opening balance";
     opening.comment = "account " + cleanText(a.id(), "") + ": " + from + " in GENERAL.INF";
     opening.postings = {{account, *amount, ""}, {"Equity:Opening Balances", -*amount, ""}};
@@ -283,9 +312,10 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     a.date = k.date.year * 10000 + k.date.month * 100 + k.date.day;
     a.account = names.account(k.accountId);
     a.asserted = k.registerCents;
+    a.commodity = commodityOf(disk, k.accountId);
     a.description = "Reconciled with the bank";
-    a.comment = "statement balance " + money(k.statementCents) + ", outstanding " +
-                money(k.registerCents - k.statementCents);
+    a.comment = "statement balance " + money(k.statementCents, a.commodity) + ", outstanding " +
+                money(k.registerCents - k.statementCents, a.commodity);
     entries.push_back(std::move(a));
   }
   if (!disk.reconciliationProblem.empty())
@@ -301,8 +331,9 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
   out += leftOut + "\n";
   for (Entry& e : entries) {
     if (e.asserted) {
-      out += dateText(e.date) + " " + e.description + "  ; " + e.comment + "\n    " + e.account + "  $0 = " +
-             money(*e.asserted) + "\n\n";
+      out += dateText(e.date) + " " + e.description + "  ; " + e.comment + "\n    " + e.account + "  " +
+             (e.commodity.empty() ? std::string("$0") : "0 " + e.commodity) + " = " +
+             money(*e.asserted, e.commodity) + "\n\n";
       continue;
     }
     if (e.balance) {
@@ -318,7 +349,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
           assigned += other.postings.front().cents;
       e.postings = {{e.account, 0, "", assigned}, {"Equity:Opening Balances", 0, "", std::nullopt, true}};
     }
-    out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings);
+    out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings, e.commodity);
   }
   return out;
 }

@@ -19,7 +19,16 @@ const char* const kMonthNames[12] = {"January", "February", "March",     "April"
 
 std::string blanks(int n) { return std::string(std::size_t(std::max(n, 0)), ' '); }
 
-std::string trimmedRight(const std::string& s) {
+// A template's text as a line may print it: a tab, a form feed or any
+// other control byte from a text editor would move the columns or the page.
+std::string printable(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  return text;
+}
+
+std::string trimmedRight(const std::string& raw) {
+  const std::string s = printable(raw);
   const std::size_t b = s.find_last_not_of(' ');
   return b == std::string::npos ? "" : s.substr(0, b + 1);
 }
@@ -103,7 +112,7 @@ std::string periodText(const StatementSource& src) {
   const MonthSpan& m = src.months;
   std::string text = kMonthNames[m.first - 1];
   if (m.last != m.first) text += std::string(" Through ") + kMonthNames[m.last - 1];
-  const std::string year = trimmed(src.data->year);
+  const std::string year = trimmed(src.data->year).substr(0, 4);
   return year.empty() ? text : text + " " + year;
 }
 

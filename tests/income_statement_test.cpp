@@ -180,3 +180,19 @@ TEST(IncomeStatement, FiguresTooWideShowTheOverflowAndNoIncomeHasNoShares) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IncomeStatement, ControlBytesOfAnEditedTemplateDoNotMoveTheColumns) {
+  const TemplateFiles files = templateFiles({{"\tPay\f", "0101"}, {"Note\x07", ""}});
+  formats::StatementTemplate t;
+  std::string error;
+  ASSERT_TRUE(formats::parseStatementTemplate(files.text, files.index, t, error)) << error;
+  const core::BudgetData d = household();
+  const formats::IncomeStatement s = statementOf(d, {3, 3}, std::nullopt, t);
+  EXPECT_EQ(s.lines[2], budgetLine(" Pay", "4,250.00", "4,000.00", "250.00", "99.8"));
+  EXPECT_EQ(s.lines[3], "Note");
+  EXPECT_EQ(s.rows[0].title, "Pay");
+}
+
+}  // namespace

@@ -28,10 +28,10 @@ enum class DiskRead { Read, Unreadable, Damaged };
 DiskRead readBudgetDisk(Session& s, core::BudgetData& out) {
   const platform::Drives& drives = s.machine.drives();
   const char drive = s.dataDrive();
-  if (!s.check(drives.probe(drive, "acval.dat"))) return DiskRead::Unreadable;
+  if (!s.trap.check(drives.probe(drive, "acval.dat"))) return DiskRead::Unreadable;
   std::string titles, budget, actual, year;
-  if (!s.check(drives.readFile(drive, "bucat.dat", titles)) || !s.check(drives.readFile(drive, "buval.dat", budget)) ||
-      !s.check(drives.readFile(drive, "acval.dat", actual)) || !s.check(drives.readFile(drive, "year.dat", year)))
+  if (!s.trap.check(drives.readFile(drive, "bucat.dat", titles)) || !s.trap.check(drives.readFile(drive, "buval.dat", budget)) ||
+      !s.trap.check(drives.readFile(drive, "acval.dat", actual)) || !s.trap.check(drives.readFile(drive, "year.dat", year)))
     return DiskRead::Unreadable;
   core::BudgetData d;
   const bool whole = formats::decodeTitles(titles, d) == formats::ItemStatus::Ok &&
@@ -46,8 +46,8 @@ DiskRead readBudgetDisk(Session& s, core::BudgetData& out) {
 common::Key sayAndWait(Session& s, const std::string& text) {
   common::showKeyLine(s, common::keyline::kMenu);
   common::showPrompt(s, text);
-  s.tone(440, 10);
-  return s.readKey();
+  s.machine.tone(440, 10);
+  return s.keyboard.readKey();
 }
 
 // The user's own disk back in the drive: its year.dat reads `year`. Esc
@@ -70,7 +70,7 @@ std::optional<core::BudgetData> readOtherYearDisk(Session& s) {
   for (;;) {
     common::showKeyLine(s, common::keyline::kMenu);
     if (key::isEsc(common::diskPrompt(s, kOtherDisk, s.dataDrive()))) {
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return std::nullopt;
     }
     core::BudgetData other;
@@ -83,11 +83,11 @@ std::optional<core::BudgetData> readOtherYearDisk(Session& s) {
       k = sayAndWait(s, "THIS DISK HOLDS " + year.substr(0, 4) + " AS YOURS DOES - PRESS ANY KEY TO CONTINUE");
     else {
       askForOwnDisk(s, year);
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return other;
     }
     if (key::isEsc(k)) {
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return std::nullopt;
     }
   }

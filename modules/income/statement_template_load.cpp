@@ -61,10 +61,10 @@ std::string upper(std::string text) {
 common::Key showFault(Session& s, const std::string& where, const std::string& fault,
                       const std::string& keyLine) {
   common::showKeyLine(s, keyLine);
-  s.setNormalColors();
+  s.screen.setNormalColors();
   common::showPrompt(s, upper(where + ": " + fault).substr(0, 77));
-  s.tone(440, 10);
-  return s.readKey();
+  s.machine.tone(440, 10);
+  return s.keyboard.readKey();
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ std::optional<formats::StatementTemplate> loadIncomeTemplate(Session& s) {
     if (shipped.state == PairState::Damaged) {
       k = showFault(s, "PROGRAM DISK 3", shipped.fault, common::keyline::kMenu);
     } else {
-      s.check(shipped.error);
+      s.trap.check(shipped.error);
       common::showKeyLine(s, common::keyline::kMenu);
       k = common::diskPrompt(s, "PROGRAM DISK 3", s.programDrive());
     }
