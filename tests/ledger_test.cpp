@@ -318,3 +318,46 @@ TEST(Ledger, ImportPreviewWritesNothingUntilY) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typing into a field the cursor has just entered replaces its text; an
+// arrow or End first keeps it. A changed amount of one split takes the
+// split along.
+TEST(Ledger, TypingOverAFilledFieldReplacesItAndTheOneSplitFollowsTheAmount) {
+  struct Case {
+    long before;
+    std::vector<platform::Key> first;  // keys before the typing
+    std::string typed;
+    std::string amount;  // bytes 45-51 after the change
+  };
+  const std::vector<Case> cases = {
+      {13245, {}, "99", "   9900"},
+      {18760, {}, "62.10", "   6210"},
+      {13245, {kw::kRight}, "5", "  15245"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TestMachine t;
+    writeDisk(t, {record(fields("CH", "101", "061026", "Market", c.before, "0401"))});
+    choose(fromMainMenu(t), 2, 1).enter().enter();  // the register, then its only record
+    t.enter().enter().enter();                      // on to the amount
+    for (const platform::Key& k : c.first) t.press(k);
+    t.type(c.typed).enter().enter().enter().enter();  // cleared, split 1, its code: saved
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    const std::string r = t.readFile('B', "TRANSACT.DAT");
+    ASSERT_EQ(r.size(), 128u);
+    EXPECT_EQ(r.substr(44, 7), c.amount);
+    EXPECT_EQ(r.substr(60, 22), c.amount + "0401" + "    0000000");
+  }
+
+  // End keeps the description and types after it.
+  TestMachine t;
+  writeDisk(t, {record(fields("CH", "101", "061026", "Market", 500, "0401"))});
+  choose(fromMainMenu(t), 2, 1).enter().enter();
+  t.enter().enter().press(kw::kEnd).type(" Hall").enter().enter().enter().enter().enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(14, 30), "Market Hall                   ");
+}
+
+}  // namespace

@@ -22,6 +22,8 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   const int last = int(fields.size()) - 1;
   common::FieldOptions options;
   options.upDownEnd = true;
+  options.formField = true;
+  options.endMoves = true;
   for (;;) {
     FormField& f = fields[std::size_t(current)];
     options.f1Ends = f.picks;
