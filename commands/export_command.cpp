@@ -13,6 +13,7 @@
 
 #include "commands/export_csv.h"
 #include "commands/export_journal.h"
+#include "core/text.h"
 #include "formats/budget_files.h"
 #include "formats/config_file.h"
 #include "formats/text_items.h"
@@ -21,6 +22,8 @@
 namespace commands {
 
 namespace {
+
+using core::trimmed;
 
 namespace fs = std::filesystem;
 
@@ -129,12 +132,6 @@ bool readBudgetDisk(const Disk& disk, const std::string& shown, core::BudgetData
   return true;
 }
 
-std::string trimmed(const std::string& s) {
-  std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 int exportCsv(const fs::path& folder, const Disk& dataDisk, const std::string& shown,
               const std::optional<std::string>& year) {
   core::BudgetData data;
@@ -202,6 +199,8 @@ int exportJournal(const Disk& disk, const std::string& shown) {
         t.assetEntries.push_back(entry);
       }
   }
+  if (std::optional<std::string> kept = disk.read(formats::kReconciliationFile))
+    t.reconciliations = formats::decodeReconciliations(*kept, &t.reconciliationProblem);
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -5,7 +5,9 @@
 #include <map>
 #include <optional>
 
-#include "core/years.h"
+#include "core/calendar.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "formats/transaction_book.h"
 #include "platform/cp437.h"
 
@@ -13,14 +15,10 @@ namespace commands {
 
 namespace {
 
+using core::trimmed;
+
 using core::nearestYear;
 using formats::fieldNumber;
-
-int daysIn(int month, int year) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : days[month - 1];
-}
 
 // A field of exactly its digits (no blanks, no sign).
 std::optional<int> digits(std::string_view field) {
@@ -31,12 +29,6 @@ std::optional<int> digits(std::string_view field) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-std::string trimmed(std::string_view s) {
-  std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return "";
-  return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
 }
 
 // Text of the disk as UTF-8 on one line, without the characters that end or
@@ -61,12 +53,7 @@ std::string namePart(std::string_view bytes, const std::string& fallback) {
   return part.empty() ? fallback : part;
 }
 
-std::string money(long long cents) {
-  char text[40];
-  std::snprintf(text, sizeof text, "$%s%lld.%02lld", cents < 0 ? "-" : "",
-                (cents < 0 ? -cents : cents) / 100, (cents < 0 ? -cents : cents) % 100);
-  return text;
-}
+std::string money(long long cents) { return core::journalMoney(core::Cents(cents)); }
 
 std::string twoDigits(int n) {
   char text[8];
@@ -86,6 +73,7 @@ struct Entry {
   std::string code, description, comment, account;
   std::optional<long long> balance;  // a balance record: the balance it sets
   bool opening = false;              // the opening balance of an account
+  std::optional<long long> asserted; // a reconciliation: the balance asserted
   std::vector<Posting> postings;     // the account's posting first
 };
 
@@ -188,9 +176,9 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     // The suite counts a record by its month and year alone: keep it in its
     // month even where the day is not a day.
     int d = day ? *day : 0;
-    if (d < 1 || d > daysIn(*month, year)) {
+    if (d < 1 || d > core::daysInMonth(year, *month)) {
       e.comment += ", dated " + cleanText(r.date(), "") + " on the disk";
-      d = std::clamp(d, 1, daysIn(*month, year));
+      d = std::clamp(d, 1, core::daysInMonth(year, *month));
     }
     e.date = year * 10000 + *month * 100 + d;
     e.cleared = r.cleared() == 'R';
@@ -264,7 +252,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
         formats::field(a.bytes, formats::kOpeningBalanceFrom, formats::kOpeningBalanceTo);
     std::optional<long> amount;
     std::string from;
-    if (openingField.find_first_not_of(' ') != std::string_view::npos) {
+    if (formats::holdsOpeningBalance(a)) {
       amount = formats::accountBalanceValue(openingField);
       from = "its opening balance";
     } else if (std::optional<long> stored = formats::accountBalanceValue(a.balanceField(slot));
@@ -283,13 +271,33 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     entries.push_back(std::move(opening));
   }
 
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return a.date != b.date ? a.date < b.date : a.opening > b.opening;
+  // A kept reconciliation asserts the balance at the end of its day.
+  for (const formats::Reconciliation& k : disk.reconciliations) {
+    Entry a;
+    a.date = k.date.year * 10000 + k.date.month * 100 + k.date.day;
+    a.account = names.account(k.accountId);
+    a.asserted = k.registerCents;
+    a.description = "Reconciled with the bank";
+    a.comment = "statement balance " + money(k.statementCents) + ", outstanding " +
+                money(k.registerCents - k.statementCents);
+    entries.push_back(std::move(a));
+  }
+  if (!disk.reconciliationProblem.empty())
+    leftOut += "; " + cleanText(disk.reconciliationProblem, "") + ": left out\n";
+
+  auto rank = [](const Entry& e) { return e.opening ? 0 : e.asserted ? 2 : 1; };
+  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    return a.date != b.date ? a.date < b.date : rank(a) < rank(b);
   });
   std::string out = "; The transaction data disk as a journal, written by budget export.\n";
   out += leftOut + "\n";
   std::map<std::string, long long> balances;
   for (Entry& e : entries) {
+    if (e.asserted) {
+      out += dateText(e.date) + " " + e.description + "  ; " + e.comment + "\n    " + e.account + "  $0 = " +
+             money(*e.asserted) + "\n\n";
+      continue;
+    }
     long long& balance = balances[e.account];
     if (e.balance) {
       // A balance record sets its account's balance: the step to it comes

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "formats/reconciliations.h"
 #include "formats/transaction_records.h"
 
 namespace commands {
@@ -16,6 +17,8 @@ struct TransactionDisk {
   std::vector<formats::TransactionRecord> records;  // as TRECORD.CNT counts them
   core::BudgetData titles;                        // trcat.dat: the category titles
   std::vector<std::string> assetEntries;            // alcat.dat: "2010 Credit Card Balances"
+  std::vector<formats::Reconciliation> reconciliations;  // RECONCIL.TXT
+  std::string reconciliationProblem;                 // its first damaged line, "" when none
 };
 
 // Accounts: an account of GENERAL.INF is Assets:<its description> (cash is
@@ -31,7 +34,9 @@ struct TransactionDisk {
 // unexplained of its balance field). Cleared records
 // are marked "*". Records moved to a second disk are left out (they are on
 // that disk); a record without a readable date is left out with a comment
-// saying so, one without a readable amount stands for its splits. `todayYear` gives two-digit years their
+// saying so, one without a readable amount stands for its splits. Each
+// kept reconciliation becomes a balance assertion at the end of its day:
+// the account's register balance then, which both tools check. `todayYear` gives two-digit years their
 // century: the one nearest to it.
 std::string journal(const TransactionDisk& disk, int todayYear);
 

@@ -28,7 +28,7 @@ constexpr std::string_view kSaving = "SAVING BUDGET/ACTUAL DATA";
 
 // A file whose items do not read: cut short, or garbage where an amount
 // belongs. The error box then says what is wrong with the disk.
-constexpr platform::DosError kDamagedFile = platform::DosError(72);
+constexpr platform::DosError kDamagedFile = platform::kDiskMediaError;
 
 platform::DosError itemError(ItemStatus status) {
   switch (status) {

@@ -118,7 +118,7 @@ HeaderColumns headerColumns(const std::vector<std::string>& row) {
   int descriptionRank = 99;
   static constexpr std::array<const char*, 4> kDescriptions = {"description", "payee", "name", "memo"};
   for (std::size_t i = 0; i < row.size(); ++i) {
-    std::string name = lower(trim(row[i]));
+    std::string name = core::lower(core::trimmed(row[i], core::kWhiteSpace));
     int column = int(i) + 1;
     if (name == "date" && !h.date) h.date = column;
     if (name == "amount" && !h.amount) h.amount = column;
@@ -154,19 +154,19 @@ bool number(std::string_view text, int& out) {
 bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error) {
   out = {};
   std::size_t at = 0;
-  std::string t = trim(text);
+  std::string t = core::trimmed(text, core::kWhiteSpace);
   while (at <= t.size()) {
     std::size_t end = t.find(',', at);
     if (end == std::string::npos) end = t.size();
-    std::string item = trim(std::string_view(t).substr(at, end - at));
+    std::string item = core::trimmed(std::string_view(t).substr(at, end - at), core::kWhiteSpace);
     at = end + 1;
     if (item.empty()) {
       if (end == t.size()) break;
       continue;
     }
     std::size_t eq = item.find('=');
-    std::string key = lower(trim(item.substr(0, eq)));
-    std::string value = eq == std::string::npos ? "" : trim(item.substr(eq + 1));
+    std::string key = core::lower(core::trimmed(item.substr(0, eq), core::kWhiteSpace));
+    std::string value = eq == std::string::npos ? "" : core::trimmed(item.substr(eq + 1), core::kWhiteSpace);
     auto column = [&](int& field) {
       if (!number(value, field) || field < 1) {
         error = "--csv: " + key + "= takes a column number counted from 1";
@@ -184,7 +184,7 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
         return false;
       }
     } else if (key == "decimal") {
-      std::string v = lower(value);
+      std::string v = core::lower(value);
       if (v == "comma") out.decimal = ',';
       else if (v == "point" || v == "dot") out.decimal = '.';
       else {
@@ -197,7 +197,7 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
         return false;
       }
     } else if (key == "separator") {
-      std::string v = lower(value);
+      std::string v = core::lower(value);
       if (v == "comma") out.separator = ',';
       else if (v == "semicolon") out.separator = ';';
       else if (v == "tab") out.separator = '\t';
@@ -266,7 +266,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
       for (int col : {c.amount, c.debit, c.credit}) {
         if (!col) continue;
         const std::string& v = row[std::size_t(col - 1)];
-        if ((col != c.amount && trim(v).empty())) continue;
+        if ((col != c.amount && core::trimmed(v, core::kWhiteSpace).empty())) continue;
         if (!parseAmount(v, comma)) {
           failedRow = i;
           return false;
@@ -283,7 +283,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
       const auto& row = r.rows[i];
       std::string where = "line " + std::to_string(r.lines[i]);
       bool empty = true;
-      for (const std::string& f : row) empty = empty && trim(f).empty();
+      for (const std::string& f : row) empty = empty && core::trimmed(f, core::kWhiteSpace).empty();
       if (empty) continue;
       auto fail = [&](const std::string& why) {
         error = where + ": " + why;
@@ -298,7 +298,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
       t.where = where;
       const std::string& dateText = row[std::size_t(c.date - 1)];
       auto d = parseDate(dateText, form);
-      if (!d) return fail("the date \"" + trim(dateText).substr(0, 40) + "\" does not parse");
+      if (!d) return fail("the date \"" + core::trimmed(dateText, core::kWhiteSpace).substr(0, 40) + "\" does not parse");
       t.date = *d;
       if (c.amount) {
         const std::string& v = row[std::size_t(c.amount - 1)];
@@ -306,7 +306,7 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
         if (!a) {
           amountFault = true;
           failedRow = i;
-          return fail("the amount \"" + trim(v).substr(0, 40) + "\" does not parse");
+          return fail("the amount \"" + core::trimmed(v, core::kWhiteSpace).substr(0, 40) + "\" does not parse");
         }
         t.cents = *a;
       } else {
@@ -316,16 +316,16 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
         auto badAmount = [&](const char* which, const std::string& v) {
           amountFault = true;
           failedRow = i;
-          return fail(std::string("the ") + which + " \"" + trim(v).substr(0, 40) + "\" does not parse");
+          return fail(std::string("the ") + which + " \"" + core::trimmed(v, core::kWhiteSpace).substr(0, 40) + "\" does not parse");
         };
-        if (!trim(dv).empty() && !(debit = parseAmount(dv, comma))) return badAmount("debit", dv);
-        if (!trim(cv).empty() && !(credit = parseAmount(cv, comma))) return badAmount("credit", cv);
+        if (!core::trimmed(dv, core::kWhiteSpace).empty() && !(debit = parseAmount(dv, comma))) return badAmount("debit", dv);
+        if (!core::trimmed(cv, core::kWhiteSpace).empty() && !(credit = parseAmount(cv, comma))) return badAmount("credit", cv);
         bool hasDebit = debit && *debit != 0, hasCredit = credit && *credit != 0;
         if (hasDebit && hasCredit) return fail("holds both a debit and a credit");
         if (!debit && !credit) return fail("holds neither a debit nor a credit");
         t.cents = hasDebit ? -std::llabs(*debit) : hasCredit ? std::llabs(*credit) : 0;
       }
-      t.description = trim(row[std::size_t(c.description - 1)]);
+      t.description = core::trimmed(row[std::size_t(c.description - 1)], core::kWhiteSpace);
       out.transactions.push_back(std::move(t));
     }
     return true;

@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/money.h"
 #include "formats/transaction_book.h"
+#include "platform/dos_error.h"
 #include "statements/readers.h"
 #include "statements/rules.h"
 #include "statements/text.h"
@@ -18,25 +20,6 @@ namespace {
 
 constexpr const char* kFitidFile = "FITIDS.TXT";
 constexpr const char* kMappingFile = "CSVMAPS.TXT";
-
-std::string dosText(platform::DosError e) {
-  switch (e) {
-    case platform::kDiskFull: return "the disk is full";
-    case platform::kPermissionDenied: return "the disk is write-protected";
-    case platform::kDiskNotReady: return "no diskette in the drive";
-    case platform::kFileNotFound: return "the file is missing";
-    default: return "error " + std::to_string(int(e));
-  }
-}
-
-std::string money(long long cents) {
-  char text[32];
-  long long a = cents < 0 ? -cents : cents;
-  std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", a / 100, a % 100);
-  std::string s = text;
-  for (int at = int(s.find('.')) - 3; at > (cents < 0 ? 1 : 0); at -= 3) s.insert(std::size_t(at), ",");
-  return s;
-}
 
 // Lines of a text file of ours, CR LF or LF ended.
 std::vector<std::string> textLines(std::string_view bytes) {
@@ -67,7 +50,7 @@ std::string accountList(const std::vector<formats::AccountRecord>& accounts) {
     if (a.empty()) continue;
     if (!out.empty()) out += ", ";
     out += std::string(a.id());
-    std::string n = trim(a.number());
+    std::string n = core::trimmed(a.number(), core::kWhiteSpace);
     if (!n.empty()) out += " (" + n + ")";
   }
   return out;
@@ -82,14 +65,14 @@ bool optionalFile(const platform::Drives& drives, char drive, const char* name, 
     out.clear();
     return true;
   }
-  if (e) error = std::string(name) + " of the transaction disk cannot be read (" + dosText(e) + ")";
+  if (e) error = std::string(name) + " of the transaction disk cannot be read (" + platform::dosErrorWords(e) + ")";
   return e == platform::kOk;
 }
 
 enum class Kind { Ofx, Qif, Csv };
 
 Kind statementKind(const ImportRequest& r) {
-  std::string ext = lower(std::filesystem::path(r.statementName).extension().string());
+  std::string ext = core::lower(std::filesystem::path(r.statementName).extension().string());
   if (ext == ".ofx" || ext == ".qfx") return Kind::Ofx;
   if (ext == ".qif") return Kind::Qif;
   if (ext != ".csv" && looksLikeOfx(r.statementBytes)) return Kind::Ofx;
@@ -118,7 +101,7 @@ bool chooseAccount(const std::vector<formats::AccountRecord>& accounts, const Im
       for (int s = 0; s < formats::kAccountSlots; ++s) {
         const auto& a = accounts[std::size_t(s)];
         if (a.empty()) continue;
-        bool same = pass == 0 ? a.id() == want : lower(a.id()) == lower(want);
+        bool same = pass == 0 ? a.id() == want : core::lower(a.id()) == core::lower(want);
         if (same) {
           ++found;
           slot = s + 1;
@@ -126,7 +109,7 @@ bool chooseAccount(const std::vector<formats::AccountRecord>& accounts, const Im
       }
       if (found > 1) slot = 0;
     }
-    if (!slot) error = "the transaction disk has no account " + trim(want) + "; it holds " + accountList(accounts);
+    if (!slot) error = "the transaction disk has no account " + core::trimmed(want, core::kWhiteSpace) + "; it holds " + accountList(accounts);
     return slot != 0;
   }
   std::string number = plainNumber(statementNumber);
@@ -150,7 +133,7 @@ bool chooseAccount(const std::vector<formats::AccountRecord>& accounts, const Im
     return true;
   }
   error = "name the account with --account ID";
-  if (!number.empty()) error += " (no account has the statement's number " + trim(statementNumber) + ")";
+  if (!number.empty()) error += " (no account has the statement's number " + core::trimmed(statementNumber, core::kWhiteSpace) + ")";
   error += "; the disk holds " + accountList(accounts);
   return false;
 }
@@ -170,14 +153,14 @@ std::string buildRecord(std::string_view id, const StatementTransaction& t, std:
   if (t.cents > 0) {
     put(4, "d");
   } else {
-    std::string n = trim(t.checkNumber);
+    std::string n = core::trimmed(t.checkNumber, core::kWhiteSpace);
     // Only a cheque number of digits: a letter first could read as "b" or "d".
     if (!n.empty() && n.find_first_not_of("0123456789") == std::string::npos)
       put(4, n.size() > 5 ? std::string_view(n).substr(n.size() - 5) : std::string_view(n));
   }
   put(9, mmddyy);
   put(15, description.substr(0, 30));
-  std::string amount = formats::amountText(long(t.cents < 0 ? -t.cents : t.cents));
+  std::string amount = core::recordAmount(long(t.cents < 0 ? -t.cents : t.cents));
   put(45, amount);
   put(61, amount);
   put(68, code.substr(0, 4));
@@ -209,7 +192,7 @@ std::string cleanFitid(std::string_view f) {
   std::string out;
   for (char c : f)
     if (static_cast<unsigned char>(c) >= 32) out += c;
-  return trim(out);
+  return core::trimmed(out, core::kWhiteSpace);
 }
 
 }  // namespace
@@ -224,8 +207,8 @@ std::string describeLoadFailure(const formats::BookError& e, char drive) {
   if (e.error == platform::kFileNotFound)
     return "drive " + d + " holds no transaction data disk (GENERAL.INF or TRECORD.CNT is missing)";
   if (e.error == platform::kDiskNotReady) return "drive " + d + " holds no diskette";
-  if (!e.message.empty()) return "the transaction disk in drive " + d + " is damaged: " + lower(e.message);
-  return "the transaction disk in drive " + d + " cannot be read (" + dosText(e.error) + ")";
+  if (!e.message.empty()) return "the transaction disk in drive " + d + " is damaged: " + core::lower(e.message);
+  return "the transaction disk in drive " + d + " cannot be read (" + platform::dosErrorWords(e.error) + ")";
 }
 
 bool plan(const platform::Drives& drives, char drive, const formats::TransactionBook& book,
@@ -267,13 +250,13 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     CsvMapping mapping;
     std::string mappingText, mappingToKeep;
     if (!request.csvMapping.empty()) {
-      mappingText = trim(request.csvMapping);
+      mappingText = core::trimmed(request.csvMapping, core::kWhiteSpace);
       if (!parseCsvMapping(mappingText, mapping, error)) return false;
       if (mappingText != remembered) mappingToKeep = mappingText;
     } else if (!csvHasHeader(request.statementBytes) && !remembered.empty()) {
       mappingText = remembered;
       if (!parseCsvMapping(mappingText, mapping, error)) {
-        error = std::string(kMappingFile) + ": the mapping of account " + trim(id) + " is damaged; give --csv again";
+        error = std::string(kMappingFile) + ": the mapping of account " + core::trimmed(id, core::kWhiteSpace) + " is damaged; give --csv again";
         return false;
       }
     }
@@ -316,7 +299,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
   for (const StatementTransaction& t : st.transactions) {
     long long a = t.cents < 0 ? -t.cents : t.cents;
     if (a > formats::kMaxRecordAmount)
-      return statementError(t.where + ": the amount " + money(t.cents) +
+      return statementError(t.where + ": the amount " + core::screenMoney(core::Cents(t.cents)) +
                             " is over 99,999.99, the most a transaction record holds");
     if (t.cents == 0) continue;  // nothing moved
     PreviewRow row;
@@ -365,11 +348,11 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
   if (!p.records.empty()) {
     std::string refusal = book.appendMany(p.records);
     if (!refusal.empty()) {
-      error = "account " + trim(p.accountId) + ": " + lower(refusal) + "; nothing was imported";
+      error = "account " + core::trimmed(p.accountId, core::kWhiteSpace) + ": " + core::lower(refusal) + "; nothing was imported";
       return false;
     }
     if (formats::BookError e = book.save(drives, drive)) {
-      std::string why = e.message.empty() ? dosText(e.error) : lower(e.message);
+      std::string why = e.message.empty() ? platform::dosErrorWords(e.error) : core::lower(e.message);
       // The count commits the records: it tells which side of the import
       // the disk stands on.
       std::string count;
@@ -386,7 +369,7 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
   for (auto [file, bytes] : {std::pair{kFitidFile, &p.fitidFile}, std::pair{kMappingFile, &p.mappingFile}}) {
     if (bytes->empty()) continue;
     if (platform::DosError e = drives.writeFile(drive, file, *bytes)) {
-      error = std::string("the transactions were imported, but writing ") + file + " failed (" + dosText(e) + ")";
+      error = std::string("the transactions were imported, but writing ") + file + " failed (" + platform::dosErrorWords(e) + ")";
       return false;
     }
   }

@@ -49,7 +49,7 @@ int onTransaction(const OfxTransactionData data, void* user) {
 // LibOFX reads files and keeps global message switches: one at a time.
 std::mutex gLibofx;
 
-std::string field(const char* text, int valid) { return valid ? trim(text) : std::string(); }
+std::string field(const char* text, int valid) { return valid ? core::trimmed(text, core::kWhiteSpace) : std::string(); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ bool readOfx(std::string_view bytes, Statement& out, std::string& error) {
   for (std::size_t at = findTag(bytes, "</OFX>", 0); at != std::string_view::npos;
        at = findTag(bytes, "</OFX>", at + 1))
     close = at;
-  if (close == std::string_view::npos || !trim(bytes.substr(close + 6)).empty()) {
+  if (close == std::string_view::npos || !core::trimmed(bytes.substr(close + 6), core::kWhiteSpace).empty()) {
     error = "is cut short: the OFX statement does not end with </OFX>";
     return false;
   }
@@ -94,7 +94,7 @@ bool readOfx(std::string_view bytes, Statement& out, std::string& error) {
       while (v < one.size() && value.size() < 20 && one[v] != '<' && one[v] != '\r' && one[v] != '\n')
         value += one[v++];
     }
-    posted.push_back(trim(value));
+    posted.push_back(core::trimmed(value, core::kWhiteSpace));
     at = next;
   }
 

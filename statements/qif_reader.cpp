@@ -11,7 +11,7 @@ std::string firstLine(std::string_view bytes) {
   while (at < bytes.size()) {
     std::size_t end = bytes.find('\n', at);
     if (end == std::string_view::npos) end = bytes.size();
-    std::string t = trim(bytes.substr(at, end - at));
+    std::string t = core::trimmed(bytes.substr(at, end - at), core::kWhiteSpace);
     if (!t.empty()) return t;
     at = end + 1;
   }
@@ -38,9 +38,10 @@ std::optional<Date> qifDate(std::string_view text, bool dayFirst) {
   for (char& c : t)
     if (c == '-') c = '/';
   std::size_t last = t.rfind('/');
-  if (last != std::string::npos && t.size() - last - 1 == 2 && !apostrophe) {
-    // A two-digit year without the apostrophe: 70 to 99 are the 1900s.
-    if (t[last + 1] >= '7' && t[last + 1] <= '9') t.insert(last + 1, "19");
+  if (last != std::string::npos && t.size() - last - 1 == 2) {
+    // The apostrophe marks the 2000s; without it 70 to 99 are the 1900s.
+    if (apostrophe) t.insert(last + 1, "20");
+    else if (t[last + 1] >= '7' && t[last + 1] <= '9') t.insert(last + 1, "19");
   }
   if (dayFirst) {
     for (char& c : t)
@@ -53,7 +54,7 @@ std::optional<Date> qifDate(std::string_view text, bool dayFirst) {
 }  // namespace
 
 bool looksLikeQif(std::string_view bytes) {
-  std::string first = lower(firstLine(bytes));
+  std::string first = core::lower(firstLine(bytes));
   return first.rfind("!type:", 0) == 0 || first.rfind("!account", 0) == 0 ||
          first.rfind("!option:", 0) == 0 || first.rfind("!clear:", 0) == 0;
 }
@@ -88,13 +89,13 @@ bool readQifAs(std::string_view bytes, bool dayFirst, Statement& out, std::strin
     at = end + 1;
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    std::string t = trim(raw);
+    std::string t = core::trimmed(raw, core::kWhiteSpace);
     if (t.empty() || t == "\x1A") continue;
     if (t[0] == '!') {
       if (open) return fail(startLine, "the transaction that starts here has no end (^)");
-      std::string head = lower(t);
+      std::string head = core::lower(t);
       if (head.rfind("!type:", 0) == 0) {
-        std::string kind = trim(head.substr(6));
+        std::string kind = core::trimmed(head.substr(6), core::kWhiteSpace);
         if (kind == "invst") return fail(number, "investment accounts cannot be imported");
         bool money = kind == "bank" || kind == "cash" || kind == "ccard" || kind == "oth a" ||
                      kind == "oth l" || kind == "oth s";
@@ -108,7 +109,7 @@ bool readQifAs(std::string_view bytes, bool dayFirst, Statement& out, std::strin
     }
     if (section == Section::None) return fail(number, "is outside a !Type: section");
     char code = t[0];
-    std::string value = trim(std::string_view(t).substr(1));
+    std::string value = core::trimmed(std::string_view(t).substr(1), core::kWhiteSpace);
     if (section == Section::Account) {
       if (code == 'N' && out.accountNumber.empty()) out.accountNumber = value;
       continue;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -256,6 +257,25 @@ bool have(const char* tool) {
   return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// hledger's months of 2026 of income and expenses are the suite's actual
+// amounts of the codes named (income credited, as a journal has it).
+void expectMonthsAgree(const core::BudgetData& suite, const std::string& file, const fs::path& scratch,
+                       const std::map<int, std::string>& accounts) {
+  Ran balances = shell("hledger -f " + file + " balance -M -p 2026 -O csv --no-total --flat income expenses", scratch);
+  ASSERT_EQ(balances.status, 0) << balances.err;
+  std::map<std::string, std::vector<long>> expected;
+  for (const auto& [code, name] : accounts) {
+    std::vector<long> months;
+    for (int m = 1; m <= 12; ++m) {
+      long c = std::lround(double(suite.actual(code / 100, m, code % 100)) * 100);
+      months.push_back(code / 100 == 1 ? -c : c);
+    }
+    // hledger leaves out an account whose postings come to nothing.
+    if (std::any_of(months.begin(), months.end(), [](long c) { return c != 0; })) expected[name] = months;
+  }
+  EXPECT_EQ(monthlyTotals(balances.out), expected) << balances.out;
+}
+
 TEST(ExportJournal, HledgerAndLedgerReadItAndItsMonthsAreTheActualAmounts) {
   if (!have("hledger") || !have("ledger")) GTEST_SKIP() << "hledger and ledger are not installed";
   TestMachine t;
@@ -284,22 +304,11 @@ TEST(ExportJournal, HledgerAndLedgerReadItAndItsMonthsAreTheActualAmounts) {
     EXPECT_EQ(tool.err, "") << check;
   }
 
-  Ran balances = shell("hledger -f " + file + " balance -M -p 2026 -O csv --no-total --flat income expenses", scratch);
-  ASSERT_EQ(balances.status, 0) << balances.err;
-  std::map<std::string, std::vector<long>> hledger = monthlyTotals(balances.out);
-  std::map<std::string, std::vector<long>> expected;
-  const std::map<int, std::string> accounts = {
-      {101, "Income:Salary"}, {302, "Expenses:FOOD:Groceries"}, {401, "Expenses:TRANSPORTATION:Fuel"},
-      {402, "Expenses:TRANSPORTATION:Repairs"}};
-  for (const auto& [code, name] : accounts) {
-    std::vector<long> months;
-    for (int m = 1; m <= 12; ++m) {
-      long c = std::lround(double(suite.actual(code / 100, m, code % 100)) * 100);
-      months.push_back(code / 100 == 1 ? -c : c);  // income is credited in a journal
-    }
-    expected[name] = months;
-  }
-  EXPECT_EQ(hledger, expected) << balances.out << "\n" << r.out;
+  expectMonthsAgree(suite, file, scratch,
+                    {{101, "Income:Salary"},
+                     {302, "Expenses:FOOD:Groceries"},
+                     {401, "Expenses:TRANSPORTATION:Fuel"},
+                     {402, "Expenses:TRANSPORTATION:Repairs"}});
   EXPECT_EQ(suite.actual(3, 2, 2), 110.0f);  // the budget counted 100.00 + 10.00 cash
   EXPECT_EQ(suite.actual(4, 2, 2), 42.0f);   // on its month though its day is not a day
 
@@ -374,6 +383,61 @@ TEST(ExportJournal, DamagedRecordsStillMakeAJournalBothToolsRead) {
     EXPECT_EQ(tool.status, 0) << check << "\n" << tool.err;
     EXPECT_EQ(tool.err, "") << check;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Money coming back: a refund of clothing, the savings side of a transfer
+// coded to savings, and a repayment of salary lower what they are coded
+// to, in the transfer's tables and in the journal alike.
+TEST(ExportJournal, RefundsAndTheSavingsSideOfATransferCountAsLessSpending) {
+  if (!have("hledger")) GTEST_SKIP() << "hledger is not installed";
+  TestMachine t;
+  startedFromBudgetMenu(t);
+  Disk d;
+  d.transactions = {
+      with(spending(8550, "0801", "031026"), "101  ", "Coat and boots"),
+      with(deposit(2500, "0801", "031426"), "d    ", "Boots returned"),
+      with(spending(10000, "1301", "031526"), "102  ", "To savings"),
+      with(deposit(10000, "1301", "031526", "A2"), "d    ", "From checking"),
+      with(deposit(100000, "0101", "033126"), "d    ", "Salary"),
+      with(spending(5000, "0101", "033126"), "103  ", "Salary paid back"),
+  };
+  writeDisk(t, d);
+  std::string all;
+  for (const Transaction& tr : d.transactions) {
+    std::string bytes = record(tr);
+    formats::setField(bytes, 45, 51, tr.groups[0].amount);
+    all += bytes;
+  }
+  t.writeFile('B', "TRANSACT.DAT", all);
+  core::BudgetData titles;
+  titles.title(1, 1) = "INCOME";
+  titles.title(1, 2) = "Salary";
+  titles.title(8, 1) = "CLOTHING";
+  titles.title(8, 2) = "Clothes";
+  titles.title(13, 1) = "SAVINGS";
+  titles.title(13, 2) = "Savings";
+  t.writeFile('B', "trcat.dat", formats::encodeTitles(titles));
+  t.writeFile('B', "alcat.dat", formats::numberLine(0));
+  transferWithoutPrintout(t);
+  t.type("N");
+  Outcome out = t.run("budpost");
+  ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
+  const core::BudgetData& suite = out.state.budget;
+  EXPECT_EQ(suite.actual(8, 3, 1), 60.5f);
+  EXPECT_EQ(suite.actual(13, 3, 1), 0.0f);
+  EXPECT_EQ(suite.actual(1, 3, 1), 950.0f);
+
+  Ran r = exportRun(t, "'" + t.folder.string() + "' --journal");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const fs::path scratch = t.folder / "scratch";
+  const fs::path journal = scratch / "refunds.journal";
+  std::ofstream(journal, std::ios::binary) << r.out;
+  expectMonthsAgree(suite, "'" + journal.string() + "'", scratch,
+                    {{101, "Income:Salary"}, {801, "Expenses:CLOTHING:Clothes"}, {1301, "Expenses:SAVINGS:Savings"}});
 }
 
 }  // namespace

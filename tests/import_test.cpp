@@ -158,6 +158,20 @@ const std::string kRent = record("A1", "1042", "030326", "Rent", "  45000", "   
 const std::string kPayroll = record("A1", "d", "030526", "ACME PAYROLL", " 250000", "   303766", "0101");
 const std::string kBooks = record("A1", "", "030626", "Bookshop Ltd", "    999", "   302767", "0000");
 
+// A1 as a disk of another program leaves it: its balance, not the
+// register's opening balance. The import starts from that balance.
+TEST_F(Import, AnAccountHoldingOnlyItsBalanceKeepsItThroughTheImport) {
+  std::string general = t.readFile('B', "GENERAL.INF");
+  formats::setField(general, 39, 48, "          ");
+  t.writeFile('B', "GENERAL.INF", general);
+  t.writeFile('B', "RULES.TXT", kRules);
+  Result r = import("march.ofx", kOfx1);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(records(), (std::vector<std::string>{kGrocery, kRent, kPayroll, kBooks}));
+  EXPECT_EQ(balanceOf(1), "0003027.67");
+  EXPECT_EQ(t.readFile('B', "GENERAL.INF").substr(38, 10), "0001000.00");
+}
+
 TEST_F(Import, AnOfxStatementBecomesRecordsByteForByteAndASecondImportAddsNothing) {
   t.writeFile('B', "RULES.TXT", kRules);
   Result r = import("march.ofx", kOfx1);  // the account by its number: ACCTID 111222 is 111-222

@@ -38,6 +38,33 @@ TEST(StatementText, DatesInTheirThreeFormsAndNoOthers) {
   }
 }
 
+// Two-digit years follow the transfer's rule (the year nearest to today's),
+// so "99" is 1999 here as it is in a record: it was 2099 once.
+TEST(StatementText, TwoDigitYearsAreTheNearestAsTheTransferReadsThem) {
+  struct Case {
+    const char* text;
+    int today, year;
+  };
+  const Case cases[] = {
+      {"3/9/99", 2026, 1999}, {"9.3.99", 2026, 1999}, {"3/9/26", 2026, 2026}, {"3/9/76", 2026, 1976},
+      {"3/9/75", 2026, 2075}, {"3/9/05", 2026, 2005}, {"3/9/99", 2060, 2099},
+  };
+  for (const Case& c : cases) {
+    auto d = parseDate(c.text, DateForm::Any, c.today);
+    ASSERT_TRUE(d) << c.text;
+    EXPECT_EQ(d->year, c.year) << c.text << " in " << c.today;
+  }
+  EXPECT_EQ(parseDate("12/31/99")->year, 1999);  // the clock's year, this century
+  // QIF: the apostrophe marks the 2000s, 70 to 99 without it the 1900s.
+  Statement s;
+  std::string error;
+  ASSERT_TRUE(readQif("!Type:Bank\nD12/31'99\nT-10.00\nPNew\n^\nD3/9/05\nT-1.00\nPOld\n^\n", s, error))
+      << error;
+  ASSERT_EQ(s.transactions.size(), 2u);
+  EXPECT_EQ(s.transactions[0].date.year, 2099);
+  EXPECT_EQ(s.transactions[1].date.year, 2005);
+}
+
 TEST(StatementText, AmountsWithSignsGroupsAndEitherDecimalMark) {
   struct Case {
     const char* text;

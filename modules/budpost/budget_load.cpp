@@ -17,7 +17,7 @@ bool decoded(common::Session& s, formats::ItemStatus status) {
     case formats::ItemStatus::PastEnd:
       return s.check(platform::kInputPastEnd);
     default:
-      return s.check(platform::DosError(72));
+      return s.check(platform::kDiskMediaError);
   }
 }
 
@@ -47,6 +47,18 @@ bool loadTitlesAndBudget(common::Session& s) {
     s.state.budgetLoaded = 1;
     return true;
   }
+}
+
+HeldActuals readHeldActuals(common::Session& s) {
+  HeldActuals held;
+  std::string bytes;
+  platform::Drives& drives = s.machine.drives();
+  if (drives.readFile(s.dataDrive(), "acval.dat", bytes) != platform::kOk ||
+      formats::decodeAmounts(bytes, held.amounts) != formats::ItemStatus::Ok ||
+      drives.readFile(s.dataDrive(), "year.dat", bytes) != platform::kOk ||
+      formats::decodeYear(bytes, held.year) != formats::ItemStatus::Ok)
+    return {};
+  return held;
 }
 
 }  // namespace modules::budpost

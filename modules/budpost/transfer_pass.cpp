@@ -6,6 +6,7 @@
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/transaction_records.h"
+#include "modules/budpost/save_questions.h"
 #include "modules/budpost/transfer_rules.h"
 #include "modules/budpost/yes_no_question.h"
 #include "modules/reports/figures.h"
@@ -50,6 +51,7 @@ constexpr int kChunkRecords = 512;
 // stops at a read or printer failure.
 PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
   run.saveFlag = true;
+  run.diskOfThisPass.reset();
   if (count == 0) return PassOutcome::Done;
   constexpr int kLength = formats::kTransactionRecordLength;
   platform::RecordFile file;
@@ -72,13 +74,15 @@ PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, boo
     for (int i = 0; i < records; ++i) {
       const formats::TransactionView record{
           std::string_view(chunk.data() + std::size_t(i) * kLength, kLength)};
+      if (first + i == 1) run.diskOfThisPass = continuingStart(record, todayYear(s));
       const RecordDecision r = decideRecord(record, accounts, run.year.twoDigits);
       if (r.kind == RecordKind::Ignored) continue;
+      if (r.kind == RecordKind::Counted) run.totals.countRecord();
       for (int g = 1; g <= formats::kDistributionGroups; ++g) {
         const GroupDecision d = decideGroup(record.group(g));
         const bool transferable = d.kind == GroupKind::Transferable && r.kind == RecordKind::Counted;
         if (transferable) {
-          if (!run.totals.add(d.category, r.month, d.subcategory, d.cents))
+          if (!run.totals.add(d.category, r.month, d.subcategory, countedCents(d, record)))
             showLimitMessage(s, run, d.category, r.month);
         } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
           if (!run.list.add(listLine(first + i, record, g), printing)) return PassOutcome::PrinterFailed;
@@ -93,9 +97,14 @@ PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, boo
 
 // The passes as a loop of steps: what comes before the next read depends
 // on how the last one ended.
-PassesEnd transferPasses(common::Session& s, TransferRun& run) {
+PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk) {
   enum class Step { Read, AskForDisk, AskForPrinter };
   Step step = run.askPrinter ? Step::AskForPrinter : Step::Read;
+  if (anotherDisk) {
+    s.clearWorkArea(4);
+    run.totalsBeforePass = run.totals;
+    step = Step::AskForDisk;
+  }
   for (;;) {
     if (step == Step::AskForPrinter) {
       run.accountsLoaded = false;
@@ -131,6 +140,7 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run) {
       if (outcome == PassOutcome::PrinterFailed) step = Step::AskForPrinter;
       continue;
     }
+    run.disksRead.push_back(run.diskOfThisPass);
 
     common::showKeyLine(s, common::keyline::kMenu);
     const Answer more = askYesNo(

@@ -48,10 +48,25 @@ bool offerOldRecords(Session& s, CarryOver& carry) {
   if (count < 1) return true;
   platform::RecordFile records;
   if (!openRecords(s, records, "TRANSACT.DAT", formats::kTransactionRecordLength)) return false;
-  for (int n = 1; n <= count; ++n) {
-    std::string record;
-    if (!s.check(records.read(n, record))) return false;
-    carry.offer(n, record);
+  std::vector<std::string> all(static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n)
+    if (!s.check(records.read(n, all[std::size_t(n - 1)]))) return false;
+  carry.addCash(all, todayMonthDayYear(s));
+  for (int n = 1; n <= count; ++n) carry.offer(n, all[std::size_t(n - 1)]);
+  return true;
+}
+
+// The household's own files of the import (its rules, the remembered CSV
+// mappings and the FITIDs imported), which belong to no one disk. A disk
+// without them is no failure.
+bool readHouseholdFiles(Session& s, TransactionDisk& disk) {
+  disk.householdFiles.clear();
+  for (const char* name : {"RULES.TXT", "CSVMAPS.TXT", "FITIDS.TXT"}) {
+    std::string bytes;
+    platform::DosError e = s.machine.drives().readFile(s.dataDrive(), name, bytes);
+    if (e == platform::kFileNotFound) continue;
+    if (!s.check(e)) return false;
+    disk.householdFiles.push_back({name, std::move(bytes)});
   }
   return true;
 }
@@ -67,7 +82,7 @@ OldDisk readOldDisk(Session& s, TransactionDisk& disk) {
         !readTemplates(s, s.dataDrive(), "trcat.dat", disk.templates))
       return OldDisk::Failed;
     CarryOver carry(disk.accounts, todayMonthDayYear(s));
-    if (!offerOldRecords(s, carry)) return OldDisk::Failed;
+    if (!offerOldRecords(s, carry) || !readHouseholdFiles(s, disk)) return OldDisk::Failed;
     disk.transactions = carry.newRecords();
     disk.carried = carry.carried();
     return OldDisk::Read;

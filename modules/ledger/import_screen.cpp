@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "common/keys.h"
@@ -12,6 +10,7 @@
 #include "modules/ledger/form.h"
 #include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
+#include "platform/drives.h"
 #include "statements/import_plan.h"
 
 namespace modules::ledger {
@@ -46,14 +45,8 @@ std::vector<std::string> statementFiles(const fs::path& folder) {
 }
 
 bool readStatement(const fs::path& path, std::string& bytes) {
-  std::error_code ec;
-  if (fs::file_size(path, ec) > kLargestStatement || ec) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream out;
-  out << in.rdbuf();
-  bytes = out.str();
-  return true;
+  return platform::readHostFile(path, bytes, kLargestStatement + 1) == platform::kOk &&
+         bytes.size() <= kLargestStatement;
 }
 
 void drawList(common::Session& s, const std::vector<std::string>& lines, int top, int highlighted) {

@@ -3,17 +3,14 @@
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "core/budget_data.h"
+#include "core/text.h"
 #include "formats/text_items.h"
 
 namespace modules::ledger {
 
-namespace {
+using core::trimmed;
 
-std::string trimmed(std::string_view t) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return std::string(t);
-}
+namespace {
 
 // After a failure: the disk prompt. False on Esc.
 bool diskPromptAnswered(common::Session& s) {
