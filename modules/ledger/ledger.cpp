@@ -36,13 +36,12 @@ void returnToMainMenu(Session& s) {
 // The transaction disk is in the data drive: GENERAL.INF opens there. The
 // disk prompt after a failure; Esc goes back to the main menu.
 void probeTransactionDisk(Session& s) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, kMenu);
-      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) returnToMainMenu(s);
-    }
-    if (s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return;
-  }
+  const common::DiskRequest request{.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = kMenu};
+  // The main menu's start returns only when it failed: then the disk again.
+  while (!common::withDiskPrompt(s, request, [&] {
+    return s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"));
+  }))
+    returnToMainMenu(s);
 }
 
 common::MenuTable menuTable(Session& s) {

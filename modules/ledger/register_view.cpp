@@ -169,7 +169,8 @@ bool enterTransaction(common::Session& s, TransactionBook& book, const CodeTitle
 
 void deleteTransaction(common::Session& s, TransactionBook& book, Register& r) {
   int index = r.lines[std::size_t(r.current)].record;
-  if (ask(s, "DELETE THIS TRANSACTION?(Y/N)") != Answer::Yes) return;
+  if (common::askYesNo(s, "DELETE THIS TRANSACTION?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes)
+    return;
   const int partner = partnerToDelete(s, book, index);
   std::string refusal = book.remove(index);
   if (refusal.empty() && partner >= 0) refusal = book.remove(partner > index ? partner - 1 : partner);
