@@ -196,3 +196,22 @@ TEST(IncomeStatement, ControlBytesOfAnEditedTemplateDoNotMoveTheColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IncomeStatement, ATemplateOfSixtySixLinesRunsOntoASecondPage) {
+  const TemplateFiles files = templateFiles(std::vector<std::pair<std::string, std::string>>(66, {"Pay", "0101"}));
+  formats::StatementTemplate t;
+  std::string error;
+  ASSERT_TRUE(formats::parseStatementTemplate(files.text, files.index, t, error)) << error;
+  const core::BudgetData d = household();
+  const formats::IncomeStatement s = statementOf(d, {1, 1}, std::nullopt, t);
+  ASSERT_EQ(s.lines.size(), 70u);  // the head, 66 lines, a blank and the savings rate
+  EXPECT_EQ(s.lines[69], left("Savings Rate", 32) + right("46.6%", 13) + right("47.6%", 13));
+  const std::vector<std::string> pages = formats::statementPages(s);
+  ASSERT_EQ(pages.size(), 132u);
+  EXPECT_EQ(pages[69], s.lines[69]);
+  EXPECT_EQ(pages[131], "");
+}
+
+}  // namespace
