@@ -76,6 +76,12 @@ long long amountOf(const StatementSource& src, bool actual, const Code& code) {
   return cellSum(d, actual, src.months, 1, 0) - expenses;
 }
 
+std::string codeTitle(const core::BudgetData& d, const Code& code) {
+  if (code.total == kTotalExpensesCode) return "Total Expenses";
+  if (code.total == kNetIncomeCode) return "Net Income";
+  return d.title(code.category, code.subcategory + 1);
+}
+
 // The income side is better when it is larger: its difference is actual
 // less budget, as the tables reverse it for income and Net Income.
 bool incomeSide(const Code& code) { return code.category == 1 || code.total == kNetIncomeCode; }
@@ -218,8 +224,11 @@ IncomeStatement incomeStatement(const StatementTemplate& t, const StatementReque
     if (!code) {
       out.lines.push_back(trimmedRight(line.text).substr(0, kPageColumns));
     } else {
+      // A coded line without a text of its own is named as the budget disk
+      // names its category or subcategory.
+      const std::string text = trimmed(line.text).empty() ? "   " + codeTitle(*r.current.data, *code) : line.text;
       StatementRow row;
-      row.title = trimmed(line.text);
+      row.title = trimmed(text);
       row.code = line.index;
       row.actual = amountOf(r.current, true, *code);
       row.budget = amountOf(r.current, false, *code);
@@ -228,7 +237,7 @@ IncomeStatement incomeStatement(const StatementTemplate& t, const StatementReque
         row.comparison = amountOf(*r.comparison, true, *code);
         row.change = row.actual - *row.comparison;
       }
-      out.lines.push_back(trimmedRight(layout.row(line.text, row, incomeActual)));
+      out.lines.push_back(trimmedRight(layout.row(text, row, incomeActual)));
       out.rows.push_back(std::move(row));
     }
     if (i == headAfter) head();
