@@ -3,34 +3,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/money.h"
+#include "core/text.h"
 #include "platform/cp437.h"
 
 namespace commands {
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-  std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+using core::trimmed;
 
 // Dollars with two decimals, from whole cents where they fit exactly.
 std::string dollars(double value) {
+  if (std::fabs(value) < 1e13) return core::plainMoney(core::Cents(core::centsOfDollars(value)));
   char text[64];
-  if (std::fabs(value) < 1e13) {
-    long long cents = std::llround(value * 100);
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", std::llabs(cents) / 100,
-                  std::llabs(cents) % 100);
-  } else {
-    std::snprintf(text, sizeof text, "%.2f", value);
-  }
+  std::snprintf(text, sizeof text, "%.2f", value);
   return text;
 }
 
-long long cents(float value) {
-  return std::fabs(value) < 1e13f ? std::llround(double(value) * 100) : 0;
-}
+long long cents(float value) { return core::centsOfDollars(double(value)); }
 
 bool inUse(const core::BudgetData& d, int category, int sub) {
   if (!trimmed(d.title(category, sub + 1)).empty()) return true;

@@ -291,9 +291,9 @@ class Calculator {
         else result = std::pow(first_, second_);
         break;
     }
-    // A root of a negative number is an illegal function call (5), which the
+    // A root of a negative number is an illegal function call, which the
     // error table does not list.
-    if (failure == platform::kOk && std::isnan(result)) failure = platform::DosError(5);
+    if (failure == platform::kOk && std::isnan(result)) failure = platform::kIllegalFunctionCall;
     if (failure == platform::kOk && std::isinf(result)) failure = platform::kOverflow;
     if (!s_.check(failure)) return kError;
     value_ = result;

@@ -1,36 +1,11 @@
 
 #include "common/suite_tables.h"
 
+#include "platform/dos_error.h"
+
 namespace common {
 
 namespace {
-
-// Every failure the machine can report, but 53: the suite meets a missing
-// file on purpose (a marker that must be absent, a presence test) and shows
-// no box for it.
-struct ErrorText {
-  std::int16_t code;
-  const char* text;
-};
-constexpr ErrorText kErrors[core::kErrorTableSize] = {
-    {6, "ARITHMETIC OVERFLOW"},
-    {11, "DIVISION BY ZERO"},
-    {24, "PRINTER NOT RESPONDING"},
-    {25, "PRINTER FAULT"},
-    {27, "PRINTER OUT OF PAPER"},
-    {52, "BAD FILE NUMBER"},
-    {54, "BAD FILE MODE"},
-    {57, "DEVICE INPUT/OUTPUT ERROR"},
-    {61, "DISK IS FULL"},
-    {62, "FILE IS SHORTER THAN EXPECTED"},
-    {63, "BAD RECORD NUMBER"},
-    {64, "BAD FILE NAME"},
-    {67, "TOO MANY FILES"},
-    {68, "DEVICE UNAVAILABLE"},
-    {70, "DISK IS WRITE PROTECTED"},
-    {71, "DISK NOT READY - CHECK DRIVE"},
-    {72, "DISK MEDIA ERROR"},
-};
 
 std::string centred(const std::string& text, int width) {
   int left = (width - int(text.size())) / 2;
@@ -60,9 +35,13 @@ constexpr KeyPlace kKeypad[] = {
 }  // namespace
 
 void fillSuiteTables(core::SharedState& state) {
-  for (int i = 0; i < core::kErrorTableSize; ++i) {
-    state.errorCodes[i] = kErrors[i].code;
-    state.errorMessages[i] = centred(kErrors[i].text, 29);
+  // Every failure the machine can report but those without a box (53).
+  int i = 0;
+  for (const platform::DosErrorEntry& e : platform::dosErrors()) {
+    if (!e.boxText) continue;
+    state.errorCodes[std::size_t(i)] = std::int16_t(e.error);
+    state.errorMessages[std::size_t(i)] = centred(e.boxText, 29);
+    ++i;
   }
   state.errorHint = centred("PRESS ANY KEY TO CONTINUE", 29);
   for (const KeyPlace& k : kKeypad) {

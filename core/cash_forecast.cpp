@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-namespace core {
+#include "core/calendar.h"
 
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 30;
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
+namespace core {
 
 Day nextDay(Day d) {
   if (++d.day > daysInMonth(d.year, d.month)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/calendar.h"
+
 namespace core {
 
 struct Day {
@@ -16,7 +18,6 @@ struct Day {
   friend auto operator<=>(const Day&, const Day&) = default;
 };
 
-int daysInMonth(int year, int month);
 Day nextDay(Day d);
 // The same day `months` later, held to the end of a shorter month
 // (January 31 and one month: February 28 or 29).

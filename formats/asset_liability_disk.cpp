@@ -122,6 +122,13 @@ std::optional<core::LoanDate> dateOfMmddyy(std::string_view text, int todayYear)
   return d;
 }
 
+std::string longDateText(const core::LoanDate& d) {
+  char t[16];
+  std::snprintf(t, sizeof t, "%02d-%02d-%04d", std::clamp(d.month, 0, 99), std::clamp(d.day, 0, 99),
+                std::clamp(d.year, 0, 9999));
+  return t;
+}
+
 std::optional<core::LoanDate> dateOfLongText(std::string_view t) {
   if (t.size() != 10 || t[2] != '-' || t[5] != '-') return std::nullopt;
   auto m = fieldNumber(t.substr(0, 2));

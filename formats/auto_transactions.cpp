@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/money.h"
 #include "core/years.h"
 
 namespace formats {
@@ -269,7 +270,7 @@ std::string encodeAutoRecord(const AutoTransaction& a) {
   setField(r, 4, 8, a.reference);
   setField(r, 9, 14, sixDigits(s.next));
   setField(r, 15, 44, a.description);
-  setField(r, 45, 51, amountText(a.amount));
+  setField(r, 45, 51, core::recordAmount(a.amount));
   if (monthlyKind(s.kind)) setField(r, 52, 53, twoDigitText(s.dayOfMonth));
   r[53] = char(s.end);
   if (s.end == AutoEnd::Date) setField(r, 55, 60, sixDigits(s.endDate));
@@ -282,7 +283,7 @@ std::string encodeAutoRecord(const AutoTransaction& a) {
     const Split& split = a.splits[std::size_t(i)];
     int p = 61 + i * 11;
     bool used = split.cents != 0 && split.code.size() == 4;
-    setField(r, p, p + 10, used ? amountText(split.cents) + split.code : kEmptyGroup);
+    setField(r, p, p + 10, used ? core::recordAmount(split.cents) + split.code : kEmptyGroup);
   }
   setField(r, 127, 128, twoDigitText(s.next.year / 100));
   return r;

@@ -13,7 +13,7 @@ constexpr int kHighestFixedExponent = 8;
 
 }  // namespace
 
-std::string amountText(float value) {
+std::string budgetAmountText(float value) {
   if (value == 0) return "0";
   char buffer[64];
   // The shortest digits that read back to the same float, as d.dddde+XX.
@@ -53,7 +53,7 @@ std::string encodeTitles(const core::BudgetData& data) {
 std::string encodeAmounts(const std::array<float, core::kAmounts>& amounts) {
   std::string out;
   out.reserve(amounts.size() * 4);
-  for (float amount : amounts) out += plainLine(amountText(amount));
+  for (float amount : amounts) out += plainLine(budgetAmountText(amount));
   return out;
 }
 

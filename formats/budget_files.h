@@ -13,7 +13,7 @@ namespace formats {
 // The shortest decimal text that reads back to the same single-precision
 // value: no blanks, "0" for zero, a point only with a fraction, exponent
 // form only where needed.
-std::string amountText(float value);
+std::string budgetAmountText(float value);
 
 std::string encodeTitles(const core::BudgetData& data);   // bucat.dat (and trcat.dat)
 std::string encodeAmounts(const std::array<float, core::kAmounts>& amounts);

@@ -1,8 +1,9 @@
 #include "formats/config_file.h"
 
-#include <cctype>
 #include <string_view>
 #include <vector>
+
+#include "core/text.h"
 
 namespace formats {
 
@@ -21,11 +22,9 @@ std::string encodeConfiguration(const Configuration& c) {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\n' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
+// The fields are ended by CR: blanks, tabs and line feeds around them are
+// not part of them.
+std::string_view trim(std::string_view s) { return core::trimmedView(s, " \n\t"); }
 
 bool driveLetter(std::string_view field, char& out) {
   field = trim(field);
@@ -63,7 +62,7 @@ ConfigurationFault decodeConfiguration(const std::string& bytes, Configuration& 
   if (!driveLetter(fields[1], c.programDrive)) return ConfigurationFault::BadProgramDrive;
   if (!driveLetter(fields[2], c.dataDrive)) return ConfigurationFault::BadDataDrive;
   std::string printer(trim(fields[3]));
-  for (char& ch : printer) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  printer = core::lower(printer);
   if (printer != "lpt1:" && printer != "lpt2:" && printer != "lpt3:")
     return ConfigurationFault::BadPrinter;
   c.printerDevice = printer;

@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::string year = "1999";
   if (formats::decodeYear(bytes, year) != formats::ItemStatus::Ok && year != "1999") __builtin_trap();
-  for (int i = 0; i < 64 && i < int(size); ++i) (void)formats::amountText(float(data[i]) / 7.0f);
+  for (int i = 0; i < 64 && i < int(size); ++i) (void)formats::budgetAmountText(float(data[i]) / 7.0f);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/machine_ini.h"
 
+#include <chrono>
 #include <cctype>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,10 +42,9 @@ bool validDate(const std::string& v) {
   int month = std::stoi(v.substr(0, 2));
   int day = std::stoi(v.substr(3, 2));
   int year = std::stoi(v.substr(6, 4));
-  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return false;
+  namespace ch = std::chrono;
+  return ch::year_month_day{ch::year{year}, ch::month{unsigned(month)}, ch::day{unsigned(day)}}.ok();
 }
 
 // Text from the file as it may go into a message: no control characters

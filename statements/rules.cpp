@@ -57,7 +57,7 @@ bool parseRules(std::string_view bytes, std::vector<Rule>& out, std::string& err
     std::string_view line = bytes.substr(at, end - at);
     at = end + 1;
     ++number;
-    std::string t = trim(line);
+    std::string t = core::trimmed(line, core::kWhiteSpace);
     if (t.empty() || t[0] == '#' || t == "\x1A") continue;
     auto fail = [&](const std::string& why) {
       error = std::string(kRulesFile) + " line " + std::to_string(number) + ": " + why;
@@ -67,7 +67,7 @@ bool parseRules(std::string_view bytes, std::vector<Rule>& out, std::string& err
     for (std::size_t i = 0; digits && i < 4; ++i) digits = t[i] >= '0' && t[i] <= '9';
     if (!digits || (t.size() > 4 && t[4] != ' ' && t[4] != '\t'))
       return fail("a rule is a 4-digit index code, blanks, then a text");
-    std::string text = trim(std::string_view(t).substr(4));
+    std::string text = core::trimmed(std::string_view(t).substr(4), core::kWhiteSpace);
     if (text.empty()) return fail("the rule for " + t.substr(0, 4) + " has no text");
     // A rule typed in a UTF-8 editor is brought into code page 437; the
     // rules the register adds are code page 437 already.
@@ -85,7 +85,7 @@ std::string codeFor(const std::vector<Rule>& rules, std::string_view description
 }
 
 std::string formatRule(std::string_view code, std::string_view text) {
-  return std::string(code) + "  " + trim(text) + "\r\n";
+  return std::string(code) + "  " + core::trimmed(text, core::kWhiteSpace) + "\r\n";
 }
 
 }  // namespace statements

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <ctime>
 #include <utility>
+
+#include "core/calendar.h"
 
 #include "platform/cp437.h"
 
@@ -93,12 +96,16 @@ int digitsValue(std::string_view s, std::size_t from, std::size_t n) {
   return v;
 }
 
+// Statements of the years the suite keeps: 1900 to 2099.
 bool realDate(const Date& d) {
-  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (d.year < 1900 || d.year > 2099 || d.month < 1 || d.month > 12 || d.day < 1) return false;
-  bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-  if (d.month == 2 && d.day == 29) return leap;
-  return d.day <= kDays[d.month - 1];
+  return d.year >= 1900 && d.year <= 2099 && core::validDate(d.year, d.month, d.day);
+}
+
+int clockYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
 }
 
 // "a<sep>b<sep>c" with 1-2 digit a and b and a 2 or 4 digit c (or, for ISO,
@@ -126,21 +133,8 @@ std::string_view withoutBom(std::string_view bytes) {
   return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
 }
 
-std::string trim(std::string_view s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r' || s[a] == '\n')) ++a;
-  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r' || s[b - 1] == '\n')) --b;
-  return std::string(s.substr(a, b - a));
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool dateFormNamed(std::string_view name, DateForm& out) {
-  std::string n = lower(name);
+  std::string n = core::lower(name);
   if (n == "yyyy-mm-dd") out = DateForm::Iso;
   else if (n == "mm/dd/yyyy") out = DateForm::MonthFirst;
   else if (n == "dd.mm.yyyy") out = DateForm::DayFirst;
@@ -148,8 +142,8 @@ bool dateFormNamed(std::string_view name, DateForm& out) {
   return true;
 }
 
-std::optional<Date> parseDate(std::string_view text, DateForm form) {
-  std::string t = trim(text);
+std::optional<Date> parseDate(std::string_view text, DateForm form, int todayYear) {
+  std::string t = core::trimmed(text, core::kWhiteSpace);
   // A time after the date ("2026-03-01 00:00:00", "03/01/2026 14:12") is dropped.
   std::size_t space = t.find_first_of(" T");
   if (space != std::string::npos && space >= 6) t.resize(space);
@@ -169,7 +163,7 @@ std::optional<Date> parseDate(std::string_view text, DateForm form) {
     d = {a, b, c};
   } else {
     if (firstWidth > 2 || (lastWidth != 2 && lastWidth != 4)) return std::nullopt;
-    int year = lastWidth == 2 ? 2000 + c : c;
+    int year = lastWidth == 2 ? core::nearestYear(c, todayYear ? todayYear : clockYear()) : c;
     d = form == DateForm::MonthFirst ? Date{year, a, b} : Date{year, b, a};
   }
   if (!realDate(d)) return std::nullopt;
@@ -177,11 +171,11 @@ std::optional<Date> parseDate(std::string_view text, DateForm form) {
 }
 
 std::optional<long long> parseAmount(std::string_view text, bool decimalComma) {
-  std::string t = trim(text);
+  std::string t = core::trimmed(text, core::kWhiteSpace);
   bool negative = false;
   if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
     negative = true;
-    t = trim(std::string_view(t).substr(1, t.size() - 2));
+    t = core::trimmed(std::string_view(t).substr(1, t.size() - 2), core::kWhiteSpace);
   }
   auto takeSign = [&](bool front) {
     if (t.empty()) return;
@@ -192,14 +186,14 @@ std::optional<long long> parseAmount(std::string_view text, bool decimalComma) {
       negative = true;
     }
     if (front) t.erase(0, 1); else t.pop_back();
-    t = trim(t);
+    t = core::trimmed(t, core::kWhiteSpace);
   };
   takeSign(true);
   // Currency signs before or after the figure.
   for (std::string_view sign : {"$", "\xE2\x82\xAC", "\xC2\xA3", "\x80", "\xA3"}) {
-    if (t.size() > sign.size() && t.compare(0, sign.size(), sign) == 0) t = trim(std::string_view(t).substr(sign.size()));
+    if (t.size() > sign.size() && t.compare(0, sign.size(), sign) == 0) t = core::trimmed(std::string_view(t).substr(sign.size()), core::kWhiteSpace);
     if (t.size() > sign.size() && t.compare(t.size() - sign.size(), sign.size(), sign) == 0)
-      t = trim(std::string_view(t).substr(0, t.size() - sign.size()));
+      t = core::trimmed(std::string_view(t).substr(0, t.size() - sign.size()), core::kWhiteSpace);
   }
   if (!negative) takeSign(true);
   if (!negative) takeSign(false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
 #include "statements/statement.h"
 
 namespace statements {
@@ -13,9 +14,10 @@ namespace statements {
 enum class DateForm { Any, Iso, MonthFirst, DayFirst };  // YYYY-MM-DD, MM/DD/YYYY, DD.MM.YYYY
 
 // A real calendar date in one of the forms; with Any the separator tells
-// the form ("-" ISO, "/" month first, "." day first). Two-digit years are
-// taken as 20YY (month first and day first only).
-std::optional<Date> parseDate(std::string_view text, DateForm form = DateForm::Any);
+// the form ("-" ISO, "/" month first, "." day first). A two-digit year
+// (month first and day first only) is the one nearest to `todayYear`, as
+// the transfer reads the records' years; 0 takes the clock's year.
+std::optional<Date> parseDate(std::string_view text, DateForm form = DateForm::Any, int todayYear = 0);
 bool dateFormNamed(std::string_view name, DateForm& out);
 
 // An amount in cents: optional sign (leading, trailing or parentheses),
@@ -34,10 +36,8 @@ std::string toCodePage437(std::string_view text);
 // Code page 437 text cut to 30 characters, trailing blanks dropped, padded.
 std::string thirtyCharacters(std::string cp437);
 
-std::string trim(std::string_view s);
 // The bytes after a UTF-8 byte order mark, if they start with one.
 std::string_view withoutBom(std::string_view bytes);
-std::string lower(std::string_view s);  // ASCII only
 
 // A statement holding a NUL byte (or another binary control byte) is
 // binary: returns the byte offset, or nothing.

@@ -33,7 +33,7 @@ TEST(BudgetFiles, AmountTextIsShortPlainDecimal) {
       {1e9f, "1E+09"},      {1e20f, "1E+20"},       {-2.5e-5f, "-2.5E-05"},
       {0.0001f, "0.0001"},  {FLT_MAX, "3.4028235E+38"},
   };
-  for (const Case& c : cases) EXPECT_EQ(formats::amountText(c.value), c.text) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(formats::budgetAmountText(c.value), c.text) << c.value;
 }
 
 TEST(BudgetFiles, EveryAmountReadsBackToTheSameFloat) {
@@ -48,7 +48,7 @@ TEST(BudgetFiles, EveryAmountReadsBackToTheSameFloat) {
   Amounts back{};
   ASSERT_EQ(formats::decodeAmounts(formats::encodeAmounts(amounts), back), ItemStatus::Ok);
   for (std::size_t i = 0; i < amounts.size(); ++i)
-    ASSERT_TRUE(sameBits(amounts[i], back[i])) << i << ": " << formats::amountText(amounts[i]);
+    ASSERT_TRUE(sameBits(amounts[i], back[i])) << i << ": " << formats::budgetAmountText(amounts[i]);
 }
 
 TEST(BudgetFiles, LineNumberMapsToCategoryMonthSubcategory) {
@@ -107,7 +107,7 @@ TEST(BudgetFiles, ReaderTakesTheFormsOfEveryWriter) {
   EXPECT_EQ(amounts[5], 0.25f);
   EXPECT_EQ(amounts[6], 0.0f);
   EXPECT_EQ(amounts[7], 0.0f);
-  EXPECT_EQ(formats::amountText(amounts[7]), "0");
+  EXPECT_EQ(formats::budgetAmountText(amounts[7]), "0");
 
   // A longer file: what follows the last item is ignored.
   ASSERT_EQ(formats::decodeAmounts(repeatedLine("1", 1680) + repeatedLine("2", 40), amounts),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/session.h"
+#include "core/text.h"
 
 namespace modules::ledger {
 
@@ -37,14 +38,11 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current,
 // Shows every field in the alert colours.
 void drawFields(common::Session& s, const std::vector<FormField>& fields);
 
-enum class Answer { Yes, No, Escape };
-// Key line "<Esc> MENU", the question, until Y, N or Esc.
-Answer ask(common::Session& s, std::string_view question);
 // A message on the prompt line and "<Enter> CONTINUE" until a key.
 void tell(common::Session& s, std::string_view message);
 
-std::string trimmed(std::string_view text);
-// `text` cut or filled with spaces to `width` characters.
-std::string padded(std::string_view text, std::size_t width);
+// The ledger's screens cut and fill their fields with core's helpers.
+using core::padded;
+using core::trimmed;
 
 }  // namespace modules::ledger

@@ -49,18 +49,6 @@ std::string rangeText(int startMonth, int endMonth) {
   return monthName(startMonth) + "Through" + monthName(endMonth);
 }
 
-std::string trimmed(const std::string& text) {
-  std::size_t a = text.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  std::size_t b = text.find_last_not_of(' ');
-  return text.substr(a, b - a + 1);
-}
-
-std::string trimmedRight(const std::string& text) {
-  std::size_t b = text.find_last_not_of(' ');
-  return b == std::string::npos ? "" : text.substr(0, b + 1);
-}
-
 }  // namespace reports
 
 namespace reports {

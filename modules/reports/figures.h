@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/text.h"
+
 namespace reports {
 
 // The displayed whole number: the integer part of value + 0.5 (so 2.5 shows
@@ -32,8 +34,8 @@ int floorToInt(double value);
 // removed and at most 20 characters, the longest title the editor stores,
 // so that a longer one from a damaged file cannot run into the next field.
 std::string titleText(const std::string& title);
-// Leading and trailing blanks removed.
-std::string trimmed(const std::string& text);
-std::string trimmedRight(const std::string& text);
+// Blanks cut at both ends, or at the end.
+using core::trimmed;
+using core::trimmedRight;
 
 }  // namespace reports

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/module_process.h"
+#include "common/popups.h"
 #include "setup/setup_program.h"
 #include "start/opening.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   if (!start::openMachine("setup", request, m, error)) return fail(error);
   common::ProcessLauncher launcher(*m.console);
   core::SharedState state;
+  common::registerPopUps();
   common::Session s(*m.machine, state, launcher, setup::kTraits);
   setup::run(s);
 }
