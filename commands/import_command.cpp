@@ -127,7 +127,7 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   NoConsole console;
   platform::Machine machine(folder, config, console);
   core::SharedState state;
-  if (!start::initialState(machine, state, error)) return fail("cnfg.lx1: " + error);
+  if (!start::initialState(machine, state, error)) return fail(error);  // the line names cnfg.lx1
   char drive = state.dataLetter();
 
   if (!readStatement(plain[1], request.statementBytes, error)) return fail(error);

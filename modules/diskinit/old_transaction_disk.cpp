@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "formats/transaction_stream.h"
 #include "platform/drives.h"
 
 namespace modules::diskinit {
@@ -36,21 +37,17 @@ bool readRecords(Session& s, std::string_view name, int length, std::vector<std:
 
 // Offers every record of the old TRANSACT.DAT, as TRECORD.CNT counts them.
 bool offerOldRecords(Session& s, CarryOver& carry) {
-  platform::RecordFile countFile;
-  std::string countRecord;
-  if (!openRecords(s, countFile, "TRECORD.CNT", formats::kCountRecordLength) ||
-      !s.check(countFile.read(1, countRecord)))
-    return false;
-  int count = formats::decodeCount(countRecord).value_or(0);
-  if (count < 1) return true;
-  platform::RecordFile records;
-  if (!openRecords(s, records, "TRANSACT.DAT", formats::kTransactionRecordLength)) return false;
-  for (int n = 1; n <= count; ++n) {
-    std::string record;
-    if (!s.check(records.read(n, record))) return false;
-    carry.offer(n, record);
+  const formats::RecordCount counted = formats::readRecordCount(s.machine.drives(), s.dataDrive());
+  if (!s.check(counted.error)) return false;
+  // A count below 1 carries nothing over.
+  if (counted.count < 1) return true;
+  formats::TransactionStream stream;
+  if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), counted.count))) return false;
+  for (;;) {
+    if (!s.check(stream.next())) return false;
+    if (stream.size() == 0) return true;
+    for (int i = 0; i < stream.size(); ++i) carry.offer(stream.first() + i, std::string(stream.record(i).bytes));
   }
-  return true;
 }
 
 }  // namespace
