@@ -31,11 +31,11 @@ int fail(const std::string& message) {
   return 2;
 }
 
-const char kUsage[] = "usage: budget export FOLDER --csv [--year YYYY] | --journal";
+const char kUsage[] = "usage: budget export FOLDER --csv [--year YYYY] | --journal [DISK]...";
 
 // A disk as the export reads it: through the suite's drives (plain files of
 // the folder only, never a link, never stuck on a FIFO), in the data drive
-// or, for a folder of disks/, put into that drive.
+// or, for a folder of disks/, put into a drive.
 struct Disk {
   platform::Drives drives;
   char letter;
@@ -48,7 +48,16 @@ struct Disk {
       if (drives.probe(letter, n) == platform::kFileNotFound) out += (out.empty() ? "" : ", ") + n;
     return out;
   }
+  std::optional<std::string> read(const std::string& name) const {
+    std::string bytes;
+    if (drives.readFile(letter, name, bytes) != platform::kOk) return std::nullopt;
+    return bytes;
+  }
   std::string damaged(const std::string& file) const { return shown + ": " + file + " is damaged or cut short"; }
+  // The same drives with the folder `diskette` in this disk's drive.
+  Disk with(const fs::path& diskette, std::string name) const {
+    return {drives.withDiskette(letter, diskette), letter, std::move(name)};
+  }
 };
 
 const std::vector<std::string> kBudgetFiles = {"bucat.dat", "buval.dat", "acval.dat", "year.dat"};
@@ -87,8 +96,7 @@ int exportCsv(const fs::path& folder, const Disk& dataDisk, const std::optional<
   for (const auto& entry : fs::directory_iterator(folder / "disks", ec))
     if (entry.is_directory(ec)) shelf.push_back(entry.path());
   std::sort(shelf.begin(), shelf.end());
-  for (const fs::path& p : shelf)
-    candidates.push_back({dataDisk.drives.withDiskette(dataDisk.letter, p), dataDisk.letter, p.string()});
+  for (const fs::path& p : shelf) candidates.push_back(dataDisk.with(p, p.string()));
   std::string firstError;
   for (const Disk& disk : candidates) {
     if (!readBudgetDisk(disk, data, error)) {
@@ -103,28 +111,82 @@ int exportCsv(const fs::path& folder, const Disk& dataDisk, const std::optional<
               (firstError.empty() ? "" : " (" + firstError + ")"));
 }
 
-int exportJournal(const Disk& disk) {
+// The files of a transaction disk; false with the fault in `error`.
+bool readTransactionDisk(const Disk& disk, TransactionDisk& t, std::string& error) {
   std::string missing = disk.missing(kTransactionFiles);
-  if (!missing.empty()) return fail(disk.shown + " is not a transaction data disk: " + missing + " missing");
+  if (!missing.empty()) {
+    error = disk.shown + " is not a transaction data disk: " + missing + " missing";
+    return false;
+  }
   core::Expected<formats::StoredTransactionDisk> stored = formats::readStoredDisk(disk.drives, disk.letter);
-  if (!stored) return fail(disk.damaged(stored.where()));
-  TransactionDisk t;
+  if (!stored) {
+    error = disk.damaged(stored.where());
+    return false;
+  }
   t.accounts = stored->accounts;
   t.records = std::move(stored->records);
-  std::string titles;
-  if (disk.drives.readFile(disk.letter, "trcat.dat", titles) != platform::kOk ||
-      formats::decodeTitles(titles, t.titles) != formats::ItemStatus::Ok)
-    return fail(disk.damaged("trcat.dat"));
+  std::optional<std::string> titles = disk.read("trcat.dat");
+  if (!titles || formats::decodeTitles(*titles, t.titles) != formats::ItemStatus::Ok) {
+    error = disk.damaged("trcat.dat");
+    return false;
+  }
   // alcat.dat only names the asset and liability codes; without it they
   // are named by their codes.
-  std::string assets;
-  if (disk.drives.readFile(disk.letter, "alcat.dat", assets) == platform::kOk)
-    t.assetEntries = formats::readableAssetEntries(assets);
+  if (std::optional<std::string> assets = disk.read("alcat.dat")) t.assetEntries = formats::readableAssetEntries(*assets);
+  if (std::optional<std::string> info = disk.read("STMTINFO.TXT")) readStatementCurrencies(*info, t);
+  if (std::optional<std::string> kept = disk.read(formats::kReconciliationFile))
+    t.reconciliations = formats::decodeReconciliations(*kept, &t.reconciliationProblem);
+  // AUTOTR.DAT's kept records become periodic transactions; a disk without
+  // the file has none.
+  if (std::optional<std::string> autos = disk.read(formats::kAutoFileName)) {
+    const formats::AutoFile file = formats::decodeAutoFile(*autos);
+    for (const formats::AutoSlot& slot : file.slots)
+      if (slot.kept()) t.automatic.push_back(slot.entry);
+  }
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  std::fputs(journal(t, local.tm_year + 1900).c_str(), stdout);
+  t.today = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return true;
+}
+
+int thisYear() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
+
+int printed(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
   return std::fflush(stdout) == 0 ? 0 : fail("cannot write to standard output");
+}
+
+int exportJournal(const Disk& disk) {
+  TransactionDisk t;
+  std::string error;
+  if (!readTransactionDisk(disk, t, error)) return fail(error);
+  return printed(journal(t, thisYear()));
+}
+
+// The named diskettes of disks/ as one journal. A name is a diskette's
+// folder name there, nothing more: no path reaches out of disks/.
+int exportChain(const fs::path& folder, const std::vector<std::string>& names) {
+  const platform::Drives drives(folder);
+  std::vector<NamedDisk> disks;
+  std::error_code ec;
+  for (const std::string& name : names) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+      return fail("a DISK is the name of a diskette in " + (folder / "disks").string() + ", not " + name);
+    const fs::path path = folder / "disks" / name;
+    if (!fs::is_directory(path, ec)) return fail("there is no diskette " + name + " in " + (folder / "disks").string());
+    NamedDisk d{name, {}};
+    std::string error;
+    const Disk disk{drives.withDiskette('B', path), 'B', "diskette " + name};
+    if (!readTransactionDisk(disk, d.disk, error)) return fail(error);
+    disks.push_back(std::move(d));
+  }
+  return printed(chainJournal(std::move(disks), thisYear()));
 }
 
 }  // namespace
@@ -134,12 +196,14 @@ int exportCommand(int argc, char** argv) {
   std::string folderArg = argv[0];
   bool csv = false, journalWanted = false;
   std::optional<std::string> year;
+  std::vector<std::string> chain;  // the diskettes after --journal
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--csv") {
       csv = true;
     } else if (a == "--journal") {
       journalWanted = true;
+      while (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") chain.push_back(argv[++i]);
     } else if (a == "--year" && i + 1 < argc) {
       year = argv[++i];
       if (year->size() != 4 || year->find_first_not_of("0123456789") != std::string::npos)
@@ -154,6 +218,7 @@ int exportCommand(int argc, char** argv) {
   fs::path folder = fs::absolute(folderArg, ec);
   if (ec || folderArg.empty() || !fs::is_directory(folder, ec))
     return fail("there is no machine folder " + folderArg);
+  if (!chain.empty()) return exportChain(folder, chain);
   // The data drive of cnfg.lx1, read as the suite reads it; without one,
   // B where it exists, else A.
   formats::Configuration defaults;
@@ -161,8 +226,8 @@ int exportCommand(int argc, char** argv) {
   const core::Expected<formats::Configuration> configuration = formats::readConfiguration(folder, defaults);
   if (!configuration) return fail(configuration.message());  // the line names cnfg.lx1
   const char drive = configuration->dataDrive;
-  platform::Drives drives(folder);
-  Disk disk{drives, drive, "drive " + std::string(1, drive) + " (" + drives.driveFolder(drive).string() + ")"};
+  const platform::Drives drives(folder);
+  const Disk disk{drives, drive, "drive " + std::string(1, drive) + " (" + drives.driveFolder(drive).string() + ")"};
   if (!drives.hasDiskette(drive)) return fail(disk.shown + " holds no disk");
   return csv ? exportCsv(folder, disk, year) : exportJournal(disk);
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/popups.h"
 #include "platform/folder_lock.h"
 
 namespace common {
@@ -143,6 +144,7 @@ int runModuleProcess(int argc, char** argv, const ModuleTraits& traits, ModuleMa
   platform::Machine machine(h->machineFolder, h->config, *console);
   machine.video() = h->video;
   ProcessLauncher launcher(*console);
+  registerPopUps();
   Session session(machine, h->state, launcher, traits);
   run(session);
   launcher.exitToSystem(session);

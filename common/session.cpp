@@ -1,9 +1,23 @@
 #include "common/session.h"
 
 #include "common/diskette_window.h"
-#include "common/popups.h"
 
 namespace common {
+
+namespace {
+
+HotKeyPopUps& registered() {
+  static HotKeyPopUps popUps;
+  return popUps;
+}
+
+void open(void (*popUp)(Session&), Session& s) {
+  if (popUp) popUp(s);
+}
+
+}  // namespace
+
+void registerHotKeyPopUps(const HotKeyPopUps& popUps) { registered() = popUps; }
 
 Session::Session(platform::Machine& m, core::SharedState& s, Launcher& l, ModuleTraits t)
     : machine(m),
@@ -16,7 +30,7 @@ Session::Session(platform::Machine& m, core::SharedState& s, Launcher& l, Module
       chain(*this) {
   machine.setDisketteWindow(&showDisketteWindow);
   keyboard.hotKey = [this](int fn) { openHotKey(fn); };
-  keyboard.printScreen = [this] { printerReady(*this); };
+  keyboard.printScreen = [this] { open(registered().printScreen, *this); };
 }
 
 void Session::clearSoftKeys() {
@@ -29,9 +43,9 @@ void Session::openHotKey(int functionKey) {
   int row = field.row;
   int column = field.column;
   hideCursor();
-  if (functionKey == 7) openCalculator(*this);
-  if (functionKey == 8) openMemoPad(*this);
-  if (functionKey == 9) printerReady(*this);
+  if (functionKey == 7) open(registered().calculator, *this);
+  if (functionKey == 8) open(registered().memoPad, *this);
+  if (functionKey == 9) open(registered().printScreen, *this);
   field.row = row;
   field.column = column;
   setNormalColors();

@@ -46,6 +46,19 @@ struct Field {
   std::string text;
 };
 
+class Session;
+
+// The pop-ups of the hot keys: F7 the calculator, F8 the memo pad, F9 the
+// print of the screen. They are built on the session, so the session does
+// not know them: each program registers them once at its start
+// (common/popups.h), and a hot key with none registered does nothing.
+struct HotKeyPopUps {
+  void (*calculator)(Session&) = nullptr;
+  void (*memoPad)(Session&) = nullptr;
+  void (*printScreen)(Session&) = nullptr;
+};
+void registerHotKeyPopUps(const HotKeyPopUps& popUps);
+
 class Session {
  public:
   Session(platform::Machine& machine, core::SharedState& state, Launcher& launcher,

@@ -1,6 +1,5 @@
-// The asset/liability template alcat.dat (a row count N, then N rows of 10
-// entries "CODE TITLE", one item a line) and the records of a new
-// asset/liability data disk.
+// The asset/liability template alcat.dat and the records of a new
+// asset/liability data disk (their layouts: docs/file-formats.md).
 #pragma once
 
 #include <string>

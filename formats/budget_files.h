@@ -1,5 +1,6 @@
 // The four files of the budget data disk: bucat.dat (154 titles),
-// buval.dat and acval.dat (1680 amounts each) and year.dat (the year).
+// buval.dat and acval.dat (1680 amounts each) and year.dat (the year);
+// their layout: docs/file-formats.md.
 #pragma once
 
 #include <initializer_list>

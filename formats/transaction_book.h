@@ -1,29 +1,18 @@
 // The transaction data disk as one model: the 15 accounts of GENERAL.INF,
 // the records of TRANSACT.DAT as TRECORD.CNT counts them, the running
 // balances in date order, the edits that keep every balance field right,
-// and a save in a sound order. Pure bytes: no screen, no session.
+// and a save in a sound order. Pure bytes: no screen, no session. The
+// files' bytes, the opening balance the suite adds to GENERAL.INF and the
+// order of a save: docs/file-formats.md, "The transaction data disk".
 //
 // Money is held in cents (long). A record's amount is never negative; a
 // deposit (reference starting with "d") raises the balance, every other
 // record lowers it, and a balance record (reference "b", as a second disk
 // starts each account) sets it.
 //
-// Bytes of GENERAL.INF that the suite defines beyond the fixed ones (ID
-// 1-2, number 3-22, description 23-38, balance 92-101 for slots 6 to 15
-// and 137-146 for slots 1 to 5):
-//   39-48  opening balance, in the same 10-character form as the balance:
-//          the balance before the account's first record.
-// Every other byte is kept as it was read.
-//
-// The save order (see save()): when records were only appended (no byte of
-// a saved record changed), the new records are written in place behind the
-// saved count and flushed; otherwise TRANSACT.DAT is replaced whole and
-// atomically, laid out so that the old count still reads the old set of
-// records (appended records go beyond it, deleted ones are moved behind the
-// survivors). Then TRECORD.CNT, which commits the new count; then
-// GENERAL.INF. A save that fails or is killed part way leaves the disk's
-// records as they were before or after it; only derived values (the
-// balance fields) can be stale, and load() computes them afresh.
+// An account whose bytes 39-48 do not hold the register's opening balance
+// (a disk of another program) opens at its stored balance less its
+// records; the next save writes that opening balance before anything else.
 #pragma once
 
 #include <algorithm>
@@ -59,6 +48,10 @@ std::string accountBalanceText(long cents);
 // Nothing when the field is not in that form. A field of blanks (a slot
 // never written) reads as 0.
 std::optional<long> accountBalanceValue(std::string_view field);
+
+// Bytes 39-48 hold an opening balance as the register writes it (blanks,
+// or another program's bytes, do not).
+bool holdsOpeningBalance(const AccountRecord& account);
 
 // A record's 9-character balance: the cents right-aligned; a value below 1
 // is held as "      000".
@@ -202,6 +195,11 @@ class TransactionBook {
   // Writes the lines' balances into the records and the account.
   void applyBalances(std::string_view id, std::vector<RegisterLine> lines);
   bool balancesFit(std::string_view id) const;
+  // An account whose bytes 39-48 do not hold the register's form (a disk
+  // of another program) opens at its stored balance less its records.
+  void deriveOpeningBalances();
+  // GENERAL.INF as saved, with those derived opening balances.
+  BookError saveDerivedOpenings(const platform::Drives& drives, char drive);
   void setAccountBalance(int slot, long cents);
 
   std::array<AccountRecord, kAccountSlots> accounts_{};

@@ -1,5 +1,6 @@
-// The record files of the transaction data disk. A record is kept as its
-// bytes; the accessors name the fields by their 1-based byte positions.
+// The record files of the transaction data disk (their layouts:
+// docs/file-formats.md). A record is kept as its bytes; the accessors name
+// the fields by their 1-based byte positions.
 #pragma once
 
 #include <array>

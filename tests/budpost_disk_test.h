@@ -80,6 +80,14 @@ inline Transaction spending(long amount, const std::string& code, const std::str
   return t;
 }
 
+// Money in: a deposit (reference "d") of one group.
+inline Transaction deposit(long amount, const std::string& code, const std::string& date = "061526",
+                           const std::string& id = "A1") {
+  Transaction t = spending(amount, code, date, id);
+  t.reference = "d    ";
+  return t;
+}
+
 struct Disk {
   std::vector<std::string> accounts = {account("A1", "111-222", "Checking"),
                                        account("A2", "333-444", "Savings")};

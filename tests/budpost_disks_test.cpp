@@ -40,7 +40,7 @@ TEST(BudpostDisks, TwoPassesOverTwoDisksAddUp) {
   Disk one;
   one.transactions = {spending(12345, "0302")};
   Disk two;
-  two.transactions = {spending(655, "0302"), spending(1000, "0101", "011526")};
+  two.transactions = {spending(655, "0302"), deposit(1000, "0101", "011526")};
   writeDisk(t, one);
   swapAtTheDiskPrompt(t, console, two);
   transferWithoutPrintout(t);

@@ -29,7 +29,7 @@ Disk rulesDisk() {
   d.transactions = {
       spending(12345, "0302"),                                        // 1: 123.45 to 3/2
       spending(50000, "0302", "061526", "A2"),                        // 2: account NO
-      spending(1000, "0101", "061526", "  "),                         // 3: cash
+      deposit(1000, "0101", "061526", "  "),                          // 3: cash
       spending(700, "1501", "061525"),                                // 4: another year
       spending(700, "1501", "001526"),                                // 5: month 00
       spending(700, "1501", "131526"),                                // 6: month 13
@@ -91,6 +91,7 @@ TEST(BudpostTransfer, CashCountsOnlyWhileItsRowSaysYes) {
     if (!cashIncluded) t.up().enter();  // up from the first row wraps to the cash row
     transferWithoutPrintout(t);
     t.type("N");
+    if (!cashIncluded) t.type("Y");  // no transaction of the year: saved all the same
     Outcome out = t.run("budpost");
     ASSERT_EQ(out.kind, Outcome::Kind::StartedModule);
     EXPECT_EQ(out.state.budget.actual(4, 3, 1), cashIncluded ? 25.0f : 0.0f);

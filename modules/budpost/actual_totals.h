@@ -28,6 +28,9 @@ class ActualTotals {
   std::int64_t cents(int category, int month, int subcategory) const {
     return cents_[std::size_t(core::BudgetData::amountIndex(category, month, subcategory))];
   }
+  // Records of the chosen year and accounts, counted or not.
+  void countRecord() { ++records_; }
+  int records() const { return records_; }
   // The nearest single-precision value of every cell, in dollars.
   std::array<float, core::kAmounts> amounts() const;
 
@@ -35,6 +38,7 @@ class ActualTotals {
   std::array<std::int64_t, core::kAmounts> cents_{};
   // Each category's month total over its subcategories, as cents_ holds it.
   std::array<std::int64_t, core::kCategories * core::kMonths> monthTotals_{};
+  int records_ = 0;
 };
 
 }  // namespace modules::budpost

@@ -24,4 +24,16 @@ bool loadTitlesAndBudget(common::Session& s) {
   });
 }
 
+HeldActuals readHeldActuals(common::Session& s) {
+  HeldActuals held;
+  std::string bytes;
+  platform::Drives& drives = s.machine.drives();
+  if (drives.readFile(s.dataDrive(), "acval.dat", bytes) != platform::kOk ||
+      formats::decodeAmounts(bytes, held.amounts) != formats::ItemStatus::Ok ||
+      drives.readFile(s.dataDrive(), "year.dat", bytes) != platform::kOk ||
+      formats::decodeYear(bytes, held.year) != formats::ItemStatus::Ok)
+    return {};
+  return held;
+}
+
 }  // namespace modules::budpost

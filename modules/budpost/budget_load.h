@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/session.h"
+#include "modules/budpost/transfer_run.h"
 
 namespace modules::budpost {
 
@@ -10,5 +11,9 @@ namespace modules::budpost {
 // disk after a failure; sets budgetLoaded. False on Esc at the disk prompt
 // (the data set is then unchanged).
 bool loadTitlesAndBudget(common::Session& s);
+
+// The actual amounts and year of the budget data disk in the data drive,
+// read quietly: an empty year when they do not read.
+HeldActuals readHeldActuals(common::Session& s);
 
 }  // namespace modules::budpost

@@ -4,6 +4,7 @@
 #include "common/prompts.h"
 #include "modules/budpost/account_selection.h"
 #include "modules/budpost/budget_load.h"
+#include "modules/budpost/save_questions.h"
 #include "modules/budpost/transfer_pass.h"
 #include "modules/budpost/transfer_run.h"
 
@@ -14,17 +15,17 @@ namespace {
 // The account selection and the passes; true when the amounts are to be
 // saved.
 bool transfer(common::Session& s, TransferRun& run) {
-  for (common::Retry first = common::Retry::Now;;) {
+  for (common::Retry first = common::Retry::Now;; first = common::Retry::AfterDiskPrompt) {
     if (!chooseAccounts(s, run, first)) return false;
-    switch (transferPasses(s, run)) {
-      case PassesEnd::Finished:
-        return run.saveFlag;
-      case PassesEnd::Escaped:
-        return false;
-      case PassesEnd::ChooseAccountsAgain:
-        // TRECORD.CNT was no record file: the disk is asked for first.
-        first = common::Retry::AfterDiskPrompt;
-        break;
+    for (bool anotherDisk = false;;) {
+      const PassesEnd end = transferPasses(s, run, anotherDisk);
+      if (end == PassesEnd::Escaped) return false;
+      // TRECORD.CNT was no record file: the disk is asked for first.
+      if (end == PassesEnd::ChooseAccountsAgain) break;
+      if (!run.saveFlag) return false;
+      const BeforeSave next = askBeforeSaving(s, run);
+      if (next != BeforeSave::ReadEarlierDisk) return next == BeforeSave::Save;
+      anotherDisk = true;
     }
   }
 }
@@ -38,7 +39,14 @@ bool startedFromMainMenu(const common::Session& s) {
 // acval.dat and year.dat first; the data set takes the new amounts and year
 // only once both are written.
 void save(common::Session& s, const TransferRun& run) {
-  const std::array<float, core::kAmounts> amounts = run.totals.amounts();
+  std::array<float, core::kAmounts> amounts = run.totals.amounts();
+  // The months before a continuing disk that was read alone stay as they were.
+  for (int c = 1; c <= core::kCategories; ++c)
+    for (int m = 1; m <= run.keptMonths; ++m)
+      for (int sub = 1; sub <= core::kSubcategories; ++sub) {
+        const std::size_t i = std::size_t(core::BudgetData::amountIndex(c, m, sub));
+        amounts[i] = run.held.amounts[i];
+      }
   // A hang-up at the save's disk prompt still writes the transfer's result.
   platform::SaveOnHangUp onHangUp(
       s.machine, [&] { common::saveActualAmounts(s, amounts, run.year.fourDigits); });
@@ -51,6 +59,8 @@ void save(common::Session& s, const TransferRun& run) {
 void loadTransferAndSave(common::Session& s) {
   if (startedFromMainMenu(s) && !loadTitlesAndBudget(s)) return;
   TransferRun run(s);
+  run.held = startedFromMainMenu(s) ? readHeldActuals(s)
+                                    : HeldActuals{s.budget().actualAmounts, s.budget().year};
   if (transfer(s, run)) save(s, run);
 }
 

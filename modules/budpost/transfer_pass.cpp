@@ -7,6 +7,7 @@
 #include "common/prompts.h"
 #include "formats/transaction_records.h"
 #include "formats/transaction_stream.h"
+#include "modules/budpost/save_questions.h"
 #include "modules/budpost/transfer_rules.h"
 #include "modules/reports/figures.h"
 
@@ -32,6 +33,7 @@ enum class PassOutcome { Done, DiskFailed, PrinterFailed };
 // an empty one); stops at a read or printer failure.
 PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
   run.saveFlag = true;
+  run.diskOfThisPass.reset();
   formats::TransactionStream stream;
   // A damaged count is refused before anything is added or listed.
   if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), count))) return PassOutcome::DiskFailed;
@@ -41,13 +43,15 @@ PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, boo
     if (stream.size() == 0) return PassOutcome::Done;
     for (int i = 0; i < stream.size(); ++i) {
       const formats::TransactionView record = stream.record(i);
+      if (stream.first() + i == 1) run.diskOfThisPass = continuingStart(record, todayYear(s));
       const RecordDecision r = decideRecord(record, accounts, run.year.twoDigits);
       if (r.kind == RecordKind::Ignored) continue;
+      if (r.kind == RecordKind::Counted) run.totals.countRecord();
       for (int g = 1; g <= formats::kDistributionGroups; ++g) {
         const GroupDecision d = decideGroup(record.group(g));
         const bool transferable = d.kind == GroupKind::Transferable && r.kind == RecordKind::Counted;
         if (transferable) {
-          if (!run.totals.add(d.category, r.month, d.subcategory, d.cents))
+          if (!run.totals.add(d.category, r.month, d.subcategory, countedCents(d, record)))
             showLimitMessage(s, run, d.category, r.month);
         } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
           if (!run.list.add(listLine(stream.first() + i, record, g), printing)) return PassOutcome::PrinterFailed;
@@ -116,9 +120,17 @@ DiskRead readOneDisk(common::Session& s, TransferRun& run, common::Retry first, 
 
 // The passes in their order: the first disk (the one in the drive), then
 // as long as the user wants more, the next disk after its prompt.
-PassesEnd transferPasses(common::Session& s, TransferRun& run) {
+// `anotherDisk`: the disk in the drive has been read; start at the prompt
+// for the next one.
+PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk) {
   common::Retry first = common::Retry::Now;
   bool askPrinter = run.askPrinter;
+  if (anotherDisk) {
+    s.clearWorkArea(4);
+    run.totalsBeforePass = run.totals;
+    first = common::Retry::AfterDiskPrompt;
+    askPrinter = false;
+  }
   for (;; first = common::Retry::AfterDiskPrompt, askPrinter = false) {
     switch (readOneDisk(s, run, first, askPrinter)) {
       case DiskRead::Read:
@@ -128,6 +140,7 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run) {
       case DiskRead::NotARecordFile:
         return PassesEnd::ChooseAccountsAgain;
     }
+    run.disksRead.push_back(run.diskOfThisPass);
     const common::Answer more =
         common::askYesNo(s, "DO YOU WANT TO LOAD IN ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)",
                          {common::keyline::kMenu});

@@ -14,6 +14,8 @@ enum class PassesEnd {
                         // the disk is asked for before the table is read
 };
 
-PassesEnd transferPasses(common::Session& s, TransferRun& run);
+// `anotherDisk`: the passes start at the disk prompt and add to the totals
+// held (the earlier disk of a continuing one).
+PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk = false);
 
 }  // namespace modules::budpost

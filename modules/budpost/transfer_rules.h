@@ -119,4 +119,13 @@ inline GroupDecision decideGroup(const formats::DistributionGroup& group) {
   return d;
 }
 
+// Money coming back lowers what it is coded to: a deposit (reference "d")
+// coded to an expense category is less spending, money out coded to income
+// is less income. Every other group adds its amount as it stands.
+inline std::int64_t countedCents(const GroupDecision& d, formats::TransactionView record) {
+  const bool moneyIn = record.reference().substr(0, 1) == "d";
+  const bool income = d.category == 1;
+  return moneyIn != income ? -d.cents : d.cents;
+}
+
 }  // namespace modules::budpost

@@ -15,17 +15,6 @@ constexpr int kYearRow = 2;
 constexpr int kCenturyColumn = 57;
 constexpr int kFieldColumn = 60;
 
-// Today's year from the MM-DD-YYYY date of the shared state, or of the
-// machine's clock should the state's be unreadable.
-int todayYear(common::Session& s) {
-  for (const std::string& date : {s.state.todayDate, s.machine.todayDate()}) {
-    if (date.size() < 10) continue;
-    std::optional<long> year = formats::fieldNumber(std::string_view(date).substr(6, 4));
-    if (year && *year >= 1980 && *year <= 9899) return int(*year);
-  }
-  return 2000;
-}
-
 std::string twoDigitText(int value) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", value % 100);
@@ -39,6 +28,15 @@ void showYearBox(common::Session& s, const std::string& century, const std::stri
 }
 
 }  // namespace
+
+int todayYear(common::Session& s) {
+  for (const std::string& date : {s.state.todayDate, s.machine.todayDate()}) {
+    if (date.size() < 10) continue;
+    std::optional<long> year = formats::fieldNumber(std::string_view(date).substr(6, 4));
+    if (year && *year >= 1980 && *year <= 9899) return int(*year);
+  }
+  return 2000;
+}
 
 bool askYear(common::Session& s, ChosenYear& year) {
   const int today = todayYear(s);

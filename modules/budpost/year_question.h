@@ -20,6 +20,10 @@ struct ChosenYear {
 
 using core::nearestYear;
 
+// Today's year from the MM-DD-YYYY date of the shared state, or of the
+// machine's clock should the state's be unreadable.
+int todayYear(common::Session& s);
+
 // "WHAT YEAR'S TRANSACTIONS ARE TO BE TRANSFERRED?" with its field, asked
 // until the field holds 0 to 99; false on Esc.
 bool askYear(common::Session& s, ChosenYear& year);

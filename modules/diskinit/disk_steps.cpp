@@ -68,6 +68,31 @@ bool markerAbsent(Session& s) {
   return e == platform::kFileNotFound;
 }
 
+// The marker files of the suite's data disks, and what each question calls
+// their files.
+struct DataDiskKind {
+  std::string_view marker;
+  std::string_view files;
+};
+constexpr DataDiskKind kDataDisks[] = {
+    {"acval.dat", "BUDGET"}, {"TRECORD.CNT", "TRANSACTION"}, {"ARECORD.CNT", "ASSET/LIAB"}};
+
+std::string overwriteQuestion(std::string_view files) {
+  return std::string(files) + " FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)";
+}
+
+// The disk of another kind is written over only when the user says so:
+// its memo pad would go, and its other files would look like this kind's.
+bool otherKindsWrittenOver(Session& s, std::string_view ownQuestion) {
+  for (const DataDiskKind& kind : kDataDisks) {
+    const std::string question = overwriteQuestion(kind.files);
+    if (question == ownQuestion) continue;
+    if (s.machine.drives().probe(s.dataDrive(), kind.marker) != platform::kOk) continue;
+    if (!askYes(s, question)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool blankDiskReady(Session& s, std::string_view testFile, std::string_view question,
@@ -92,6 +117,7 @@ bool blankDiskReady(Session& s, std::string_view testFile, std::string_view ques
       }))
     return false;
   if (!writeOver) return false;
+  if (!otherKindsWrittenOver(s, question)) return false;
   showInitializing(s);
   return true;
 }

@@ -43,11 +43,31 @@ bool offerOldRecords(Session& s, CarryOver& carry) {
   if (counted.count < 1) return true;
   formats::TransactionStream stream;
   if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), counted.count))) return false;
+  std::vector<std::string> all;
+  all.reserve(std::size_t(counted.count));
   for (;;) {
     if (!s.check(stream.next())) return false;
-    if (stream.size() == 0) return true;
-    for (int i = 0; i < stream.size(); ++i) carry.offer(stream.first() + i, std::string(stream.record(i).bytes));
+    if (stream.size() == 0) break;
+    for (int i = 0; i < stream.size(); ++i) all.emplace_back(stream.record(i).bytes);
   }
+  carry.addCash(all, todayMonthDayYear(s));
+  for (int n = 1; n <= int(all.size()); ++n) carry.offer(n, all[std::size_t(n - 1)]);
+  return true;
+}
+
+// The household's own files of the import (its rules, the remembered CSV
+// mappings and the FITIDs imported), which belong to no one disk. A disk
+// without them is no failure.
+bool readHouseholdFiles(Session& s, TransactionDisk& disk) {
+  disk.householdFiles.clear();
+  for (const char* name : {"RULES.TXT", "CSVMAPS.TXT", "FITIDS.TXT"}) {
+    std::string bytes;
+    platform::DosError e = s.machine.drives().readFile(s.dataDrive(), name, bytes);
+    if (e == platform::kFileNotFound) continue;
+    if (!s.check(e)) return false;
+    disk.householdFiles.push_back({name, std::move(bytes)});
+  }
+  return true;
 }
 
 }  // namespace
@@ -61,7 +81,7 @@ OldDisk readOldDisk(Session& s, TransactionDisk& disk) {
         !readTemplates(s, s.dataDrive(), "trcat.dat", disk.templates))
       return OldDisk::Failed;
     CarryOver carry(disk.accounts, todayMonthDayYear(s));
-    if (!offerOldRecords(s, carry)) return OldDisk::Failed;
+    if (!offerOldRecords(s, carry) || !readHouseholdFiles(s, disk)) return OldDisk::Failed;
     disk.transactions = carry.newRecords();
     disk.carried = carry.carried();
     return OldDisk::Read;

@@ -57,6 +57,7 @@ Written writeTransactionFiles(Session& s, TransactionDisk& disk) {
   bool written = writeDataFile(s, "trcat.dat", encodeTitles(disk.templates.titles)) &&
                  writeDataFile(s, "alcat.dat", encodeAssetTemplate(disk.templates.assets)) &&
                  writeDataFile(s, "memo.dat", freshMemo());
+  for (const auto& [name, bytes] : disk.householdFiles) written = written && writeDataFile(s, name, bytes);
   return written ? Written::Done : Written::Failed;
 }
 

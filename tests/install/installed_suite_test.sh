@@ -26,6 +26,10 @@ for program in budget setup; do
   warnings=$(groff -man -ww -z "$page" 2>&1 || true)
   [ -z "$warnings" ] || fail "$program(1): $warnings"
 done
+page=$prefix/share/man/man5/budget-machine.ini.5
+[ -f "$page" ] || fail "man page budget-machine.ini(5) is missing"
+warnings=$(groff -man -ww -z "$page" 2>&1 || true)
+[ -z "$warnings" ] || fail "budget-machine.ini(5): $warnings"
 for file in "$build"/disk/*; do
   cmp -s "$file" "$prefix/share/budget/$(basename "$file")" ||
     fail "share/budget/$(basename "$file") is not the program disk's"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/handover.h"
+#include "common/popups.h"
 #include "common/suite_tables.h"
 #include "modules/module_list.h"
 #include "platform/cp437.h"
@@ -73,6 +74,7 @@ platform::MachineConfig TestMachine::defaultConfig() {
 }
 
 TestMachine::TestMachine(platform::MachineConfig cfg) : config(std::move(cfg)) {
+  common::registerPopUps();
   std::string tmpl = (fs::temp_directory_path() / "budget-test-XXXXXX").string();
   if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a machine folder");
   folder = tmpl;

@@ -28,8 +28,14 @@ const char kUsage[] =
     "usage: budget [FOLDER]\n"
     "       budget --new FOLDER\n"
     "       budget export FOLDER --csv [--year YYYY]\n"
-    "       budget export FOLDER --journal\n"
+    "       budget export FOLDER --journal [DISK]...\n"
     "       budget import FOLDER STATEMENT [--account ID] [--csv MAPPING]\n"
+    "       budget report FOLDER balance-sheet [--date MM-DD-YYYY] [--disk NAME]... [--csv]\n"
+    "       budget report FOLDER income-statement --from M --to M [--year YYYY]\n"
+    "              [--compare-year YYYY | --compare-from M --compare-to M] [--csv]\n"
+    "       budget plan FOLDER --list [--csv]\n"
+    "       budget plan FOLDER NAME [--csv]\n"
+    "       budget [-h | --help | --version]\n"
     "Runs the household budget suite with FOLDER as its machine folder: drives\n"
     "A to D are its folders A/ to D/, printers print to LPT1.PRN to LPT3.PRN,\n"
     "and machine.ini holds optional settings. FOLDER must exist; --new makes\n"
@@ -37,7 +43,9 @@ const char kUsage[] =
     "$XDG_DATA_HOME/budget (or ~/.local/share/budget), laid out on its first\n"
     "start. `budget export` writes the budget data disk as CSV, or the\n"
     "transaction disk as a journal for hledger and ledger, to standard output;\n"
-    "`budget import` brings a bank statement into the transaction disk.\n"
+    "`budget import` brings a bank statement into the transaction disk;\n"
+    "`budget report` prints the balance sheet or the income statement, and\n"
+    "`budget plan` the financial planner's plans.\n"
     "See budget(1).\n";
 
 }  // namespace

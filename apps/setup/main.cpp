@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/module_process.h"
+#include "common/popups.h"
 #include "setup/setup_program.h"
 #include "start/opening.h"
 
@@ -20,6 +21,7 @@ int fail(const std::string& message) {
 
 const char kUsage[] =
     "usage: setup [FOLDER]\n"
+    "       setup [-h | --help | --version]\n"
     "Sets the configuration of the household budget suite in FOLDER's cnfg.lx1:\n"
     "colour monitor or not, the program drive, the data drive and the printer\n"
     "port. FOLDER is a machine folder that exists (default: the suite's own,\n"
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
   if (!start::openMachine("setup", request, m, error)) return fail(error);
   common::ProcessLauncher launcher(*m.console);
   core::SharedState state;
+  common::registerPopUps();
   common::Session s(*m.machine, state, launcher, setup::kTraits);
   setup::run(s);
 }

@@ -1,0 +1,81 @@
+#include "modules/worth/asset_disk.h"
+
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "modules/worth/form.h"
+
+namespace modules::worth {
+
+namespace {
+
+bool diskPromptAnswered(common::Session& s) {
+  common::showKeyLine(s, common::keyline::kMenu);
+  return !common::key::isEsc(common::diskPrompt(s, kAssetDisk, s.dataDrive()));
+}
+
+}  // namespace
+
+core::LoanDate today(const common::Session& s) {
+  return formats::dateOfLongText(s.state.todayDate).value_or(core::LoanDate{2000, 1, 1});
+}
+
+bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askFirst) {
+  for (common::Retry next = askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now;;
+       next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) continue;
+    common::showPrompt(s, common::kStandBy);
+    const formats::AssetDiskError e =
+        formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, disk);
+    s.clearPromptLine();
+    if (!e) {
+      // Loans show their balance today; the next save keeps it.
+      formats::updateLoanValues(disk, today(s));
+      return true;
+    }
+    if (!e.message.empty())
+      tell(s, e.message);
+    else
+      s.check(e.error);
+  }
+}
+
+bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
+  formats::updateLoanValues(disk, today(s));
+  formats::recordMonth(disk, today(s));
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+    common::showPrompt(s, "SAVING ASSET/LIABILITY DATA");
+    const formats::AssetDiskError e = formats::saveAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), disk);
+    s.clearPromptLine();
+    if (!e) return true;
+    if (!e.message.empty()) {
+      tell(s, e.message);  // the model does not fit the disk: nothing was written
+      return false;
+    }
+    s.check(e.error);
+  }
+}
+
+bool readAssetTemplate(common::Session& s, formats::AssetTemplate& out, std::string& problem) {
+  std::string bytes;
+  const platform::Drives& drives = s.machine.drives();
+  if (drives.readFile(s.dataDrive(), "alcat.dat", bytes) != platform::kOk &&
+      drives.readFile(s.programDrive(), "alcat.dat", bytes) != platform::kOk) {
+    problem = "THE TEMPLATE alcat.dat IS NOT ON THE DATA DISK NOR IN DRIVE " + std::string(1, s.programDrive());
+    return false;
+  }
+  formats::AssetTemplate t;
+  if (formats::decodeAssetTemplate(bytes, t) != formats::ItemStatus::Ok) {
+    problem = "THE TEMPLATE alcat.dat IS DAMAGED";
+    return false;
+  }
+  if (formats::codedEntryCount(t) == 0) {
+    problem = "THE TEMPLATE alcat.dat HOLDS NO CODED ENTRIES";
+    return false;
+  }
+  out = std::move(t);
+  return true;
+}
+
+}  // namespace modules::worth

@@ -1,0 +1,95 @@
+#include "modules/worth/form.h"
+
+#include "common/field_editor.h"
+#include "common/keys.h"
+#include "common/prompts.h"
+
+namespace modules::worth {
+
+namespace key = common::key;
+
+std::string trimmed(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return std::string(t);
+}
+
+std::string padded(std::string_view t, std::size_t width) {
+  std::string out(t.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+void drawFields(common::Session& s, const std::vector<FormField>& fields) {
+  for (const FormField& f : fields) {
+    std::string t = f.text.substr(0, std::size_t(f.width));
+    t.resize(std::size_t(f.width), ' ');
+    s.setAlertColors();
+    s.printAt(f.row, f.column, t);
+  }
+  s.setNormalColors();
+}
+
+bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, const FormHooks& hooks) {
+  const int last = int(fields.size()) - 1;
+  common::FieldOptions options;
+  options.upDownEnd = true;
+  for (;;) {
+    FormField& f = fields[std::size_t(current)];
+    options.f1Ends = f.picks;
+    // Digits for dates and codes; amounts take one point and two decimals,
+    // a key they cannot take rings the refused-key tone.
+    options.numeric = f.kind != FormField::Kind::Text;
+    options.decimals = f.kind == FormField::Kind::Amount;
+    const common::Key k = common::editField(s, f.row, f.column, f.width, f.text, options);
+    f.text = s.field.text;
+    s.hideCursor();
+    if (key::isEsc(k)) return false;
+    if (key::isFunction(k, 1) && f.picks) {
+      if (hooks.pick && hooks.pick(current)) {
+        drawFields(s, fields);
+        if (hooks.left) hooks.left(current);
+      }
+      continue;
+    }
+    if (hooks.check) {
+      const std::string refusal = hooks.check(current);
+      if (!refusal.empty()) {
+        common::refusedKeyTone(s);
+        const common::SavedRows rows = common::saveRows(s);
+        tell(s, refusal);
+        common::restoreRows(s, rows);
+        continue;
+      }
+    }
+    if (hooks.left) hooks.left(current);
+    if (key::isUp(k)) {
+      if (current > 0) --current;
+    } else if (key::isDown(k)) {
+      if (current < last) ++current;
+    } else if (key::isEnter(k)) {
+      if (current == last || (hooks.endsAfter && hooks.endsAfter(current))) return true;
+      ++current;
+    }
+  }
+}
+
+Answer ask(common::Session& s, std::string_view question) {
+  common::showKeyLine(s, common::keyline::kMenu);
+  common::showPrompt(s, question);
+  for (;;) {
+    const common::Key k = s.readKey();
+    if (key::isEsc(k)) return Answer::Escape;
+    if (key::isOneOf(k, "Yy")) return Answer::Yes;
+    if (key::isOneOf(k, "Nn")) return Answer::No;
+  }
+}
+
+void tell(common::Session& s, std::string_view message) {
+  common::showKeyLine(s, "<Enter> CONTINUE");
+  common::showPrompt(s, message.substr(0, 78));
+  s.readKey();
+  s.clearPromptLine();
+}
+
+}  // namespace modules::worth

@@ -1,0 +1,185 @@
+#include "modules/worth/history_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/box.h"
+#include "common/keys.h"
+#include "common/prompts.h"
+#include "modules/reports/boxes.h"
+#include "modules/reports/figures.h"
+#include "modules/worth/asset_disk.h"
+#include "modules/worth/form.h"
+#include "modules/worth/money.h"
+
+namespace modules::worth {
+
+namespace {
+
+namespace key = common::key;
+using formats::NetWorthMonth;
+
+constexpr int kFirstRow = 5;
+constexpr int kVisible = 19;
+constexpr int kChartMonths = 12;
+constexpr int kLeft = 3;  // the chart box's left column
+const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+std::string right(const std::string& t, std::size_t width) {
+  return t.size() >= width ? t : std::string(width - t.size(), ' ') + t;
+}
+
+std::string monthText(const core::LoanDate& d) {
+  return std::string(kMonths[std::clamp(d.month, 1, 12) - 1]) + " " + std::to_string(d.year);
+}
+
+std::string tableRow(const std::vector<NetWorthMonth>& h, std::size_t i) {
+  const NetWorthMonth& m = h[i];
+  std::string change = i == 0 ? "" : moneyText(m.netWorth() - h[i - 1].netWorth(), 0);
+  return padded("  " + padded(monthText(m.day), 10) + moneyText(m.assets, 16) + moneyText(m.liabilities, 16) +
+                    moneyText(m.netWorth(), 16) + right(change, 16),
+                80);
+}
+
+bool loadHistory(common::Session& s, formats::AssetLiabilityDisk& disk) {
+  if (!loadAssets(s, disk)) return false;
+  if (disk.history.empty()) {
+    tell(s, "NO MONTH IS KEPT YET: EVERY SAVE KEEPS THE MONTH'S TOTALS");
+    return false;
+  }
+  return true;
+}
+
+double downToMultipleOf4(double v) { return 4 * std::floor(v / 4); }
+double upToMultipleOf4(double v) { return 4 * std::floor(v / 4 + 0.75); }
+
+}  // namespace
+
+ChartScale chartScale(const std::vector<double>& y) {
+  double hi = -10000, lo = 10000;
+  for (double v : y) {
+    hi = std::max(hi, v);
+    lo = std::min(lo, v);
+  }
+  if (hi == 0 && lo == 0) {
+    hi = 4;
+  } else if (hi <= 0) {
+    hi = 0;
+    lo = downToMultipleOf4(lo);
+  } else if (lo >= 0) {
+    lo = 0;
+    hi = upToMultipleOf4(hi);
+  } else {
+    lo = downToMultipleOf4(lo);
+    hi = upToMultipleOf4(hi);
+    if (-lo > hi) hi = -lo;
+    if (-lo < hi) lo = -hi;
+  }
+  if (!(std::floor(hi - lo) >= 1)) {
+    hi = 4;
+    lo = 0;
+  }
+  ChartScale sc;
+  sc.hi = hi;
+  sc.lo = lo;
+  sc.range = std::floor(hi - lo);
+  sc.step = std::floor(sc.range / 4);
+  sc.zeroRow = std::clamp(reports::floorToInt(16 * hi / sc.range) + 6, 6, 22);
+  return sc;
+}
+
+int columnHeight(const ChartScale& scale, double y) { return reports::floorToInt(y * 16 / scale.range + 0.5); }
+
+void historyTable(common::Session& s) {
+  formats::AssetLiabilityDisk disk;
+  if (!loadHistory(s, disk)) return;
+  const std::vector<NetWorthMonth>& h = disk.history;
+  s.clearWorkArea(3);
+  s.setNormalColors();
+  s.printAt(3, 1, padded("  " + padded("MONTH", 10) + right("ASSETS", 16) + right("LIABILITIES", 16) +
+                             right("NET WORTH", 16) + right("CHANGE", 16),
+                         80));
+  s.printAt(4, 1, std::string(80, '\xC4'));
+  common::showPrompt(s, common::kUseCommandKeys);
+  common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 PgUp PgDn> SCROLL");
+  s.hideCursor();
+  const int count = int(h.size());
+  const int last = std::max(0, count - kVisible);
+  int top = last;  // the latest months first in view
+  for (;;) {
+    for (int r = 0; r < kVisible; ++r) {
+      const int i = top + r;
+      s.printAt(kFirstRow + r, 1, i < count ? tableRow(h, std::size_t(i)) : std::string(80, ' '));
+    }
+    s.printAt(24, 2, padded(std::to_string(count) + (count == 1 ? " MONTH" : " MONTHS") + " KEPT, ROOM FOR " +
+                                std::to_string(disk.historyRoom),
+                            60));
+    const common::Key k = s.readKey();
+    if (key::isEsc(k)) break;
+    if (key::isUp(k)) top = std::max(0, top - 1);
+    if (key::isDown(k)) top = std::min(last, top + 1);
+    if (key::isPageUp(k)) top = std::max(0, top - kVisible);
+    if (key::isPageDown(k)) top = std::min(last, top + kVisible);
+    if (key::isHome(k)) top = 0;
+    if (k == platform::keys::kEnd) top = last;
+  }
+  s.clearPromptLine();
+}
+
+void historyChart(common::Session& s) {
+  formats::AssetLiabilityDisk disk;
+  if (!loadHistory(s, disk)) return;
+  const std::size_t first = disk.history.size() > kChartMonths ? disk.history.size() - kChartMonths : 0;
+  const std::vector<NetWorthMonth> months(disk.history.begin() + std::ptrdiff_t(first), disk.history.end());
+  // Whole units; in thousands where a figure would not fit the levels.
+  double largest = 0;
+  for (const NetWorthMonth& m : months)
+    largest = std::max({largest, std::fabs(double(m.assets)), std::fabs(double(m.liabilities))});
+  const bool thousands = largest / 100 >= 9'999'999;
+  const double unit = thousands ? 100'000.0 : 100.0;
+  std::vector<double> y;
+  for (const NetWorthMonth& m : months) {
+    y.push_back(double(m.assets) / unit);
+    y.push_back(double(m.liabilities) / unit);
+  }
+  const ChartScale sc = chartScale(y);
+  s.clearWorkArea(3);
+  s.setNormalColors();
+  common::drawBox(s.screen, 4, kLeft, 40, 19);
+  for (int k = 1; k <= 5; ++k)
+    s.printAt(4 * k + 2, kLeft + 1, reports::formatAmount(sc.lo + (5 - k) * sc.step, 7) + " " + std::string(25, '_'));
+  std::string letters;
+  for (const NetWorthMonth& m : months) letters += std::string(1, kMonths[m.day.month - 1][0]) + " ";
+  s.printAt(23, kLeft + 10, reports::trimmedRight(letters));
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    const int h = columnHeight(sc, y[i]);
+    if (h == 0) continue;
+    const int firstRow = y[i] >= 0 ? std::max(sc.zeroRow - h + 1, 6) : sc.zeroRow + 1;
+    const int lastRow = y[i] >= 0 ? sc.zeroRow : std::min(sc.zeroRow - h, 22);
+    const std::string cell(1, i % 2 == 0 ? reports::kFullBlock : reports::kDarkShade);
+    s.color(reports::chartColour(s, int(i / 2) + 1), 0);
+    for (int row = firstRow; row <= lastRow; ++row) s.printAt(row, kLeft + 10 + int(i), cell);
+  }
+  s.setNormalColors();
+  s.setAlertColors();
+  s.printAt(5, kLeft + 1, padded(" Net Worth: " + monthText(months.front().day) + " - " + monthText(months.back().day),
+                                 38));
+  s.setNormalColors();
+  common::drawBox(s.screen, 5, 50, 16, 3);
+  s.printAt(6, 52, std::string(1, reports::kFullBlock) + " Assets");
+  s.printAt(8, 52, std::string(1, reports::kDarkShade) + " Liabilities");
+  s.printAt(10, 50, thousands ? "IN THOUSANDS" : "");
+  s.printAt(11, 50, "MONTH      NET WORTH");
+  for (std::size_t i = 0; i < months.size(); ++i)
+    s.printAt(12 + int(i), 50, padded(monthText(months[i].day), 8) + moneyText(months[i].netWorth(), 15));
+  s.setNormalColors();
+  common::showPrompt(s, common::kUseCommandKeys);
+  common::showKeyLine(s, "<Esc> MENU");
+  s.hideCursor();
+  while (!key::isEsc(s.readKey())) {
+  }
+  s.clearPromptLine();
+}
+
+}  // namespace modules::worth
