@@ -64,29 +64,21 @@ const std::vector<std::string> kBudgetFiles = {"bucat.dat", "buval.dat", "acval.
 const std::vector<std::string> kTransactionFiles = {"GENERAL.INF", "TRECORD.CNT", "TRANSACT.DAT",
                                                     "trcat.dat"};
 
-// Reads the four budget files of a disk; false with the fault in `error`.
-bool readBudgetDisk(const Disk& disk, core::BudgetData& out, std::string& error) {
+// The four budget files of a disk.
+core::Expected<core::BudgetData> readBudgetDisk(const Disk& disk) {
   std::string missing = disk.missing(kBudgetFiles);
-  if (!missing.empty()) {
-    error = disk.shown + " is not a budget data disk: " + missing + " missing";
-    return false;
-  }
+  if (!missing.empty()) return core::fail(disk.shown + " is not a budget data disk: " + missing + " missing");
   core::BudgetData d;
   const core::Status read = formats::readBudgetFiles(disk.drives, disk.letter, formats::kAllBudgetFiles, d);
-  if (!read) {
-    error = disk.damaged(read.where());
-    return false;
-  }
-  out = std::move(d);
-  return true;
+  if (!read) return core::fail(disk.damaged(read.where()));
+  return d;
 }
 
 int exportCsv(const fs::path& folder, const Disk& dataDisk, const std::optional<std::string>& year) {
-  core::BudgetData data;
-  std::string error;
   if (!year) {
-    if (!readBudgetDisk(dataDisk, data, error)) return fail(error);
-    std::fputs(budgetCsv(data).c_str(), stdout);
+    const core::Expected<core::BudgetData> data = readBudgetDisk(dataDisk);
+    if (!data) return fail(data.message());
+    std::fputs(budgetCsv(*data).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : fail("cannot write to standard output");
   }
   // The disk of that year: the one in the data drive, else one of disks/.
@@ -99,37 +91,31 @@ int exportCsv(const fs::path& folder, const Disk& dataDisk, const std::optional<
   for (const fs::path& p : shelf) candidates.push_back(dataDisk.with(p, p.string()));
   std::string firstError;
   for (const Disk& disk : candidates) {
-    if (!readBudgetDisk(disk, data, error)) {
-      if (firstError.empty()) firstError = error;
+    const core::Expected<core::BudgetData> data = readBudgetDisk(disk);
+    if (!data) {
+      if (firstError.empty()) firstError = data.message();
       continue;
     }
-    if (trimmed(data.year) != *year) continue;
-    std::fputs(budgetCsv(data).c_str(), stdout);
+    if (trimmed(data->year) != *year) continue;
+    std::fputs(budgetCsv(*data).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : fail("cannot write to standard output");
   }
   return fail("no budget data disk of " + *year + " in " + dataDisk.shown + " or " + (folder / "disks").string() +
               (firstError.empty() ? "" : " (" + firstError + ")"));
 }
 
-// The files of a transaction disk; false with the fault in `error`.
-bool readTransactionDisk(const Disk& disk, TransactionDisk& t, std::string& error) {
+// The files of a transaction disk.
+core::Expected<TransactionDisk> readTransactionDisk(const Disk& disk) {
   std::string missing = disk.missing(kTransactionFiles);
-  if (!missing.empty()) {
-    error = disk.shown + " is not a transaction data disk: " + missing + " missing";
-    return false;
-  }
+  if (!missing.empty()) return core::fail(disk.shown + " is not a transaction data disk: " + missing + " missing");
   core::Expected<formats::StoredTransactionDisk> stored = formats::readStoredDisk(disk.drives, disk.letter);
-  if (!stored) {
-    error = disk.damaged(stored.where());
-    return false;
-  }
+  if (!stored) return core::fail(disk.damaged(stored.where()));
+  TransactionDisk t;
   t.accounts = stored->accounts;
   t.records = std::move(stored->records);
   std::optional<std::string> titles = disk.read("trcat.dat");
-  if (!titles || formats::decodeTitles(*titles, t.titles) != formats::ItemStatus::Ok) {
-    error = disk.damaged("trcat.dat");
-    return false;
-  }
+  if (!titles || formats::decodeTitles(*titles, t.titles) != formats::ItemStatus::Ok)
+    return core::fail(disk.damaged("trcat.dat"));
   // alcat.dat only names the asset and liability codes; without it they
   // are named by their codes.
   if (std::optional<std::string> assets = disk.read("alcat.dat")) t.assetEntries = formats::readableAssetEntries(*assets);
@@ -147,7 +133,7 @@ bool readTransactionDisk(const Disk& disk, TransactionDisk& t, std::string& erro
   std::tm local{};
   localtime_r(&now, &local);
   t.today = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-  return true;
+  return t;
 }
 
 int thisYear() {
@@ -163,10 +149,9 @@ int printed(const std::string& text) {
 }
 
 int exportJournal(const Disk& disk) {
-  TransactionDisk t;
-  std::string error;
-  if (!readTransactionDisk(disk, t, error)) return fail(error);
-  return printed(journal(t, thisYear()));
+  const core::Expected<TransactionDisk> t = readTransactionDisk(disk);
+  if (!t) return fail(t.message());
+  return printed(journal(*t, thisYear()));
 }
 
 // The named diskettes of disks/ as one journal. A name is a diskette's
@@ -180,11 +165,10 @@ int exportChain(const fs::path& folder, const std::vector<std::string>& names) {
       return fail("a DISK is the name of a diskette in " + (folder / "disks").string() + ", not " + name);
     const fs::path path = folder / "disks" / name;
     if (!fs::is_directory(path, ec)) return fail("there is no diskette " + name + " in " + (folder / "disks").string());
-    NamedDisk d{name, {}};
-    std::string error;
     const Disk disk{drives.withDiskette('B', path), 'B', "diskette " + name};
-    if (!readTransactionDisk(disk, d.disk, error)) return fail(error);
-    disks.push_back(std::move(d));
+    core::Expected<TransactionDisk> read = readTransactionDisk(disk);
+    if (!read) return fail(read.message());
+    disks.push_back({name, std::move(*read)});
   }
   return printed(chainJournal(std::move(disks), thisYear()));
 }

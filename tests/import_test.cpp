@@ -540,7 +540,9 @@ TEST_F(Import, AWriteFailingPartWayLeavesTheDiskBeforeOrAfterTheImport) {
     auto before = diskFiles();
     fs::rename(t.drive('B') / failing, t.folder / "kept");
     fs::create_directory(t.drive('B') / failing);
-    EXPECT_FALSE(statements::apply(t.machine->drives(), book, plan, error));
+    const core::Status applied = statements::apply(t.machine->drives(), book, plan);
+    EXPECT_FALSE(applied);
+    if (!applied) error = applied.message();
     fs::remove(t.drive('B') / failing);
     fs::rename(t.folder / "kept", t.drive('B') / failing);
     if (records().empty()) {
