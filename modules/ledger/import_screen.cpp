@@ -339,7 +339,8 @@ void importStatement(common::Session& s) {
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
   if (!previewConfirmed(s, lines) || plan.imported == 0) return;
   common::showPrompt(s, "IMPORTING");
-  if (!statements::apply(s.machine.drives(), book, plan, error)) return tellWhole(s, error);
+  if (const core::Status applied = statements::apply(s.machine.drives(), book, plan); !applied)
+    return tellWhole(s, applied.message());
   tellWhole(s, plan.summary());
 }
 
