@@ -208,6 +208,17 @@ bool readTransactionDisk(const Disk& disk, const std::string& shown, Transaction
   if (std::optional<std::string> info = disk.read("STMTINFO.TXT")) readStatementCurrencies(*info, t);
   if (std::optional<std::string> kept = disk.read(formats::kReconciliationFile))
     t.reconciliations = formats::decodeReconciliations(*kept, &t.reconciliationProblem);
+  // AUTOTR.DAT's kept records become periodic transactions; a disk without
+  // the file has none.
+  if (std::optional<std::string> autos = disk.read(formats::kAutoFileName)) {
+    const formats::AutoFile file = formats::decodeAutoFile(*autos);
+    for (const formats::AutoSlot& slot : file.slots)
+      if (slot.kept()) t.automatic.push_back(slot.entry);
+  }
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  t.today = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
   return true;
 }
 

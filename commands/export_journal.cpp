@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "commands/export_periodic.h"
 #include "core/calendar.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "core/years.h"
 #include "formats/transaction_book.h"
 #include "platform/cp437.h"
 
@@ -351,6 +353,10 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     }
     out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings, e.commodity);
   }
+  out += periodicTransactions(disk.automatic, disk.today,
+                              {[&](std::string_view id) { return names.account(id); },
+                               [&](std::string_view code) { return names.split(code); },
+                               [](std::string_view text) { return cleanText(text, ";"); }});
   return out;
 }
 
@@ -382,9 +388,11 @@ std::string chainJournal(std::vector<NamedDisk> disks, int todayYear) {
   for (std::size_t i = 0; i < disks.size(); ++i) order.push_back({chainPlace(disks[i].disk, todayYear), i});
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A continuing disk carries its automatic transactions whole: only the
+  // last disk of the chain says what is still to come.
+  for (std::size_t k = 0; k + 1 < order.size(); ++k) disks[order[k].second].disk.automatic.clear();
   std::string out;
-  for (const auto& [place, i] : order)
-  {
+  for (const auto& [place, i] : order) {
     std::string shown = disks[i].name;
     for (char& c : shown)
       if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "formats/auto_transactions.h"
 #include "formats/reconciliations.h"
 #include "formats/transaction_records.h"
 
@@ -21,6 +22,10 @@ struct TransactionDisk {
   std::map<std::string, std::string> currencies;    // account ID: its statements' currency (STMTINFO.TXT)
   std::vector<formats::Reconciliation> reconciliations;  // RECONCIL.TXT
   std::string reconciliationProblem;                 // its first damaged line, "" when none
+  // AUTOTR.DAT's kept records, written as periodic transactions (today
+  // bounds the occurrences a period cannot say, see export_periodic.h).
+  std::vector<formats::AutoTransaction> automatic;
+  formats::Day today;
 };
 
 // The currencies that STMTINFO.TXT keeps ("ID currency=EUR" lines).
