@@ -28,6 +28,7 @@ std::vector<std::size_t> lineStarts(std::string_view bytes) {
 void drawList(common::Session& s, const std::vector<RuleLine>& rules, int top, int current) {
   s.clearWorkArea(3);
   s.printAt(4, 3, "RULES.TXT: A DESCRIPTION HOLDING THE TEXT TAKES THE CODE OF THE FIRST RULE");
+  s.printAt(5, 3, " LINE  RULE");
   for (int i = 0; i < kRows && top + i < int(rules.size()); ++i) {
     const RuleLine& r = rules[std::size_t(top + i)];
     std::string text = std::to_string(r.line + 1);
@@ -37,7 +38,7 @@ void drawList(common::Session& s, const std::vector<RuleLine>& rules, int top, i
     s.printAt(kFirstRow + i, 3, text);
     s.setNormalColors();
   }
-  s.printAt(23, 3, "LINE  RULE   (COMMENTS AND BLANK LINES STAY AS THEY ARE)");
+  s.printAt(23, 3, "THE FILE'S COMMENTS AND BLANK LINES STAY AS THEY ARE");
 }
 
 }  // namespace
