@@ -276,7 +276,7 @@ void importStatement(common::Session& s) {
   const fs::path folder = s.machine.drives().machineFolder() / "imports";
   std::vector<std::string> files = statementFiles(folder);
   if (files.empty())
-    return tell(s, "NO STATEMENT FILE: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV IN THE FOLDER imports");
+    return tell(s, "NO STATEMENT FILE IN imports: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV THERE");
   s.clearWorkArea(3);
   s.printAt(3, 2, "BANK STATEMENTS IN THE FOLDER imports OF THE MACHINE FOLDER");
   std::vector<std::string> shown;
