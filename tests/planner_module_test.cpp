@@ -271,3 +271,30 @@ TEST(Planner, ASaveRefusesADiskThatHoldsOtherPlans) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Planner, EscWithFiguresTypedAsksBeforeThrowingThemAway) {
+  TestMachine t;
+  putDisk(t);
+  fromMainMenu(t);
+  plansItem(t, 2).type("CAR").enter().type("500").esc();
+  ASSERT_EQ(t.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 3, 77)), "LEAVE THE PLAN WITHOUT SAVING IT?(Y/N)");
+
+  TestMachine no;
+  putDisk(no);
+  fromMainMenu(no);
+  plansItem(no, 2).type("CAR").enter().type("500").esc().type("n");
+  ASSERT_EQ(no.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(no.text(7, 46, 12)), "500");  // still in the worksheet, the figures kept
+
+  TestMachine untouched;
+  putDisk(untouched);
+  fromMainMenu(untouched);
+  plansItem(untouched, 2).esc();
+  ASSERT_EQ(untouched.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(untouched.row(25)), "<← →> SELECT MENU  <Enter> PULL-DOWN MENU");
+}
+
+}  // namespace
