@@ -84,11 +84,14 @@ bool loadPlanner(Session& s, formats::PlannerBook& book) {
 
 bool savePlanner(Session& s, formats::PlannerBook& book) {
   const formats::PlannerBytes b = formats::encodePlanner(book);
-  const std::vector<platform::FileImage> images = {{formats::kPlanListFile, b.list},
-                                                   {formats::kPlanHeaderFile, b.headers},
+  // ws.inf, the list, goes last: a save cut short after the records keeps
+  // the old list, which never names a record the new files lack when a
+  // plan was added.
+  const std::vector<platform::FileImage> images = {{formats::kPlanHeaderFile, b.headers},
                                                    {formats::kPlanFiguresFile, b.figures},
                                                    {formats::kPlanItemsFile, b.items},
-                                                   {formats::kPlanTextFile, b.text}};
+                                                   {formats::kPlanTextFile, b.text},
+                                                   {formats::kPlanListFile, b.list}};
   platform::Drives& drives = s.machine.drives();
   // The disk holds the plans the book was read from (a missing ws.inf or
   // ws.dat reads as empty: the files the user agreed to start).
