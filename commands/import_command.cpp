@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/expected.h"
 #include "platform/folder_lock.h"
 #include "platform/machine.h"
 #include "start/machine_folder.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr std::size_t kLargestStatement = 64u << 20;
 
-const char kUsage[] = "usage: budget import FOLDER STATEMENT [--account ID] [--csv MAPPING]";
+const char kUsage[] =
+    "usage: budget import FOLDER STATEMENT [--account ID] [--csv MAPPING] [--date-format PATTERN]";
 
 // The machine without a screen or keyboard: only its drives and its
 // configuration are used here.
@@ -37,38 +39,34 @@ class NoConsole : public platform::Console {
 };
 
 // The statement file: a regular file, read whole.
-bool readStatement(const std::string& path, std::string& out, std::string& error) {
+core::Expected<std::string> readStatement(const std::string& path) {
+  std::string out;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error = "cannot open the statement " + path + ": " + std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return core::fail("cannot open the statement " + path + ": " + std::strerror(errno));
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    error = "the statement " + path + " is not a file";
-    return false;
+    return core::fail("the statement " + path + " is not a file");
   }
   if (std::size_t(st.st_size) > kLargestStatement) {
     ::close(fd);
-    error = "the statement " + path + " is larger than 64 MB; no bank statement is";
-    return false;
+    return core::fail("the statement " + path + " is larger than 64 MB; no bank statement is");
   }
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = "cannot read the statement " + path + ": " + std::strerror(errno);
+      const int err = errno;
       ::close(fd);
-      return false;
+      return core::fail("cannot read the statement " + path + ": " + std::strerror(err));
     }
     if (n == 0) break;
     out.append(buffer, std::size_t(n));
     if (out.size() > kLargestStatement) break;
   }
   ::close(fd);
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -80,7 +78,7 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   };
   std::vector<std::string> plain;
   statements::ImportRequest request;
-  bool haveAccount = false, haveMapping = false;
+  bool haveAccount = false, haveMapping = false, haveDateFormat = false;
   for (int i = 0; i < argc; ++i) {
     std::string a = args[i];
     auto value = [&](const std::string& option, std::string& into, bool& seen) {
@@ -100,6 +98,9 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
     } else if (a == "--csv" || a.rfind("--csv=", 0) == 0) {
       if (!value("--csv", request.csvMapping, haveMapping) || request.csvMapping.empty())
         return fail(std::string("--csv takes a mapping once; ") + kUsage);
+    } else if (a == "--date-format" || a.rfind("--date-format=", 0) == 0) {
+      if (!value("--date-format", request.dateFormat, haveDateFormat) || request.dateFormat.empty())
+        return fail(std::string("--date-format takes a pattern once, as DD/MM/YYYY; ") + kUsage);
     } else if (a == "--help") {
       std::fprintf(out, "%s\n", kUsage);
       return 0;
@@ -127,10 +128,12 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   NoConsole console;
   platform::Machine machine(folder, config, console);
   core::SharedState state;
-  if (!start::initialState(machine, state, error)) return fail("cnfg.lx1: " + error);
+  if (!start::initialState(machine, state, error)) return fail(error);  // the line names cnfg.lx1
   char drive = state.dataLetter();
 
-  if (!readStatement(plain[1], request.statementBytes, error)) return fail(error);
+  core::Expected<std::string> statement = readStatement(plain[1]);
+  if (!statement) return fail(statement.message());
+  request.statementBytes = std::move(*statement);
   request.statementName = std::filesystem::path(plain[1]).filename().string();
 
   const platform::Drives& drives = machine.drives();
@@ -139,9 +142,8 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
     return fail(statements::describeLoadFailure(e, drive));
   statements::ImportPlan plan;
   if (!statements::plan(drives, drive, book, request, plan, error)) return fail(error);
-  if (!statements::apply(drives, book, plan, error)) return fail(error);
-  const std::string check = plan.balanceCheck();
-  std::fprintf(out, "%s%s%s\n", plan.summary().c_str(), check.empty() ? "" : "; ", check.c_str());
+  if (const core::Status applied = statements::apply(drives, book, plan); !applied) return fail(applied.message());
+  std::fprintf(out, "%s\n", plan.summary().c_str());
   return 0;
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/expected.h"
 #include "formats/transaction_book.h"
 #include "platform/drives.h"
+#include "statements/statement.h"
 
 namespace statements {
 
@@ -18,6 +20,7 @@ struct ImportRequest {
   std::string statementBytes;  // the whole file
   std::string accountId;       // "" lets the statement's account number or a sole account decide
   std::string csvMapping;      // "" uses the file's header or the mapping remembered for the account
+  std::string dateFormat;      // a date-format= pattern for CSV and QIF; "" lets the dates decide
 };
 
 // One statement transaction as the preview shows it.
@@ -48,20 +51,36 @@ struct ImportPlan {
   int imported = 0;     // records to be written
   int duplicates = 0;   // rows skipped as already on the disk
   int withoutCode = 0;  // records to be written with code 0000
-  int matched = 0;      // rows that clear a record typed by hand
+  // The summary's further counts, after its first part, each shown as
+  // ", NAME N" when N is not 0.
+  struct Count {
+    std::string name;
+    int n = 0;
+  };
+  std::vector<Count> counts;
+  std::vector<std::string> warnings;  // shown after the counts, each after "; "
 
-  // The statement's closing balance (OFX LEDGERBAL, a CSV Balance column)
-  // and the account's cleared balance on its date before the import.
-  bool closingKnown = false;
-  long closingCents = 0;
-  std::string closingDate;  // MM/DD/YY
+  // The balance the statement gives at its end, and its date.
+  std::optional<long long> closingCents;
+  statements::Date closingDate;
+  // Rows that clear a record typed by hand (the count "matched"), and the
+  // account's cleared balance on the closing date before the import.
+  int matched = 0;
   long clearedBefore = 0;
   // The cleared balance on the closing date once the plan is applied.
   long clearedAtClosing() const;
   // "" without a closing balance; else whether the cleared balance agrees:
   // "closing balance 2,545.00 on 06/30/26 agrees with the cleared balance"
-  // or "... differs from the cleared balance 2,540.00 by 5.00".
+  // or "... differs from the cleared balance 2,540.00 by 5.00". It is the
+  // last of the warnings.
   std::string balanceCheck() const;
+
+  // A file of several accounts: the plans of the accounts after this one,
+  // and the statements left out because no account has their number.
+  std::vector<ImportPlan> alsoAccounts;
+  std::vector<std::string> leftOut;
+  // The refusal asks for the date form (the dates read two ways).
+  bool askDateForm = false;
 
   // What apply writes: the new records (their balance fields are the
   // book's), and our own files, whole ("" when unchanged).
@@ -69,23 +88,13 @@ struct ImportPlan {
   std::vector<formats::TransactionRecord> records;
   std::string fitidFile;    // FITIDS.TXT
   std::string mappingFile;  // CSVMAPS.TXT
+  std::string infoFile;     // STMTINFO.TXT
 
   // The command's line: "imported N, duplicates skipped M, without index
-  // code K, matched J".
+  // code K", the further counts, the warnings; for several accounts the
+  // totals, then each account's.
   std::string summary() const;
 };
-
-// A statement line matches a record typed by hand when the account, the
-// amount and the direction are the same, the record is not cleared, and it
-// is dated from kMatchDaysBefore days before the line to kMatchDaysAfter
-// after (the bank books later); of several, the nearest in date, then the
-// first. One record matches at most one line.
-constexpr int kMatchDaysBefore = 7;
-constexpr int kMatchDaysAfter = 3;
-
-// Undoes the match of row `row`: the line becomes a new record. False when
-// the row is no match.
-bool unmatch(ImportPlan& plan, std::size_t row);
 
 // Reads the statement, and RULES.TXT, FITIDS.TXT and CSVMAPS.TXT of the
 // disk in `drive` (whose records `book` holds), and plans the import. On a
@@ -99,9 +108,20 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
 // writes FITIDS.TXT and CSVMAPS.TXT. A failure or a kill part way leaves
 // the disk's records as before or after; FITIDS.TXT only ever names
 // records on the disk (a missing line is made up for by the comparison of
-// account, date, amount and description). False with one line.
-bool apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan,
-           std::string& error);
+// account, date, amount and description). A failure says it in one line.
+core::Status apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan);
+
+// A statement line matches a record typed by hand when the account, the
+// amount and the direction are the same, the record is not cleared, and it
+// is dated from kMatchDaysBefore days before the line to kMatchDaysAfter
+// after (the bank books later); of several, the nearest in date, then the
+// first. One record matches at most one line.
+constexpr int kMatchDaysBefore = 7;
+constexpr int kMatchDaysAfter = 3;
+
+// Undoes the match of row `row` of the plan's own account: the line
+// becomes a new record. False when the row is no match.
+bool unmatch(ImportPlan& plan, std::size_t row);
 
 // One line for a book that did not load.
 std::string describeLoadFailure(const formats::BookError& e, char drive);

@@ -83,7 +83,7 @@ TEST(ImportMatch, TheStatementClearsTheRecordsTypedByHandInsteadOfDoublingThem) 
   }
   // The same statement again: nothing new, nothing matched twice.
   EXPECT_EQ(runImport(t, "june.csv", bankCsv()),
-            "imported 0, duplicates skipped 11, without index code 0, matched 0; "
+            "imported 0, duplicates skipped 11, without index code 0; "
             "closing balance 855.50 on 06/14/26 agrees with the cleared balance\n");
   EXPECT_EQ(loadBook(t).recordCount(), 11);
 }
@@ -108,7 +108,7 @@ TEST(ImportMatch, OnlyTheSameAmountAndDirectionWithinTheWindowMatchesAndOneRecor
   EXPECT_EQ(plan.rows[1].matchedRecord, -1);
   EXPECT_EQ(plan.matched, 1);
   EXPECT_EQ(plan.imported, 1);
-  EXPECT_FALSE(plan.closingKnown);
+  EXPECT_FALSE(plan.closingCents.has_value());
   EXPECT_EQ(plan.balanceCheck(), "");
 }
 
@@ -134,13 +134,13 @@ TEST(ImportMatch, TheOfxLedgerBalanceAgreesOrTheLineSaysByHowMuchItDiffers) {
   TestMachine agrees;
   writeDisk(agrees, {});
   EXPECT_EQ(runImport(agrees, "june.ofx", ofxWithBalance("3150.00")),
-            "imported 2, duplicates skipped 0, without index code 2, matched 0; "
+            "imported 2, duplicates skipped 0, without index code 2; "
             "closing balance 3,150.00 on 06/30/26 agrees with the cleared balance\n");
 
   TestMachine differs;
   writeDisk(differs, {record(fields("CH", "", "060526", "Cheque not yet cashed", 4000, "0401"))});
   EXPECT_EQ(runImport(differs, "june.ofx", ofxWithBalance("3110.50")),
-            "imported 2, duplicates skipped 0, without index code 2, matched 0; "
+            "imported 2, duplicates skipped 0, without index code 2; "
             "closing balance 3,110.50 on 06/30/26 differs from the cleared balance 3,150.00 by -39.50\n");
   EXPECT_EQ(loadBook(differs).recordCount(), 3);  // a warning, not a refusal
 }
@@ -161,7 +161,7 @@ TEST(ImportMatch, ThePreviewShowsEachMatchAndDelUndoesItBeforeY) {
   choose(fromMainMenu(t), 3, 1).enter().enter().down().press(kw::kDel);
   ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(trimmed(t.text(2, 3, 77)), "IMPORT THESE 2 TRANSACTIONS?(Y/N)");
-  EXPECT_EQ(trimmed(t.row(23)), "imported 2, duplicates skipped 0, without index code 2, matched 0");
+  EXPECT_EQ(trimmed(t.row(23)), "imported 2, duplicates skipped 0, without index code 2");
 
   choose(fromMainMenu(t), 3, 1).enter().enter().type("y");
   ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);

@@ -128,10 +128,10 @@ TEST_F(UserRoad, ImportAStatementInTheModuleAndGiveTheRestACode) {
   ASSERT_TRUE(waitRow(2, "IMPORT THESE 3 TRANSACTIONS?(Y/N)")) << screen();
   EXPECT_EQ(text(5, 2, 78), "06/01/26 PAYROLL ACME                      3,100.00 0101 INCOME / Salary/Wages");
   EXPECT_EQ(text(7, 2, 78), "06/12/26 CITY POWER 0042                     -61.20 0000 (NO CODE YET)        ");
-  EXPECT_EQ(e2e::trimmed(row(23)), "imported 3, duplicates skipped 0, without index code 1, matched 0");
+  EXPECT_EQ(e2e::trimmed(row(23)), "imported 3, duplicates skipped 0, without index code 1");
   EXPECT_EQ(driveBytes('B', "TRANSACT.DAT"), "");  // nothing before the Y
   keys({"y"});
-  ASSERT_TRUE(waitRow(2, "imported 3, duplicates skipped 0, without index code 1, matched 0")) << screen();
+  ASSERT_TRUE(waitRow(2, "imported 3, duplicates skipped 0, without index code 1")) << screen();
   keys({"Enter"});
   ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
 
@@ -158,6 +158,41 @@ TEST_F(UserRoad, ImportAStatementInTheModuleAndGiveTheRestACode) {
   EXPECT_EQ(records.substr(256, 82),
             "RA1     061226CITY POWER 0042                  6120   495443   61200302    0000000");
   EXPECT_EQ(driveBytes('B', "GENERAL.INF").substr(136, 10), "0004954.43");
+}
+
+}  // namespace
+
+namespace {
+
+// Changing a record's amount in a real terminal: 99 typed over 132.45 is
+// 99.00, and its one split follows.
+TEST_F(UserRoad, TypingOverARecordsAmountReplacesIt) {
+  writeAccountDisk(drive('B'));
+  std::string record = " A1101  061026Corner market                   13245   186755";
+  record += "  132450401" + e2e::repeatedText("    0000000", 5) + "  ";
+  e2e::spill(drive('B') / "TRANSACT.DAT", record);
+  e2e::spill(drive('B') / "TRECORD.CNT", std::string("\x01\x00\x01\x00\x00\x00", 6));
+  startSuite();
+  keys({"Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(1, " Transaction Entry")) << screen();
+  ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
+  keys({"Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(2, "CHOOSE THE ACCOUNT WHOSE REGISTER YOU WANT")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(6, "Corner market")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(4, "CHANGE RECORD 1")) << screen();
+  keys({"Enter", "Enter", "Enter"});
+  type("99");
+  ASSERT_TRUE(waitText(9, 22, "99        ")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitText(13, 10, "99.00")) << screen();
+  keys({"Enter", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(6, "-99.00")) << screen();
+  EXPECT_EQ(text(6, 2, 78), "06/10/26 101   Corner market                         -99.00      1,901.00 0401");
+  const std::string saved = driveBytes('B', "TRANSACT.DAT");
+  ASSERT_EQ(saved.size(), 128u);
+  EXPECT_EQ(saved.substr(44, 38), "   9900   190100   99000401    0000000");
 }
 
 }  // namespace
