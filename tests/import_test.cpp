@@ -448,6 +448,24 @@ TEST_F(Import, AStatementOfAnotherAccountNumberIsWarnedAbout) {
                    "not account A1's (111-222)\n");
 }
 
+TEST_F(Import, TheGuidesWorkedMappingsImportAsItSays) {
+  Result r = import("uk.csv", "Date,Type,Description,Paid Out,Paid In,Balance\n03/02/2026,DEB,CORNER SHOP,4.20,,995.80\n"
+                              "13/02/2026,FPI,ACME LTD SALARY,,1800.00,2795.80\n", {"--account", "A1"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(records()[0], record("A1", "", "020326", "CORNER SHOP", "    420", "    99580", "0000"));
+  r = import("konto.csv",
+             "Kontoauszug 333-444\nBuchungstag;Valuta;Auftraggeber;Verwendungszweck;Betrag (EUR)\n"
+             "02.03.2026;02.03.2026;Vermieter GmbH;Miete M\xC3\xA4rz;-500,00\n03.03.2026;03.03.2026;;Kontof\xC3\xBChrung;-4,90\n",
+             {"--account", "A2", "--csv", "skip=1,date=Buchungstag,description=Auftraggeber|Verwendungszweck,amount=Betrag"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(records()[3], record("A2", "", "030326", "Kontof\x81hrung", "    490", "      000", "0000"));
+  EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 csv-dates=day-first\r\nA2 currency=EUR\r\n");
+  const char card[] = "Date,Description,Amount\nJan 2 2026,BOOKSHOP,12.50\nJan 5 2026,PAYMENT - THANK YOU,-100.00\n";
+  r = import("card.csv", card, {"--account", "A1", "--csv", "sign=negate"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(records()[4], record("A1", "", "010226", "BOOKSHOP", "   1250", "    98750", "0000"));
+}
+
 TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
   std::string twelve;
   for (int i = 0; i < 40; ++i) twelve += "2026-03-01,x,-1.00\n";
