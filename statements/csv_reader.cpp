@@ -248,8 +248,10 @@ Header headerColumns(const std::vector<std::string>& row) {
       if (rank >= 0 && !field) field = column;
       return rank >= 0;
     };
-    bool money = first(c.amount, rankIn(kAmountNames, name)) | first(c.debit, rankIn(kDebitNames, name)) |
-                 first(c.credit, rankIn(kCreditNames, name));
+    bool amount = first(c.amount, rankIn(kAmountNames, name));
+    bool debit = first(c.debit, rankIn(kDebitNames, name));
+    bool credit = first(c.credit, rankIn(kCreditNames, name));
+    bool money = amount || debit || credit;
     first(c.type, rankIn(kTypeNames, name));
     first(c.balance, rankIn(kBalanceNames, name));
     first(c.currency, rankIn(kCurrencyNames, name));
