@@ -445,13 +445,13 @@ bool csvHasHeader(std::string_view bytes) {
   return firstRow(b, detectSeparator(b), row) && headerColumns(row).columns.complete();
 }
 
-std::vector<std::vector<std::string>> csvFirstRows(std::string_view bytes, std::size_t count, char separator) {
-  std::string_view b = withoutBom(bytes);
+std::vector<std::vector<std::string>> csvFirstRows(std::string_view bytes, std::size_t count, int skip) {
+  std::string_view b = afterLines(withoutBom(bytes), skip);
   if (binaryByte(b)) return {};
   Rows r;
   r.limit = count;
   std::string ignored;
-  parseRows(b, 1, separator ? separator : detectSeparator(b), r, ignored);
+  parseRows(b, skip + 1, detectSeparator(b), r, ignored);
   return r.rows;
 }
 
