@@ -122,13 +122,14 @@ std::vector<std::string> wrapped(std::string_view text) {
 
 // A message too long for the prompt line, whole: wrapped at blanks over
 // the work area, until a key.
-void tellWhole(common::Session& s, std::string_view message) {
+void tellWhole(common::Session& s, std::string_view message,
+               std::string_view heading = "THE STATEMENT CANNOT BE IMPORTED SO:") {
   if (message.size() <= 78) return tell(s, message);
   s.screen.clearWorkArea(3);
   std::vector<std::string> lines = wrapped(message);
   for (std::size_t i = 0; i < lines.size() && i < 18; ++i) s.screen.printAt(4 + int(i), 3, lines[i]);
   common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, "THE STATEMENT CANNOT BE IMPORTED SO:");
+  common::showPrompt(s, heading);
   s.keyboard.readKey();
   s.screen.clearPromptLine();
   s.screen.clearWorkArea(3);
@@ -293,7 +294,7 @@ void importStatement(common::Session& s) {
   const fs::path folder = s.machine.drives().machineFolder() / "imports";
   std::vector<std::string> files = statementFiles(folder);
   if (files.empty())
-    return tell(s, "NO STATEMENT FILE: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV IN THE FOLDER imports");
+    return tell(s, "NO STATEMENT FILE: SAVE THE BANK'S .OFX, .QFX, .QIF OR .CSV IN imports");
   s.clearWorkArea(3);
   s.printAt(3, 2, "BANK STATEMENTS IN THE FOLDER imports OF THE MACHINE FOLDER");
   std::vector<std::string> shown;
@@ -307,7 +308,7 @@ void importStatement(common::Session& s) {
   statements::ImportRequest request;
   request.statementName = name;
   if (!readStatement(folder / name, request.statementBytes))
-    return tell(s, "THE FILE " + shown[std::size_t(chosen)] + " CANNOT BE READ");
+    return tellWhole(s, "THE FILE " + shown[std::size_t(chosen)] + " CANNOT BE READ", "THE FILE CANNOT BE READ");
 
   formats::TransactionBook book;
   if (!loadBook(s, book)) return;
@@ -348,7 +349,14 @@ void importStatement(common::Session& s) {
   s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
   for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
-  s.printAt(23, 2, padded(plan.summary(), 78));
+  // The count line, with its warnings, whole: rows 22 to 24 when it is long.
+  const std::string summary = plan.summary();
+  if (summary.size() <= 78) {
+    s.screen.printAt(23, 2, padded(summary, 78));
+  } else {
+    std::vector<std::string> parts = wrapped(summary);
+    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) s.screen.printAt(22 + int(i), 2, padded(parts[i], 78));
+  }
   common::showPrompt(s, plan.imported == 0 ? "NOTHING NEW TO IMPORT: PRESS N"
                      : plan.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)"
                                           : "IMPORT THESE " + std::to_string(plan.imported) +
@@ -357,7 +365,7 @@ void importStatement(common::Session& s) {
   if (!previewConfirmed(s, lines) || plan.imported == 0) return;
   common::showPrompt(s, "IMPORTING");
   if (!statements::apply(s.machine.drives(), book, plan, error)) return tellWhole(s, error);
-  tellWhole(s, plan.summary());
+  tellWhole(s, plan.summary(), "THE STATEMENT IS IMPORTED:");
 }
 
 }  // namespace modules::ledger
