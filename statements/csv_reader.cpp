@@ -216,8 +216,9 @@ struct Columns {
   std::vector<int> description;
   bool joined = false;
   bool complete() const { return date && !description.empty() && (amount || (debit && credit)); }
+  // The columns a row must reach; the balance and currency are read where it has them.
   int widest() const {
-    int w = std::max({date, amount, debit, credit, type, balance, currency});
+    int w = std::max({date, amount, debit, credit, type});
     for (int d : description) w = std::max(w, d);
     return w;
   }
@@ -636,8 +637,8 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
         }
         t.description += (t.description.empty() ? "" : " ") + part;
       }
-      if (c.balance) t.balanceAfter = parseAmount(row[std::size_t(c.balance - 1)], comma);
-      if (c.currency && out.currency.empty()) {
+      if (c.balance && int(row.size()) >= c.balance) t.balanceAfter = parseAmount(row[std::size_t(c.balance - 1)], comma);
+      if (c.currency && int(row.size()) >= c.currency && out.currency.empty()) {
         std::string cur = core::trimmed(row[std::size_t(c.currency - 1)], core::kWhiteSpace);
         if (cur.size() == 3 && std::all_of(cur.begin(), cur.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
           out.currency = cur;
