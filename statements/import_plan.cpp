@@ -407,7 +407,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       return false;
     }
     if (!DatePattern::parse(request.dateFormat, forced, error)) {
-      error = "--" + error;
+      error = "--date-format" + error.substr(std::string_view("date-format=").size());
       return false;
     }
   }

@@ -487,6 +487,11 @@ TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
       {"no such account", "a.csv", "Date,Description,Amount\n", {"--account", "Z9"}, "the transaction disk has no account Z9"},
       {"unknown option", "a.csv", "", {"--acount", "A1"}, "unknown option --acount"},
       {"mapping for a qif", "a.qif", "!Type:Bank\n", {"--csv", "date=1,description=2,amount=3"}, "--csv is for CSV statements; a.qif is QIF"},
+      {"date form", "a.csv", "Date,Description,Amount\n", {"--account", "A1", "--date-format", "DD/QQ/YYYY"}, "--date-format: \"Q\" is no field (DD, D, MM, M, MMM, YYYY, YY)"},
+      {"date form for an ofx", "a.ofx", kOfx1, {"--date-format", "DD/MM/YYYY"}, "--date-format is for CSV and QIF statements; a.ofx is OFX"},
+      {"qif dates both ways", "a.qif", "!Type:Bank\nD03/04/2026\nT-1\n^\n", {"--account", "A1"}, "a.qif line 2: the date \"03/04/2026\" reads as 3 April 2026 (day first) or as March 4, 2026 (month first); give --date-format DD/MM/YYYY or --date-format MM/DD/YYYY"},
+      {"csv of two orders", "a.csv", "Date,Description,Amount\n13/04/2026,x,1\n04/13/2026,y,1\n", {"--account", "A1"}, "a.csv line 2: the date \"13/04/2026\" reads only day first, but line 3's \"04/13/2026\" only month first"},
+      {"type word", "a.csv", "Date,Description,Amount,DR/CR\n2026-03-01,x,1.00,?\n", {"--account", "A1"}, "a.csv line 2: the type \"?\" is neither debit nor credit"},
   };
   auto before = diskFiles();
   for (const Refusal& c : cases) {
