@@ -27,7 +27,8 @@
 // two integers kept as read.
 //
 // ALGENRL.INF, records of 40 bytes (160 of them); a record of blanks is
-// free. A used record belongs to an item:
+// free. A used record belongs to an item (one beyond the count is not
+// read):
 //   1-4    the item's record number, 4 digits
 //   5      "L" loan terms, "K" a link to a transaction disk's account
 //   loan:  6-15  principal in cents (right-aligned, as the values)
@@ -47,7 +48,8 @@
 // The file's size is the history's room (166 months as made); when it is
 // full the oldest month gives way.
 //
-// A save writes all four files, each atomically, ARECORD.CNT last.
+// A save writes all four files, each atomically, ARECORD.CNT last; the
+// old count then still reads whatever other files are already new.
 #pragma once
 
 #include <cstdint>

@@ -75,7 +75,10 @@ TEST(WorthItems, AddedWithThePickListRevaluedRenamedAndDeletedOnTheDisk) {
   const std::string cnt = t.readFile('B', "ARECORD.CNT");
   EXPECT_EQ(cnt, std::string("\x03\0\0\0\0\0", 6));
   const std::string items = t.readFile('B', "ASSTLIAB.DAT");
-  ASSERT_EQ(items.size(), 270u);
+  // Three items; the fourth record, blank, stays until the next save so
+  // that the old count never reads past the file.
+  ASSERT_EQ(items.size(), 360u);
+  EXPECT_EQ(items.substr(270), std::string(90, ' '));
   EXPECT_EQ(items.substr(0, 90), padded("0001Our House", 54) + "     000061526" + "1130" + "061526" +
                                      "     000" + "    ");
   EXPECT_EQ(items.substr(180, 90), padded("0003Savings Accounts", 54) + "23456789063026" + "1030" + "061526" +

@@ -52,6 +52,7 @@ void run(common::Session& s) {
   s.screen.clearWorkArea(3);
   balanceSheet(s);
   s.clearPromptLine();
+  s.screen.clearWorkArea(3);
   returnToMainMenu(s);
 }
 

@@ -20,6 +20,7 @@ using common::Session;
 using common::keyline::kMenu;
 
 void returnToMainMenu(Session& s) {
+  s.screen.clearWorkArea(3);
   s.chain.startWithRetry("mainmenu", "PROGRAM DISK 1", kMenu, [&] {
     s.state.lastMenu = core::last_menu::kMainFunctions;
     return true;
