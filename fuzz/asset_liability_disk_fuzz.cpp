@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/asset_liability_disk.h"
 #include "formats/balance_sheet.h"
@@ -50,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   formats::updateLoanValues(again, {2026, 6, 15});
   formats::StatementTemplate t;
   const formats::BalanceSheet sheet = formats::buildBalanceSheet(t, again, {2026, 6, 15}, again.history.back(), 2026);
-  if (sheet.lines.size() < std::size_t(formats::kTemplateLines)) __builtin_trap();
-  for (const std::string& line : formats::sheetText(sheet))
+  const std::vector<std::string> page = formats::sheetText(sheet);
+  if (page.empty() || page.size() % formats::kSheetPageLines != 0) __builtin_trap();
+  for (const std::string& line : page)
     if (line.size() > std::size_t(formats::kSheetWidth)) __builtin_trap();
   return 0;
 }
