@@ -104,7 +104,14 @@ int checkAssets(const platform::Drives& drives) {
   for (const auto& [name, member] : names) {
     std::string bytes;
     if (drives.readFile('B', name, bytes)) continue;  // not yet written
-    if (bytes != files[0].*member && bytes != files[1].*member) {
+    // A file of fewer items may keep blank records up to the old count.
+    const auto same = [&](const std::string& expected) {
+      if (member != &formats::AssetDiskFiles::items) return bytes == expected;
+      return bytes.compare(0, expected.size(), expected) == 0 &&
+             bytes.find_first_not_of(' ', expected.size()) == std::string::npos &&
+             bytes.size() % formats::kAssetItemLength == 0;
+    };
+    if (!same(files[0].*member) && !same(files[1].*member)) {
       std::fprintf(stderr, "%s is neither the old nor the new file\n", name);
       return 1;
     }
