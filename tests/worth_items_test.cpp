@@ -97,6 +97,16 @@ TEST(WorthItems, AValueThatDoesNotFitIsRefusedAtTheField) {
   EXPECT_EQ(trimmed(t.text(2, 3, 77)), "THE VALUE DOES NOT FIT: FROM -9,999,999.99 TO 99,999,999.99");
   EXPECT_EQ(t.readFile('B', "ASSTLIAB.DAT"), before);
 
+  // A template without coded entries says so at F1.
+  TestMachine empty;
+  writeFreshDisk(empty);
+  std::string blankRow;
+  for (int i = 0; i < 10; ++i) blankRow += "\"\"\r\n";
+  empty.writeFile('B', "alcat.dat", " 1 \r\n" + blankRow);
+  choose(fromMainMenu(empty), 1, 2).f(1);
+  ASSERT_EQ(empty.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(empty.text(2, 3, 77)), "THE TEMPLATE alcat.dat HOLDS NO CODED ENTRIES");
+
   TestMachine total;
   writeFreshDisk(total);
   choose(fromMainMenu(total), 1, 2).type("1000").enter();

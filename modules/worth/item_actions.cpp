@@ -37,6 +37,8 @@ void showItemHeading(common::Session& s, const AssetItem& item) {
   s.printAt(5, kField, item.code + " " + item.title);
   s.printAt(6, kLabel, "VALUE");
   s.printAt(6, kField, trimmed(moneyText(item.value.cents, 0)) + " AS OF " + dateText(item.value.date));
+  s.printAt(7, kLabel, "EARLIER VALUE");
+  s.printAt(7, kField, trimmed(moneyText(item.earlier.cents, 0)) + " AS OF " + dateText(item.earlier.date));
 }
 
 }  // namespace
