@@ -34,7 +34,7 @@ int fail(const std::string& message) {
   return 2;
 }
 
-const char kUsage[] = "usage: budget export FOLDER --csv [--year YYYY] | --journal";
+const char kUsage[] = "usage: budget export FOLDER --csv [--year YYYY] | --journal [DISK]...";
 
 std::optional<std::string> slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -164,11 +164,17 @@ int exportCsv(const fs::path& folder, const Disk& dataDisk, const std::string& s
               (folder / "disks").string() + (firstError.empty() ? "" : " (" + firstError + ")"));
 }
 
-int exportJournal(const Disk& disk, const std::string& shown) {
+// The files of a transaction disk; false with the fault in `error`.
+bool readTransactionDisk(const Disk& disk, const std::string& shown, TransactionDisk& t, std::string& error) {
   std::string missing = disk.missing(kTransactionFiles);
-  if (!missing.empty()) return fail(shown + " is not a transaction data disk: " + missing + " missing");
-  TransactionDisk t;
-  auto damaged = [&](const std::string& name) { return fail(shown + ": " + name + " is damaged or cut short"); };
+  if (!missing.empty()) {
+    error = shown + " is not a transaction data disk: " + missing + " missing";
+    return false;
+  }
+  auto damaged = [&](const std::string& name) {
+    error = shown + ": " + name + " is damaged or cut short";
+    return false;
+  };
   std::optional<std::string> general = disk.read("GENERAL.INF");
   if (!general || general->size() < std::size_t(formats::kAccountSlots * formats::kAccountRecordLength))
     return damaged("GENERAL.INF");
@@ -199,11 +205,58 @@ int exportJournal(const Disk& disk, const std::string& shown) {
         t.assetEntries.push_back(entry);
       }
   }
+  if (std::optional<std::string> info = disk.read("STMTINFO.TXT")) readStatementCurrencies(*info, t);
+  if (std::optional<std::string> kept = disk.read(formats::kReconciliationFile))
+    t.reconciliations = formats::decodeReconciliations(*kept, &t.reconciliationProblem);
+  // AUTOTR.DAT's kept records become periodic transactions; a disk without
+  // the file has none.
+  if (std::optional<std::string> autos = disk.read(formats::kAutoFileName)) {
+    const formats::AutoFile file = formats::decodeAutoFile(*autos);
+    for (const formats::AutoSlot& slot : file.slots)
+      if (slot.kept()) t.automatic.push_back(slot.entry);
+  }
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  std::fputs(journal(t, local.tm_year + 1900).c_str(), stdout);
+  t.today = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return true;
+}
+
+int thisYear() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
+
+int printed(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
   return std::fflush(stdout) == 0 ? 0 : fail("cannot write to standard output");
+}
+
+int exportJournal(const Disk& disk, const std::string& shown) {
+  TransactionDisk t;
+  std::string error;
+  if (!readTransactionDisk(disk, shown, t, error)) return fail(error);
+  return printed(journal(t, thisYear()));
+}
+
+// The named diskettes of disks/ as one journal. A name is a diskette's
+// folder name there, nothing more: no path reaches out of disks/.
+int exportChain(const fs::path& folder, const std::vector<std::string>& names) {
+  std::vector<NamedDisk> disks;
+  std::error_code ec;
+  for (const std::string& name : names) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+      return fail("a DISK is the name of a diskette in " + (folder / "disks").string() + ", not " + name);
+    const fs::path path = folder / "disks" / name;
+    if (!fs::is_directory(path, ec)) return fail("there is no diskette " + name + " in " + (folder / "disks").string());
+    NamedDisk d{name, {}};
+    std::string error;
+    if (!readTransactionDisk(Disk(path), "diskette " + name, d.disk, error)) return fail(error);
+    disks.push_back(std::move(d));
+  }
+  return printed(chainJournal(std::move(disks), thisYear()));
 }
 
 }  // namespace
@@ -213,12 +266,14 @@ int exportCommand(int argc, char** argv) {
   std::string folderArg = argv[0];
   bool csv = false, journalWanted = false;
   std::optional<std::string> year;
+  std::vector<std::string> chain;  // the diskettes after --journal
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--csv") {
       csv = true;
     } else if (a == "--journal") {
       journalWanted = true;
+      while (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") chain.push_back(argv[++i]);
     } else if (a == "--year" && i + 1 < argc) {
       year = argv[++i];
       if (year->size() != 4 || year->find_first_not_of("0123456789") != std::string::npos)
@@ -233,6 +288,7 @@ int exportCommand(int argc, char** argv) {
   fs::path folder = fs::absolute(folderArg, ec);
   if (ec || folderArg.empty() || !fs::is_directory(folder, ec))
     return fail("there is no machine folder " + folderArg);
+  if (!chain.empty()) return exportChain(folder, chain);
   char drive = 'B';
   std::string error;
   if (!dataDrive(folder, drive, error)) return fail(error);

@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "commands/export_periodic.h"
 #include "core/calendar.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "core/years.h"
 #include "formats/transaction_book.h"
 #include "platform/cp437.h"
 
@@ -53,7 +55,17 @@ std::string namePart(std::string_view bytes, const std::string& fallback) {
   return part.empty() ? fallback : part;
 }
 
-std::string money(long long cents) { return core::journalMoney(core::Cents(cents)); }
+// Dollars as "$-12.34"; another commodity after the figure: "-12.34 EUR".
+std::string money(long long cents, const std::string& commodity = "") {
+  if (commodity.empty()) return core::journalMoney(core::Cents(cents));
+  return core::plainMoney(core::Cents(cents)) + " " + commodity;
+}
+
+// The account's currency as its statements gave it; "" for dollars.
+std::string commodityOf(const TransactionDisk& disk, std::string_view id) {
+  auto it = disk.currencies.find(std::string(id));
+  return it == disk.currencies.end() || it->second == "USD" ? std::string() : it->second;
+}
 
 std::string twoDigits(int n) {
   char text[8];
@@ -65,6 +77,10 @@ struct Posting {
   std::string account;
   long long cents;
   std::string note;
+  // A balance assignment ("= $950.00") in place of the amount; a posting
+  // without either takes what balances the transaction.
+  std::optional<long long> assigned = std::nullopt;
+  bool elided = false;
 };
 
 struct Entry {
@@ -72,7 +88,9 @@ struct Entry {
   bool cleared = false;
   std::string code, description, comment, account;
   std::optional<long long> balance;  // a balance record: the balance it sets
+  std::string commodity;             // "" for dollars
   bool opening = false;              // the opening balance of an account
+  std::optional<long long> asserted; // a reconciliation: the balance asserted
   std::vector<Posting> postings;     // the account's posting first
 };
 
@@ -84,14 +102,16 @@ std::string dateText(int date) {
 
 std::string transaction(int date, bool cleared, const std::string& code,
                         const std::string& description, const std::string& comment,
-                        const std::vector<Posting>& postings) {
+                        const std::vector<Posting>& postings, const std::string& commodity) {
   std::string out = dateText(date) + (cleared ? " *" : "");
   if (!code.empty()) out += " (" + code + ")";
   out += " " + description;
   if (!comment.empty()) out += "  ; " + comment;
   out += "\n";
   for (const Posting& p : postings) {
-    out += "    " + p.account + "  " + money(p.cents);
+    out += "    " + p.account;
+    if (p.assigned) out += "  = " + money(*p.assigned, commodity);
+    else if (!p.elided) out += "  " + money(p.cents, commodity);
     if (!p.note.empty()) out += "  ; " + p.note;
     out += "\n";
   }
@@ -154,6 +174,22 @@ class Namer {
 
 }  // namespace
 
+void readStatementCurrencies(std::string_view bytes, TransactionDisk& disk) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // "ID currency=EUR": only three capitals, which no journal reads otherwise.
+    if (line.size() != 15 || line.substr(2, 10) != " currency=") continue;
+    std::string_view code = line.substr(12);
+    if (std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      disk.currencies[std::string(line.substr(0, 2))] = std::string(code);
+  }
+}
+
 std::string journal(const TransactionDisk& disk, int todayYear) {
   Namer names(disk);
   std::vector<Entry> entries;
@@ -182,6 +218,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     e.date = year * 10000 + *month * 100 + d;
     e.cleared = r.cleared() == 'R';
     e.account = names.account(r.accountId());
+    e.commodity = commodityOf(disk, r.accountId());
     e.code = cleanText(r.reference(), "()");
     // A mark or a code at its start would read as the record's status or
     // code.
@@ -251,7 +288,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
         formats::field(a.bytes, formats::kOpeningBalanceFrom, formats::kOpeningBalanceTo);
     std::optional<long> amount;
     std::string from;
-    if (openingField.find_first_not_of(' ') != std::string_view::npos) {
+    if (formats::holdsOpeningBalance(a)) {
       amount = formats::accountBalanceValue(openingField);
       from = "its opening balance";
     } else if (std::optional<long> stored = formats::accountBalanceValue(a.balanceField(slot));
@@ -264,28 +301,102 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     opening.date = first;
     opening.opening = true;
     opening.account = account;
+    opening.commodity = commodityOf(disk, a.id());
     opening.description = "Opening balance";
     opening.comment = "account " + cleanText(a.id(), "") + ": " + from + " in GENERAL.INF";
     opening.postings = {{account, *amount, ""}, {"Equity:Opening Balances", -*amount, ""}};
     entries.push_back(std::move(opening));
   }
 
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return a.date != b.date ? a.date < b.date : a.opening > b.opening;
+  // A kept reconciliation asserts the balance at the end of its day.
+  for (const formats::Reconciliation& k : disk.reconciliations) {
+    Entry a;
+    a.date = k.date.year * 10000 + k.date.month * 100 + k.date.day;
+    a.account = names.account(k.accountId);
+    a.asserted = k.registerCents;
+    a.commodity = commodityOf(disk, k.accountId);
+    a.description = "Reconciled with the bank";
+    a.comment = "statement balance " + money(k.statementCents, a.commodity) + ", outstanding " +
+                money(k.registerCents - k.statementCents, a.commodity);
+    entries.push_back(std::move(a));
+  }
+  if (!disk.reconciliationProblem.empty())
+    leftOut += "; " + cleanText(disk.reconciliationProblem, "") + ": left out\n";
+
+  // A day's opening balances first, then its records, its balance records
+  // and the balances reconciled.
+  auto rank = [](const Entry& e) { return e.opening ? 0 : e.asserted ? 3 : e.balance ? 2 : 1; };
+  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    return a.date != b.date ? a.date < b.date : rank(a) < rank(b);
   });
   std::string out = "; The transaction data disk as a journal, written by budget export.\n";
   out += leftOut + "\n";
-  std::map<std::string, long long> balances;
   for (Entry& e : entries) {
-    long long& balance = balances[e.account];
-    if (e.balance) {
-      // A balance record sets its account's balance: the step to it comes
-      // from the opening balances.
-      const long long step = *e.balance - balance;
-      e.postings = {{e.account, step, ""}, {"Equity:Opening Balances", -step, ""}};
+    if (e.asserted) {
+      out += dateText(e.date) + " " + e.description + "  ; " + e.comment + "\n    " + e.account + "  " +
+             (e.commodity.empty() ? std::string("$0") : "0 " + e.commodity) + " = " +
+             money(*e.asserted, e.commodity) + "\n\n";
+      continue;
     }
-    balance += e.postings.front().cents;
-    out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings);
+    if (e.balance) {
+      // A balance record sets its account's balance before the records of
+      // its disk (a continuing disk's transferred balance leaves out the
+      // uncleared records it carries, dated before it). The journal says
+      // so as a balance assignment at the end of its day: the balance
+      // then, which holds whether the journal stands alone or follows the
+      // journal of the disk before it.
+      long long assigned = *e.balance;
+      for (const Entry& other : entries)
+        if (other.account == e.account && !other.balance && other.date <= e.date && !other.postings.empty())
+          assigned += other.postings.front().cents;
+      e.postings = {{e.account, 0, "", assigned}, {"Equity:Opening Balances", 0, "", std::nullopt, true}};
+    }
+    out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings, e.commodity);
+  }
+  out += periodicTransactions(disk.automatic, disk.today,
+                              {[&](std::string_view id) { return names.account(id); },
+                               [&](std::string_view code) { return names.split(code); },
+                               [](std::string_view text) { return cleanText(text, ";"); }});
+  return out;
+}
+
+namespace {
+
+// Where a disk stands in its chain: the date its transferred balances
+// carry, or (a disk that starts a chain) its earliest record's.
+std::pair<int, int> chainPlace(const TransactionDisk& disk, int todayYear) {
+  auto date = [&](const formats::TransactionRecord& r) -> std::optional<int> {
+    std::optional<int> month = digits(r.month()), day = digits(r.day()), yy = digits(r.year());
+    if (!month || !day || !yy || *month < 1 || *month > 12) return std::nullopt;
+    return nearestYear(*yy, todayYear) * 10000 + *month * 100 + *day;
+  };
+  if (!disk.records.empty()) {
+    const formats::TransactionRecord& first = disk.records.front();
+    if (first.flag() == 'T' && first.reference().substr(0, 1) == "b")
+      if (std::optional<int> d = date(first)) return {*d, 1};
+  }
+  int earliest = 0;
+  for (const formats::TransactionRecord& r : disk.records)
+    if (std::optional<int> d = date(r); d && (earliest == 0 || *d < earliest)) earliest = *d;
+  return {earliest, 0};
+}
+
+}  // namespace
+
+std::string chainJournal(std::vector<NamedDisk> disks, int todayYear) {
+  std::vector<std::pair<std::pair<int, int>, std::size_t>> order;
+  for (std::size_t i = 0; i < disks.size(); ++i) order.push_back({chainPlace(disks[i].disk, todayYear), i});
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A continuing disk carries its automatic transactions whole: only the
+  // last disk of the chain says what is still to come.
+  for (std::size_t k = 0; k + 1 < order.size(); ++k) disks[order[k].second].disk.automatic.clear();
+  std::string out;
+  for (const auto& [place, i] : order) {
+    std::string shown = disks[i].name;
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+    out += "; ---- disk " + shown + "\n" + journal(disks[i].disk, todayYear);
   }
   return out;
 }

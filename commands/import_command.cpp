@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::size_t kLargestStatement = 64u << 20;
 
-const char kUsage[] = "usage: budget import FOLDER STATEMENT [--account ID] [--csv MAPPING]";
+const char kUsage[] =
+    "usage: budget import FOLDER STATEMENT [--account ID] [--csv MAPPING] [--date-format PATTERN]";
 
 // The machine without a screen or keyboard: only its drives and its
 // configuration are used here.
@@ -80,7 +81,7 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   };
   std::vector<std::string> plain;
   statements::ImportRequest request;
-  bool haveAccount = false, haveMapping = false;
+  bool haveAccount = false, haveMapping = false, haveDateFormat = false;
   for (int i = 0; i < argc; ++i) {
     std::string a = args[i];
     auto value = [&](const std::string& option, std::string& into, bool& seen) {
@@ -100,6 +101,9 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
     } else if (a == "--csv" || a.rfind("--csv=", 0) == 0) {
       if (!value("--csv", request.csvMapping, haveMapping) || request.csvMapping.empty())
         return fail(std::string("--csv takes a mapping once; ") + kUsage);
+    } else if (a == "--date-format" || a.rfind("--date-format=", 0) == 0) {
+      if (!value("--date-format", request.dateFormat, haveDateFormat) || request.dateFormat.empty())
+        return fail(std::string("--date-format takes a pattern once, as DD/MM/YYYY; ") + kUsage);
     } else if (a == "--help") {
       std::fprintf(out, "%s\n", kUsage);
       return 0;

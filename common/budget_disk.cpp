@@ -59,15 +59,12 @@ struct DiskPromptStyle {
   bool escapable = false;    // Esc at the prompt gives up
 };
 
-// The prompt before a try that follows a failure. False when the user gave
-// up.
-bool askForBudgetDisk(Session& s, const DiskPromptStyle& style) {
-  if (style.keyLine.empty())
-    s.paintKeyBar();
-  else
-    showKeyLine(s, style.keyLine);
-  const Key k = budgetDiskPrompt(s);
-  return !(style.escapable && key::isEsc(k));
+DiskRequest budgetDisk(Session& s, const DiskPromptStyle& style) {
+  return {.disk = kBudgetDisk,
+          .drive = s.dataDrive(),
+          .keyLine = style.keyLine,
+          .clearKeyLine = true,
+          .escapable = style.escapable};
 }
 
 struct FileImage {
@@ -95,13 +92,12 @@ bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
   if (s.machine.ending())
     return drives.probe(s.dataDrive(), kActualFile) == platform::kOk &&
            drives.writeFiles(s.dataDrive(), images) == platform::kOk;
-  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
-    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, style.prompt)) return false;
-    if (!budgetDiskPresent(s)) continue;
+  return withDiskPrompt(s, budgetDisk(s, style.prompt), [&] {
+    if (!budgetDiskPresent(s)) return false;
     if (style.clearKeyLine) s.paintKeyBar();
     if (style.activityLine) showActivityLine(s, kSaving);
-    if (s.check(drives.writeFiles(s.dataDrive(), images))) return true;
-  }
+    return s.check(drives.writeFiles(s.dataDrive(), images));
+  });
 }
 
 // Reads one file of the data disk and decodes it; false (the trap has had
@@ -129,20 +125,19 @@ bool readAllBudgetFiles(Session& s, core::BudgetData& data) {
 bool loadBudgetData(Session& s) {
   if (s.state.budgetLoaded == 1) return true;
   const DiskPromptStyle prompt{keyline::kMenu, true};
-  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
-    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, prompt)) return false;
+  return withDiskPrompt(s, budgetDisk(s, prompt), [&] {
     s.clearWorkArea(4);
     showActivityLine(s, "LOADING");
     s.print(" BUDGET/ACTUAL DATA");
     s.machine.show();
-    if (!budgetDiskPresent(s)) continue;
+    if (!budgetDiskPresent(s)) return false;
     // Decoded into a copy: a damaged file leaves the data set as it was.
     core::BudgetData loaded = s.budget();
-    if (!readAllBudgetFiles(s, loaded)) continue;
+    if (!readAllBudgetFiles(s, loaded)) return false;
     s.budget() = std::move(loaded);
     s.state.budgetLoaded = 1;
     return true;
-  }
+  });
 }
 
 void saveTitlesAndBudget(Session& s) {

@@ -1,5 +1,7 @@
 #include "common/prompts.h"
 
+#include "common/keys.h"
+
 namespace common {
 
 void showPrompt(Session& s, std::string_view text) {
@@ -25,8 +27,26 @@ Key diskPrompt(Session& s, std::string_view diskName, char drive) {
   return s.readKey();
 }
 
-Key budgetDiskPrompt(Session& s) {
-  return diskPrompt(s, "YOUR BUDGET DATA DISK", s.dataDrive());
+Key budgetDiskPrompt(Session& s) { return diskPrompt(s, kBudgetDisk, s.dataDrive()); }
+
+Answer askYesNo(Session& s, std::string_view question, const YesNo& how) {
+  if (!how.keyLine.empty()) showKeyLine(s, how.keyLine);
+  showPrompt(s, question);
+  for (;;) {
+    const Key k = s.keyboard.readKey();
+    if (key::isEsc(k)) return Answer::Escape;
+    if (key::isOneOf(k, "Yy")) return Answer::Yes;
+    if (how.otherKeysMeanNo || key::isOneOf(k, "Nn")) return Answer::No;
+  }
+}
+
+bool diskPromptAnswered(Session& s, const DiskRequest& request) {
+  if (!request.keyLine.empty())
+    showKeyLine(s, request.keyLine);
+  else if (request.clearKeyLine)
+    s.paintKeyBar();
+  const Key k = diskPrompt(s, request.disk, request.drive);
+  return !(request.escapable && key::isEsc(k));
 }
 
 SavedRows saveRows(Session& s) {

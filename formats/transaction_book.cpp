@@ -174,12 +174,64 @@ BookError TransactionBook::load(const platform::Drives& drives, char drive, Tran
                                                kTransactionRecordLength);
   book.savedCount_ = n;
   book.savedAccounts_ = book.accounts_;
+  book.deriveOpeningBalances();
   // Balances as the records say; ones that do not fit stay as stored.
   std::vector<std::string> ids{kCashId};
   for (const AccountRecord& a : book.accounts_)
     if (!a.empty()) ids.emplace_back(a.id());
   for (const std::string& id : ids) book.rebalance(id);
   out = std::move(book);
+  return {};
+}
+
+namespace {
+
+std::string_view openingField(const AccountRecord& a) {
+  return field(a.bytes, kOpeningBalanceFrom, kOpeningBalanceTo);
+}
+
+}  // namespace
+
+bool holdsOpeningBalance(const AccountRecord& a) {
+  const std::optional<long> v = accountBalanceValue(openingField(a));
+  return v && accountBalanceText(*v) == openingField(a);
+}
+
+void TransactionBook::deriveOpeningBalances() {
+  for (int slot = 1; slot <= kAccountSlots; ++slot) {
+    AccountRecord& a = accounts_[std::size_t(slot - 1)];
+    if (a.empty() || holdsOpeningBalance(a)) continue;
+    // What the records leave of the stored balance; an account that a
+    // balance record sets owes nothing to its opening balance.
+    auto finalFrom = [&](long opening) {
+      setField(a.bytes, kOpeningBalanceFrom, kOpeningBalanceTo, accountBalanceText(opening));
+      cache_.clear();
+      const std::vector<RegisterLine> lines = registerOf(a.id());
+      return lines.empty() ? opening : lines.back().balance;
+    };
+    const long fromZero = finalFrom(0);
+    long opening = 0;
+    if (finalFrom(1) != fromZero) opening = accountBalanceValue(a.balanceField(slot)).value_or(0) - fromZero;
+    opening = std::clamp(opening, kMinAccountBalance, kMaxAccountBalance);
+    setField(a.bytes, kOpeningBalanceFrom, kOpeningBalanceTo, accountBalanceText(opening));
+    cache_.clear();
+  }
+}
+
+BookError TransactionBook::saveDerivedOpenings(const platform::Drives& drives, char drive) {
+  std::array<AccountRecord, kAccountSlots> first = savedAccounts_;
+  bool any = false;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (first[i].empty() || holdsOpeningBalance(first[i]) || accounts_[i].id() != first[i].id()) continue;
+    setField(first[i].bytes, kOpeningBalanceFrom, kOpeningBalanceTo, openingField(accounts_[i]));
+    any = true;
+  }
+  if (!any) return {};
+  std::vector<std::string> list;
+  for (const AccountRecord& a : first) list.push_back(a.bytes);
+  if (auto e = drives.writeFile(drive, "GENERAL.INF", joinRecords(list, kAccountRecordLength)))
+    return {e, {}};
+  savedAccounts_ = first;
   return {};
 }
 
@@ -207,6 +259,10 @@ BookError TransactionBook::save(const platform::Drives& drives, char drive) {
     same = general.compare(std::size_t(i * kAccountRecordLength), kAccountRecordLength,
                            savedAccounts_[std::size_t(i)].bytes) == 0;
   if (!same) return {platform::kOk, kOtherDisk};
+  // An opening balance derived at the load reaches the disk before any
+  // record does: a save killed part way then never leaves one to be
+  // derived again from a stale stored balance.
+  if (BookError e = saveDerivedOpenings(drives, drive)) return e;
   auto writeCount = [&](int n) {
     return drives.writeFile(drive, "TRECORD.CNT", encodeCount(std::int16_t(n), countSecond, countThird));
   };

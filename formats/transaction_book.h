@@ -9,6 +9,10 @@
 // deposit (reference starting with "d") raises the balance, every other
 // record lowers it, and a balance record (reference "b", as a second disk
 // starts each account) sets it.
+//
+// An account whose bytes 39-48 do not hold the register's opening balance
+// (a disk of another program) opens at its stored balance less its
+// records; the next save writes that opening balance before anything else.
 #pragma once
 
 #include <algorithm>
@@ -43,6 +47,10 @@ std::string accountBalanceText(long cents);
 // Nothing when the field is not in that form. A field of blanks (a slot
 // never written) reads as 0.
 std::optional<long> accountBalanceValue(std::string_view field);
+
+// Bytes 39-48 hold an opening balance as the register writes it (blanks,
+// or another program's bytes, do not).
+bool holdsOpeningBalance(const AccountRecord& account);
 
 // A record's 9-character balance: the cents right-aligned; a value below 1
 // is held as "      000".
@@ -168,6 +176,11 @@ class TransactionBook {
   // Writes the lines' balances into the records and the account.
   void applyBalances(std::string_view id, std::vector<RegisterLine> lines);
   bool balancesFit(std::string_view id) const;
+  // An account whose bytes 39-48 do not hold the register's form (a disk
+  // of another program) opens at its stored balance less its records.
+  void deriveOpeningBalances();
+  // GENERAL.INF as saved, with those derived opening balances.
+  BookError saveDerivedOpenings(const platform::Drives& drives, char drive);
   void setAccountBalance(int slot, long cents);
 
   std::array<AccountRecord, kAccountSlots> accounts_{};

@@ -10,6 +10,7 @@
 #include "core/money.h"
 #include "formats/transaction_book.h"
 #include "platform/dos_error.h"
+#include "statements/dates.h"
 #include "statements/readers.h"
 #include "statements/rules.h"
 #include "statements/text.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kFitidFile = "FITIDS.TXT";
 constexpr const char* kMappingFile = "CSVMAPS.TXT";
+constexpr const char* kInfoFile = "STMTINFO.TXT";
 
 // Lines of a text file of ours, CR LF or LF ended.
 std::vector<std::string> textLines(std::string_view bytes) {
@@ -154,9 +156,12 @@ std::string buildRecord(std::string_view id, const StatementTransaction& t, std:
     put(4, "d");
   } else {
     std::string n = core::trimmed(t.checkNumber, core::kWhiteSpace);
-    // Only a cheque number of digits: a letter first could read as "b" or "d".
-    if (!n.empty() && n.find_first_not_of("0123456789") == std::string::npos)
-      put(4, n.size() > 5 ? std::string_view(n).substr(n.size() - 5) : std::string_view(n));
+    // Only a cheque number of 1 to 5 digits, not all 0: a letter first
+    // could read as "b" or "d", and longer numbers are the bank's own
+    // references, not a cheque's.
+    if (!n.empty() && n.size() <= 5 && n.find_first_not_of("0123456789") == std::string::npos &&
+        n.find_first_not_of('0') != std::string::npos)
+      put(4, n);
   }
   put(9, mmddyy);
   put(15, description.substr(0, 30));
@@ -197,9 +202,50 @@ std::string cleanFitid(std::string_view f) {
 
 }  // namespace
 
+namespace {
+
+// "imported N, duplicates skipped M, without index code K" and the counts
+// after it that are not 0.
+std::string counted(const ImportPlan& p, int imported, int duplicates, int withoutCode,
+                    const std::vector<ImportPlan::Count>& counts) {
+  std::string out = "imported " + std::to_string(imported) + ", duplicates skipped " + std::to_string(duplicates) +
+                    ", without index code " + std::to_string(withoutCode);
+  (void)p;
+  for (const ImportPlan::Count& c : counts)
+    if (c.n) out += ", " + c.name + " " + std::to_string(c.n);
+  return out;
+}
+
+}  // namespace
+
 std::string ImportPlan::summary() const {
-  return "imported " + std::to_string(imported) + ", duplicates skipped " + std::to_string(duplicates) +
-         ", without index code " + std::to_string(withoutCode);
+  if (alsoAccounts.empty() && leftOut.empty()) {
+    std::string out = counted(*this, imported, duplicates, withoutCode, counts);
+    for (const std::string& w : warnings) out += "; " + w;
+    return out;
+  }
+  // Several accounts: the totals first, then each account's own.
+  std::vector<const ImportPlan*> all = {this};
+  for (const ImportPlan& p : alsoAccounts) all.push_back(&p);
+  int n = 0, d = 0, k = 0;
+  std::vector<Count> totals;
+  for (const ImportPlan* p : all) {
+    n += p->imported;
+    d += p->duplicates;
+    k += p->withoutCode;
+    for (const Count& c : p->counts) {
+      auto it = std::find_if(totals.begin(), totals.end(), [&](const Count& t) { return t.name == c.name; });
+      if (it == totals.end()) totals.push_back(c);
+      else it->n += c.n;
+    }
+  }
+  std::string out = counted(*this, n, d, k, totals);
+  for (const ImportPlan* p : all) {
+    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(*p, p->imported, p->duplicates, p->withoutCode, p->counts);
+    for (const std::string& w : p->warnings) out += "; " + w;
+  }
+  for (const std::string& l : leftOut) out += "; left out " + l + " (no account on the disk has its number)";
+  return out;
 }
 
 std::string describeLoadFailure(const formats::BookError& e, char drive) {
@@ -211,73 +257,58 @@ std::string describeLoadFailure(const formats::BookError& e, char drive) {
   return "the transaction disk in drive " + d + " cannot be read (" + platform::dosErrorWords(e.error) + ")";
 }
 
-bool plan(const platform::Drives& drives, char drive, const formats::TransactionBook& book,
-          const ImportRequest& request, ImportPlan& out, std::string& error) {
-  out = {};
-  out.drive = drive;
-  out.bookCount = book.recordCount();
-  std::vector<formats::AccountRecord> accounts;
-  for (int s = 1; s <= formats::kAccountSlots; ++s) accounts.push_back(book.account(s));
+namespace {
 
-  std::string rulesBytes, fitidBytes, mappingBytes;
-  if (!optionalFile(drives, drive, kRulesFile, rulesBytes, error) ||
-      !optionalFile(drives, drive, kFitidFile, fitidBytes, error) ||
-      !optionalFile(drives, drive, kMappingFile, mappingBytes, error))
-    return false;
-  std::vector<Rule> rules;
-  if (!parseRules(rulesBytes, rules, error)) return false;
+// What the disk's STMTINFO.TXT keeps of an account's statements: "ID
+// key=value" lines (csv-dates=, qif-dates=, currency=).
+struct AccountInfo {
+  std::vector<std::string> lines;
+  std::string get(std::string_view id, std::string_view key) const {
+    std::string start = std::string(id) + " " + std::string(key) + "=";
+    std::string value;
+    for (const std::string& l : lines)
+      if (l.compare(0, start.size(), start) == 0) value = l.substr(start.size());
+    return value;
+  }
+  void set(std::string_view id, std::string_view key, const std::string& value) {
+    std::string start = std::string(id) + " " + std::string(key) + "=";
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.compare(0, start.size(), start) == 0; }),
+                lines.end());
+    lines.push_back(start + value);
+  }
+  std::string file() const {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+  }
+};
 
-  const std::string& name = request.statementName;
-  auto statementError = [&](const std::string& why) {
-    error = name + " " + why;
-    return false;
-  };
-  Statement st;
-  Kind kind = statementKind(request);
-  if (auto at = binaryByte(request.statementBytes)) {
-    static constexpr const char* kNames[] = {"an OFX", "a QIF", "a CSV"};
-    return statementError(std::string("is not ") + kNames[int(kind)] + " file: binary data at byte " +
-                          std::to_string(*at + 1));
-  }
-  if (kind == Kind::Csv) {
-    // The remembered mapping belongs to an account: choose it first.
-    if (!chooseAccount(accounts, request, "", out.slot, error)) return false;
-    std::string id(accounts[std::size_t(out.slot - 1)].id());
-    std::string remembered;
-    std::vector<std::string> mappingLines = textLines(mappingBytes);
-    for (const std::string& line : mappingLines)
-      if (line.size() > 3 && line.compare(0, 2, id) == 0) remembered = line.substr(3);
-    CsvMapping mapping;
-    std::string mappingText, mappingToKeep;
-    if (!request.csvMapping.empty()) {
-      mappingText = core::trimmed(request.csvMapping, core::kWhiteSpace);
-      if (!parseCsvMapping(mappingText, mapping, error)) return false;
-      if (mappingText != remembered) mappingToKeep = mappingText;
-    } else if (!csvHasHeader(request.statementBytes) && !remembered.empty()) {
-      mappingText = remembered;
-      if (!parseCsvMapping(mappingText, mapping, error)) {
-        error = std::string(kMappingFile) + ": the mapping of account " + core::trimmed(id, core::kWhiteSpace) + " is damaged; give --csv again";
-        return false;
-      }
-    }
-    if (!readCsv(request.statementBytes, mappingText.empty() ? nullptr : &mapping, st, error))
-      return statementError(error);
-    if (!mappingToKeep.empty()) {
-      for (const std::string& line : mappingLines)
-        if (line.compare(0, 2, id) != 0) out.mappingFile += line + "\r\n";
-      out.mappingFile += id + " " + mappingToKeep + "\r\n";
-    }
-  } else {
-    if (!request.csvMapping.empty()) {
-      error = std::string("--csv is for CSV statements; ") + name + " is " + (kind == Kind::Ofx ? "OFX" : "QIF");
-      return false;
-    }
-    bool ok = kind == Kind::Ofx ? readOfx(request.statementBytes, st, error)
-                                : readQif(request.statementBytes, st, error);
-    if (!ok) return statementError(error);
-    if (!chooseAccount(accounts, request, st.accountNumber, out.slot, error)) return false;
-  }
-  out.accountId = std::string(accounts[std::size_t(out.slot - 1)].id());
+bool statementError(std::string& error, const std::string& name, const std::string& why) {
+  error = name + " " + why;
+  return false;
+}
+
+bool cardWords(std::string_view text) {
+  std::string t = core::lower(text);
+  for (const char* w : {"card", "karte", "carte", "tarjeta", "kaart", "visa", "mastercard", "amex"})
+    if (t.find(w) != std::string::npos) return true;
+  return false;
+}
+
+// The plan of one statement into the account in `out.slot`.
+bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>& rules,
+                   const std::string& fitidBytes, const std::string& name, Statement st, ImportPlan& out,
+                   std::string& newFitids, std::string& error) {
+  const formats::AccountRecord& account = book.account(out.slot);
+  out.accountId = std::string(account.id());
+  // One day's records in the bank's order: a file written newest first is
+  // read from its end.
+  auto dayOf = [](const Date& d) { return d.year * 10000 + d.month * 100 + d.day; };
+  if (st.transactions.size() > 1 && dayOf(st.transactions.front().date) > dayOf(st.transactions.back().date))
+    std::reverse(st.transactions.begin(), st.transactions.end());
+  out.closingCents = st.closingCents;
+  out.closingDate = st.closingDate;
 
   // What the disk already holds of this account.
   std::unordered_set<std::string> fitids;
@@ -291,7 +322,6 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
                        r.description())];
   }
 
-  std::string newFitids;
   std::unordered_map<std::uint64_t, int> seen;
   seen.reserve(st.transactions.size());
   out.rows.reserve(st.transactions.size());
@@ -299,7 +329,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
   for (const StatementTransaction& t : st.transactions) {
     long long a = t.cents < 0 ? -t.cents : t.cents;
     if (a > formats::kMaxRecordAmount)
-      return statementError(t.where + ": the amount " + core::screenMoney(core::Cents(t.cents)) +
+      return statementError(error, name, t.where + ": the amount " + core::screenMoney(core::Cents(t.cents)) +
                             " is over 99,999.99, the most a transaction record holds");
     if (t.cents == 0) continue;  // nothing moved
     PreviewRow row;
@@ -328,13 +358,215 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     }
     out.rows.push_back(std::move(row));
   }
-  if (book.recordCount() + out.imported > formats::kMaxTransactionRecords) {
+  out.counts.push_back({"pending left out", st.pendingLeftOut});
+  out.counts.push_back({"balance lines left out", st.balanceLinesLeftOut});
+  // Warnings: they do not stop the import, the summary line tells them.
+  std::string number = core::trimmed(st.accountNumber, core::kWhiteSpace), own = core::trimmed(account.number(), core::kWhiteSpace);
+  if (!number.empty() && !own.empty() && plainNumber(number) != plainNumber(own))
+    out.warnings.push_back("the statement's account number " + number.substr(0, 30) + " is not account " +
+                           core::trimmed(out.accountId, core::kWhiteSpace) + "'s (" + own + ")");
+  bool allIn = !st.transactions.empty();
+  for (const StatementTransaction& t : st.transactions) allIn = allIn && t.cents > 0;
+  if (allIn && (st.card || cardWords(account.description()) || cardWords(name)))
+    out.warnings.push_back("every amount is money in, as if a card's charges were payments (sign=negate turns them)");
+  return true;
+}
+
+}  // namespace
+
+bool plan(const platform::Drives& drives, char drive, const formats::TransactionBook& book,
+          const ImportRequest& request, ImportPlan& out, std::string& error) {
+  out = {};
+  out.drive = drive;
+  out.bookCount = book.recordCount();
+  std::vector<formats::AccountRecord> accounts;
+  for (int s = 1; s <= formats::kAccountSlots; ++s) accounts.push_back(book.account(s));
+
+  std::string rulesBytes, fitidBytes, mappingBytes, infoBytes;
+  if (!optionalFile(drives, drive, kRulesFile, rulesBytes, error) ||
+      !optionalFile(drives, drive, kFitidFile, fitidBytes, error) ||
+      !optionalFile(drives, drive, kMappingFile, mappingBytes, error) ||
+      !optionalFile(drives, drive, kInfoFile, infoBytes, error))
+    return false;
+  std::vector<Rule> rules;
+  if (!parseRules(rulesBytes, rules, error)) return false;
+  AccountInfo info{textLines(infoBytes)};
+  const std::string infoBefore = info.file();
+
+  const std::string& name = request.statementName;
+  Kind kind = statementKind(request);
+  if (auto at = binaryByte(request.statementBytes)) {
+    static constexpr const char* kNames[] = {"an OFX", "a QIF", "a CSV"};
+    return statementError(error, name, std::string("is not ") + kNames[int(kind)] + " file: binary data at byte " +
+                          std::to_string(*at + 1));
+  }
+  DatePattern forced;
+  if (!request.dateFormat.empty()) {
+    if (kind == Kind::Ofx) {
+      error = "--date-format is for CSV and QIF statements; " + name + " is OFX";
+      return false;
+    }
+    if (!DatePattern::parse(request.dateFormat, forced, error)) {
+      error = "--" + error;
+      return false;
+    }
+  }
+  const std::string giveAs = kind == Kind::Csv && !request.csvMapping.empty() ? "date-format=" : "--date-format ";
+  std::vector<Statement> statements(1);
+  if (kind == Kind::Csv) {
+    // The remembered mapping belongs to an account: choose it first.
+    if (!chooseAccount(accounts, request, "", out.slot, error)) return false;
+    std::string id(accounts[std::size_t(out.slot - 1)].id());
+    std::string remembered;
+    std::vector<std::string> mappingLines = textLines(mappingBytes);
+    for (const std::string& line : mappingLines)
+      if (line.size() > 3 && line.compare(0, 2, id) == 0) remembered = line.substr(3);
+    CsvMapping mapping;
+    std::string mappingText, mappingToKeep;
+    if (!request.csvMapping.empty()) {
+      mappingText = core::trimmed(request.csvMapping, core::kWhiteSpace);
+      if (!parseCsvMapping(mappingText, mapping, error)) return false;
+      if (mappingText != remembered) mappingToKeep = mappingText;
+    } else if (!csvHasHeader(request.statementBytes) && !remembered.empty()) {
+      mappingText = remembered;
+      if (!parseCsvMapping(mappingText, mapping, error)) {
+        error = std::string(kMappingFile) + ": the mapping of account " + core::trimmed(id, core::kWhiteSpace) + " is damaged; give --csv again";
+        return false;
+      }
+    }
+    if (!forced.text().empty()) {
+      mapping.dateFormat = forced.text();
+      if (mappingText.empty()) mappingText = "date-format=" + forced.text();
+    }
+    DateOrder known = orderNamed(info.get(id, "csv-dates"));
+    if (!readCsv(request.statementBytes, mappingText.empty() ? nullptr : &mapping, statements[0], error, known, giveAs)) {
+      out.askDateForm = askedForDateForm(error);
+      return statementError(error, name, error);
+    }
+    if (statements[0].dateOrder != DateOrder::Unknown && statements[0].dateOrder != known)
+      info.set(id, "csv-dates", std::string(orderName(statements[0].dateOrder)));
+    if (!forced.text().empty()) info.set(id, "csv-dates", std::string(orderName(forced.order())));
+    if (!mappingToKeep.empty()) {
+      for (const std::string& line : mappingLines)
+        if (line.compare(0, 2, id) != 0) out.mappingFile += line + "\r\n";
+      out.mappingFile += id + " " + mappingToKeep + "\r\n";
+    }
+  } else if (kind == Kind::Qif) {
+    if (!request.csvMapping.empty()) {
+      error = std::string("--csv is for CSV statements; ") + name + " is QIF";
+      return false;
+    }
+    // The account decides how its dates read where the file does not: the
+    // account of the QIF's own number, else of --account or the sole one.
+    Statement first;
+    std::string ignored;
+    readQif(request.statementBytes, first, ignored, DateOrder::DayFirst);
+    std::string id;
+    if (chooseAccount(accounts, request, first.accountNumber, out.slot, ignored))
+      id = std::string(accounts[std::size_t(out.slot - 1)].id());
+    DateOrder known = id.empty() ? DateOrder::Unknown : orderNamed(info.get(id, "qif-dates"));
+    if (!readQif(request.statementBytes, statements[0], error, known, giveAs, forced.order())) {
+      out.askDateForm = askedForDateForm(error);
+      return statementError(error, name, error);
+    }
+    if (!chooseAccount(accounts, request, statements[0].accountNumber, out.slot, error)) return false;
+    id = std::string(accounts[std::size_t(out.slot - 1)].id());
+    DateOrder used = statements[0].dateOrder;
+    if (used != DateOrder::Unknown && used != orderNamed(info.get(id, "qif-dates")))
+      info.set(id, "qif-dates", std::string(orderName(used)));
+  } else {
+    if (!request.csvMapping.empty()) {
+      error = std::string("--csv is for CSV statements; ") + name + " is OFX";
+      return false;
+    }
+    if (!readOfx(request.statementBytes, statements, error)) return statementError(error, name, error);
+  }
+
+  // A file of several accounts: each statement goes to the account whose
+  // number it carries; --account takes the one whose number matches none.
+  std::vector<std::pair<int, Statement*>> parts;
+  if (statements.size() == 1) {
+    if (kind == Kind::Ofx && !chooseAccount(accounts, request, statements[0].accountNumber, out.slot, error))
+      return false;
+    parts.push_back({out.slot, &statements[0]});
+  } else {
+    std::vector<Statement*> unmatched;
+    for (Statement& st : statements) {
+      int at = 0;
+      std::string number = plainNumber(st.accountNumber);
+      for (int s = 0; s < formats::kAccountSlots && !number.empty(); ++s)
+        if (!accounts[std::size_t(s)].empty() && plainNumber(accounts[std::size_t(s)].number()) == number) at = s + 1;
+      if (at) parts.push_back({at, &st});
+      else unmatched.push_back(&st);
+    }
+    if (!request.accountId.empty()) {
+      int slot = 0;
+      if (!chooseAccount(accounts, request, "", slot, error)) return false;
+      bool taken = false;
+      for (auto& p : parts) taken = taken || p.first == slot;
+      if (!taken && unmatched.size() == 1) {
+        parts.push_back({slot, unmatched.front()});
+        unmatched.clear();
+      } else if (!taken) {
+        error = name + " holds " + std::to_string(unmatched.size()) +
+                " statements whose numbers no account has; --account cannot tell which is " + core::trimmed(request.accountId, core::kWhiteSpace);
+        return false;
+      }
+    }
+    for (Statement* st : unmatched)
+      out.leftOut.push_back(core::trimmed(st->accountNumber, core::kWhiteSpace).empty() ? std::string("a statement without an account number")
+                                                            : "the statement of account " + core::trimmed(st->accountNumber, core::kWhiteSpace).substr(0, 30));
+    if (parts.empty()) {
+      error = name + " holds no statement of an account on the disk (" + std::to_string(statements.size()) +
+              " statements); the disk holds " + accountList(accounts);
+      return false;
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 1; k < parts.size(); ++k)
+      if (parts[k].first == parts[k - 1].first) {
+        error = name + " holds two statements of account " + core::trimmed(accounts[std::size_t(parts[k].first - 1)].id(), core::kWhiteSpace) +
+                "; import them one at a time";
+        return false;
+      }
+  }
+
+  std::string newFitids;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    ImportPlan one;
+    one.drive = drive;
+    one.slot = parts[k].first;
+    Statement& st = *parts[k].second;
+    const std::string currency = st.currency;
+    if (!planStatement(book, rules, fitidBytes, name, std::move(st), one, newFitids, error)) return false;
+    // The currency stays the account's; a change is told.
+    std::string kept = info.get(one.accountId, "currency");
+    if (!currency.empty() && kept.empty()) info.set(one.accountId, "currency", currency);
+    if (!currency.empty() && !kept.empty() && currency != kept)
+      one.warnings.push_back("the statement is in " + currency + ", account " + core::trimmed(one.accountId, core::kWhiteSpace) +
+                             "'s earlier ones in " + kept);
+    if (k == 0) {
+      std::string mappingFile = std::move(out.mappingFile);
+      auto leftOut = std::move(out.leftOut);
+      bool ask = out.askDateForm;
+      out = std::move(one);
+      out.mappingFile = std::move(mappingFile);
+      out.leftOut = std::move(leftOut);
+      out.askDateForm = ask;
+      out.bookCount = book.recordCount();
+    } else {
+      out.alsoAccounts.push_back(std::move(one));
+    }
+  }
+  int adding = out.imported;
+  for (const ImportPlan& p : out.alsoAccounts) adding += p.imported;
+  if (book.recordCount() + adding > formats::kMaxTransactionRecords) {
     error = "the transaction disk is full: it holds " + std::to_string(book.recordCount()) +
-            " records, the statement adds " + std::to_string(out.imported) +
+            " records, the statement adds " + std::to_string(adding) +
             " and a disk holds 32,767; continue on a new disk with INIT > Initialize Transaction Disk";
     return false;
   }
   if (!newFitids.empty()) out.fitidFile = fitidBytes + newFitids;
+  if (info.file() != infoBefore) out.infoFile = info.file();
   return true;
 }
 
@@ -345,8 +577,10 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
     error = "the transaction disk changed since the import was prepared; nothing was imported";
     return false;
   }
-  if (!p.records.empty()) {
-    std::string refusal = book.appendMany(p.records);
+  std::vector<formats::TransactionRecord> records = p.records;
+  for (const ImportPlan& more : p.alsoAccounts) records.insert(records.end(), more.records.begin(), more.records.end());
+  if (!records.empty()) {
+    std::string refusal = book.appendMany(records);
     if (!refusal.empty()) {
       error = "account " + core::trimmed(p.accountId, core::kWhiteSpace) + ": " + core::lower(refusal) + "; nothing was imported";
       return false;
@@ -357,7 +591,7 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
       // the disk stands on.
       std::string count;
       drives.readFile(drive, "TRECORD.CNT", count);
-      if (formats::decodeCount(count).value_or(-1) == p.bookCount + int(p.records.size()))
+      if (formats::decodeCount(count).value_or(-1) == p.bookCount + int(records.size()))
         error = "the transactions were imported, but writing the account's balance to GENERAL.INF failed (" +
                 why + "); it is written again at the next save of the disk";
       else
@@ -366,7 +600,8 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
     }
   }
   // Our own files follow the records they speak of.
-  for (auto [file, bytes] : {std::pair{kFitidFile, &p.fitidFile}, std::pair{kMappingFile, &p.mappingFile}}) {
+  for (auto [file, bytes] : {std::pair{kFitidFile, &p.fitidFile}, std::pair{kMappingFile, &p.mappingFile},
+                             std::pair{kInfoFile, &p.infoFile}}) {
     if (bytes->empty()) continue;
     if (platform::DosError e = drives.writeFile(drive, file, *bytes)) {
       error = std::string("the transactions were imported, but writing ") + file + " failed (" + platform::dosErrorWords(e) + ")";

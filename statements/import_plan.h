@@ -10,6 +10,7 @@
 
 #include "formats/transaction_book.h"
 #include "platform/drives.h"
+#include "statements/statement.h"
 
 namespace statements {
 
@@ -18,6 +19,7 @@ struct ImportRequest {
   std::string statementBytes;  // the whole file
   std::string accountId;       // "" lets the statement's account number or a sole account decide
   std::string csvMapping;      // "" uses the file's header or the mapping remembered for the account
+  std::string dateFormat;      // a date-format= pattern for CSV and QIF; "" lets the dates decide
 };
 
 // One statement transaction as the preview shows it.
@@ -39,6 +41,25 @@ struct ImportPlan {
   int imported = 0;     // records to be written
   int duplicates = 0;   // rows skipped as already on the disk
   int withoutCode = 0;  // records to be written with code 0000
+  // The summary's further counts, after its first part, each shown as
+  // ", NAME N" when N is not 0.
+  struct Count {
+    std::string name;
+    int n = 0;
+  };
+  std::vector<Count> counts;
+  std::vector<std::string> warnings;  // shown after the counts, each after "; "
+
+  // The balance the statement gives at its end, and its date.
+  std::optional<long long> closingCents;
+  statements::Date closingDate;
+
+  // A file of several accounts: the plans of the accounts after this one,
+  // and the statements left out because no account has their number.
+  std::vector<ImportPlan> alsoAccounts;
+  std::vector<std::string> leftOut;
+  // The refusal asks for the date form (the dates read two ways).
+  bool askDateForm = false;
 
   // What apply writes: the new records (their balance fields are the
   // book's), and our own files, whole ("" when unchanged).
@@ -46,8 +67,11 @@ struct ImportPlan {
   std::vector<formats::TransactionRecord> records;
   std::string fitidFile;    // FITIDS.TXT
   std::string mappingFile;  // CSVMAPS.TXT
+  std::string infoFile;     // STMTINFO.TXT
 
-  // The command's line: "imported N, duplicates skipped M, without index code K".
+  // The command's line: "imported N, duplicates skipped M, without index
+  // code K", the further counts, the warnings; for several accounts the
+  // totals, then each account's.
   std::string summary() const;
 };
 

@@ -27,23 +27,61 @@ std::size_t findTag(std::string_view s, std::string_view tag, std::size_t from) 
   return std::string_view::npos;
 }
 
+struct Account {
+  std::string id;  // LibOFX's, bank and number together
+  std::string number;
+  std::string currency;
+  bool card = false;
+  std::optional<double> ledgerBalance;
+};
+
 struct Collected {
   std::vector<OfxTransactionData> transactions;
-  std::set<std::string> accounts;
-  std::string accountNumber;
+  std::vector<Account> accounts;  // in the file's order
+  Account& account(const std::string& id) {
+    for (Account& a : accounts)
+      if (a.id == id) return a;
+    accounts.push_back({id, "", "", false, std::nullopt});
+    return accounts.back();
+  }
 };
 
 int onAccount(const OfxAccountData data, void* user) {
   auto* c = static_cast<Collected*>(user);
-  if (data.account_number_valid && c->accountNumber.empty()) c->accountNumber = data.account_number;
+  Account& a = c->account(data.account_id_valid ? data.account_id : "");
+  if (data.account_number_valid && a.number.empty()) a.number = data.account_number;
+  if (data.currency_valid && a.currency.empty()) a.currency = data.currency;
+  if (data.account_type_valid && data.account_type == OfxAccountData::OFX_CREDITCARD) a.card = true;
+  return 0;
+}
+
+int onStatement(const OfxStatementData data, void* user) {
+  auto* c = static_cast<Collected*>(user);
+  Account& a = c->account(data.account_id_valid ? data.account_id : "");
+  if (data.currency_valid && a.currency.empty()) a.currency = data.currency;
+  if (data.ledger_balance_valid && std::isfinite(data.ledger_balance)) a.ledgerBalance = data.ledger_balance;
   return 0;
 }
 
 int onTransaction(const OfxTransactionData data, void* user) {
   auto* c = static_cast<Collected*>(user);
   c->transactions.push_back(data);
-  if (data.account_id_valid) c->accounts.insert(data.account_id);
+  c->account(data.account_id_valid ? data.account_id : "");
   return 0;
+}
+
+// The value after a tag in an SGML or XML element ("<DTASOF>20260331").
+std::string valueAfter(std::string_view s, std::size_t tagEnd) {
+  std::size_t v = tagEnd;
+  while (v < s.size() && (s[v] == ' ' || s[v] == '\r' || s[v] == '\n' || s[v] == '\t')) ++v;
+  std::string value;
+  while (v < s.size() && value.size() < 20 && s[v] != '<' && s[v] != '\r' && s[v] != '\n') value += s[v++];
+  return core::trimmed(value, core::kWhiteSpace);
+}
+
+std::optional<Date> ofxDate(const std::string& p) {
+  if (p.size() < 8 || p.find_first_not_of("0123456789") < 8) return std::nullopt;
+  return parseDate(p.substr(0, 4) + "-" + p.substr(4, 2) + "-" + p.substr(6, 2), DateForm::Iso);
 }
 
 // LibOFX reads files and keeps global message switches: one at a time.
@@ -59,9 +97,8 @@ bool looksLikeOfx(std::string_view bytes) {
          findTag(head, "<OFX>", 0) != std::string_view::npos;
 }
 
-bool readOfx(std::string_view bytes, Statement& out, std::string& error) {
-  out = {};
-  out.fromOfx = true;
+bool readOfx(std::string_view bytes, std::vector<Statement>& out, std::string& error) {
+  out.clear();
   if (!looksLikeOfx(bytes)) {
     error = "is not an OFX file: it has no OFX header and no <OFX> element";
     return false;
@@ -87,14 +124,16 @@ bool readOfx(std::string_view bytes, Statement& out, std::string& error) {
     std::size_t next = findTag(bytes, "<STMTTRN>", at + 9);
     std::string_view one = bytes.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
     std::size_t d = findTag(one, "<DTPOSTED>", 0);
-    std::string value;
-    if (d != std::string_view::npos) {
-      std::size_t v = d + 10;
-      while (v < one.size() && (one[v] == ' ' || one[v] == '\r' || one[v] == '\n' || one[v] == '\t')) ++v;
-      while (v < one.size() && value.size() < 20 && one[v] != '<' && one[v] != '\r' && one[v] != '\n')
-        value += one[v++];
-    }
-    posted.push_back(core::trimmed(value, core::kWhiteSpace));
+    posted.push_back(d == std::string_view::npos ? std::string() : valueAfter(one, d + 10));
+    at = next;
+  }
+  // The closing balances' dates, statement by statement.
+  std::vector<std::string> balanceDates;
+  for (std::size_t at = findTag(bytes, "<LEDGERBAL>", 0); at != std::string_view::npos;) {
+    std::size_t next = findTag(bytes, "<LEDGERBAL>", at + 11);
+    std::string_view one = bytes.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
+    std::size_t d = findTag(one, "<DTASOF>", 0);
+    balanceDates.push_back(d == std::string_view::npos ? std::string() : valueAfter(one, d + 8));
     at = next;
   }
 
@@ -121,6 +160,7 @@ bool readOfx(std::string_view bytes, Statement& out, std::string& error) {
     if (done == bytes.size()) {
       LibofxContextPtr ctx = libofx_get_new_context();
       ofx_set_account_cb(ctx, onAccount, &c);
+      ofx_set_statement_cb(ctx, onStatement, &c);
       ofx_set_transaction_cb(ctx, onTransaction, &c);
       libofx_proc_file(ctx, pattern.c_str(), OFX);
       libofx_free_context(ctx);
@@ -139,37 +179,54 @@ bool readOfx(std::string_view bytes, Statement& out, std::string& error) {
             std::to_string(c.transactions.size()) + " transactions)";
     return false;
   }
-  if (c.accounts.size() > 1) {
-    error = "holds the transactions of " + std::to_string(c.accounts.size()) +
-            " accounts; import one account's statement at a time";
-    return false;
+  // A statement for each account, in the order the file gives them.
+  out.reserve(c.accounts.size());
+  for (std::size_t k = 0; k < c.accounts.size(); ++k) {
+    const Account& a = c.accounts[k];
+    Statement st;
+    st.fromOfx = true;
+    st.accountNumber = core::trimmed(a.number, core::kWhiteSpace);
+    st.currency = core::trimmed(a.currency, core::kWhiteSpace);
+    st.card = a.card;
+    if (a.ledgerBalance && std::fabs(*a.ledgerBalance) < 1e12) {
+      st.closingCents = std::llround(*a.ledgerBalance * 100.0);
+      if (k < balanceDates.size())
+        if (auto d = ofxDate(balanceDates[k])) st.closingDate = *d;
+    }
+    out.push_back(std::move(st));
   }
-  out.accountNumber = c.accountNumber;
+  auto statementOf = [&](const OfxTransactionData& t) -> Statement& {
+    std::string id = t.account_id_valid ? t.account_id : "";
+    for (std::size_t k = 0; k < c.accounts.size(); ++k)
+      if (c.accounts[k].id == id) return out[k];
+    return out.front();
+  };
   for (std::size_t i = 0; i < c.transactions.size(); ++i) {
     const OfxTransactionData& t = c.transactions[i];
     StatementTransaction s;
     s.fitid = field(t.fi_id, t.fi_id_valid);
     s.where = "transaction " + std::to_string(i + 1);
     if (!s.fitid.empty()) s.where += " (FITID " + s.fitid.substr(0, 40) + ")";
-    std::optional<Date> date;
     const std::string& p = posted[i];
-    if (p.size() >= 8 && p.find_first_not_of("0123456789") >= 8)
-      date = parseDate(p.substr(0, 4) + "-" + p.substr(4, 2) + "-" + p.substr(6, 2), DateForm::Iso);
+    std::optional<Date> date = ofxDate(p);
     if (!date) {
       error = s.where + ": the date posted \"" + p + "\" does not parse";
+      out.clear();
       return false;
     }
     s.date = *date;
     if (!t.amount_valid || !std::isfinite(t.amount) || std::fabs(t.amount) > 1e12) {
       error = s.where + ": the amount does not parse";
+      out.clear();
       return false;
     }
     s.cents = std::llround(t.amount * 100.0);
     s.description = field(t.name, t.name_valid);
     if (s.description.empty()) s.description = field(t.memo, t.memo_valid);
     s.checkNumber = field(t.check_number, t.check_number_valid);
-    out.transactions.push_back(std::move(s));
+    statementOf(t).transactions.push_back(std::move(s));
   }
+  if (out.empty()) out.emplace_back().fromOfx = true;
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include "statements/dates.h"
 #include "statements/readers.h"
 
 namespace statements {
@@ -18,13 +19,13 @@ std::string firstLine(std::string_view bytes) {
   return {};
 }
 
-// QIF dates: M/D/Y with "/" or "-" (D/M/Y where the program that wrote
-// the file puts the day first), a year of two or four digits, an
-// apostrophe before a two-digit year of the 2000s ("3/ 1'26"); also the
-// ISO and the dotted day-first forms.
-std::optional<Date> qifDate(std::string_view text, bool dayFirst) {
-  std::string t;
+// A QIF date as the date readers take it: blanks dropped, an apostrophe
+// before a two-digit year of the 2000s ("3/ 1'26") made a slash, and a
+// two-digit year without it of 70 to 99 taken as the 1900s. The
+// apostrophe is what the month-first programs write.
+std::string qifDateText(std::string_view text, bool& anyApostrophe) {
   bool apostrophe = false;
+  std::string t;
   for (char c : text) {
     if (c == ' ') continue;
     if (c == '\'') {
@@ -33,22 +34,15 @@ std::optional<Date> qifDate(std::string_view text, bool dayFirst) {
     }
     t += c;
   }
-  if (t.size() >= 8 && t[4] == '-') return parseDate(t, DateForm::Iso);
-  if (t.find('.') != std::string::npos) return parseDate(t, DateForm::DayFirst);
-  for (char& c : t)
-    if (c == '-') c = '/';
-  std::size_t last = t.rfind('/');
-  if (last != std::string::npos && t.size() - last - 1 == 2) {
+  if (t.size() >= 8 && t[4] == '-') return t;
+  std::size_t last = t.find_last_of("/-");
+  if (last != std::string::npos && t.size() - last - 1 == 2 && t.find('.') == std::string::npos) {
     // The apostrophe marks the 2000s; without it 70 to 99 are the 1900s.
     if (apostrophe) t.insert(last + 1, "20");
     else if (t[last + 1] >= '7' && t[last + 1] <= '9') t.insert(last + 1, "19");
   }
-  if (dayFirst) {
-    for (char& c : t)
-      if (c == '/') c = '.';
-    return parseDate(t, DateForm::DayFirst);
-  }
-  return parseDate(t, DateForm::MonthFirst);
+  anyApostrophe = anyApostrophe || apostrophe;
+  return t;
 }
 
 }  // namespace
@@ -61,7 +55,10 @@ bool looksLikeQif(std::string_view bytes) {
 
 namespace {
 
-bool readQifAs(std::string_view bytes, bool dayFirst, Statement& out, std::string& error, bool& dateFault) {
+// One pass over the file. With `dates` set the dates are only gathered
+// (the order is decided from all of them); else they are read in `order`.
+bool readQifAs(std::string_view bytes, DateOrder order, Statement& out, std::string& error,
+               std::vector<DatedLine>* dates, bool& apostrophe) {
   out = {};
   if (auto at = binaryByte(bytes)) {
     error = "is not a QIF file: binary data at byte " + std::to_string(*at + 1);
@@ -125,15 +122,19 @@ bool readQifAs(std::string_view bytes, bool dayFirst, Statement& out, std::strin
       startLine = number;
     }
     switch (code) {
-      case 'D':
-        if (auto d = qifDate(value, dayFirst)) {
+      case 'D': {
+        std::string text = qifDateText(value, apostrophe);
+        if (dates) {
+          dates->push_back({"line " + std::to_string(number), text});
+          haveDate = true;
+        } else if (auto d = readInOrder(text, order)) {
           current.date = *d;
           haveDate = true;
         } else {
-          dateFault = true;
           return fail(number, "the date \"" + value.substr(0, 40) + "\" does not parse");
         }
         break;
+      }
       case 'T':
       case 'U':
         if (auto a = parseAmount(value)) {
@@ -164,17 +165,25 @@ bool readQifAs(std::string_view bytes, bool dayFirst, Statement& out, std::strin
 
 }  // namespace
 
-// Month first, as most programs write QIF; when a date does not read so,
-// the whole file is tried with the day first (31/12/2026) before refusing.
-bool readQif(std::string_view bytes, Statement& out, std::string& error) {
-  bool dateFault = false;
-  if (readQifAs(bytes, false, out, error, dateFault)) return true;
-  if (!dateFault) return false;
-  std::string dayFirstError;
-  bool again = false;
-  if (readQifAs(bytes, true, out, dayFirstError, again)) return true;
-  out = {};
-  return false;
+bool readQif(std::string_view bytes, Statement& out, std::string& error, DateOrder remembered,
+             const std::string& giveAs, DateOrder forced) {
+  std::vector<DatedLine> dates;
+  bool apostrophe = false;
+  if (!readQifAs(bytes, DateOrder::Unknown, out, error, &dates, apostrophe)) return false;
+  DateOrder order = forced;
+  if (order == DateOrder::Unknown) {
+    if (apostrophe && remembered == DateOrder::Unknown) remembered = DateOrder::MonthFirst;
+    if (!decideOrder(dates, remembered, giveAs, order, error)) {
+      out = {};
+      return false;
+    }
+  }
+  if (!readQifAs(bytes, order, out, error, nullptr, apostrophe)) {
+    out = {};
+    return false;
+  }
+  out.dateOrder = order;
+  return true;
 }
 
 }  // namespace statements

@@ -4,36 +4,65 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "statements/statement.h"
 #include "statements/text.h"
 
 namespace statements {
 
-// OFX and QFX, version 1 (SGML) and 2 (XML), through LibOFX.
-bool readOfx(std::string_view bytes, Statement& out, std::string& error);
+// OFX and QFX, version 1 (SGML) and 2 (XML), through LibOFX: one
+// Statement for each account the file holds, in the file's order.
+bool readOfx(std::string_view bytes, std::vector<Statement>& out, std::string& error);
 // Whether the bytes look like OFX at all (a header or an <OFX> element).
 bool looksLikeOfx(std::string_view bytes);
 
 // QIF of a bank, cash or card account.
-bool readQif(std::string_view bytes, Statement& out, std::string& error);
+// Day first or month first as `forced` says, else as the file's dates
+// decide, else as `remembered`, else a refusal (`giveAs` as for readCsv).
+bool readQif(std::string_view bytes, Statement& out, std::string& error, DateOrder remembered = DateOrder::Unknown,
+             const std::string& giveAs = "date-format=", DateOrder forced = DateOrder::Unknown);
 bool looksLikeQif(std::string_view bytes);
 
+// A CSV column as a mapping names it: by its number from 1, or by its
+// header's text (case and blanks aside).
+struct CsvColumn {
+  int number = 0;
+  std::string name;
+  bool given() const { return number > 0 || !name.empty(); }
+};
+
 // How a CSV file's columns are read: from its header, or from a mapping
-// "date=N,description=N,amount=N" (or debit=N,credit=N) with date-format=,
-// decimal=, skip= and separator=.
+// "date=N,description=N,amount=N" (or debit=N,credit=N; N a column's number
+// or its header text) with date-format=, decimal=, skip=, separator=,
+// sign=negate, type=N and type-out=TEXT. A mapping of settings alone takes
+// its columns from the header.
 struct CsvMapping {
-  int date = 0, description = 0, amount = 0, debit = 0, credit = 0;  // columns from 1
-  DateForm dateForm = DateForm::Any;
+  CsvColumn date, amount, debit, credit, type, balance;
+  std::vector<CsvColumn> description;  // description=3+5 joins, 3|5 takes the first not empty
+  bool descriptionJoined = false;
+  std::string dateFormat;  // a pattern, "" when the dates decide
+  bool negate = false;     // charges written above zero, as card statements do
+  std::string typeOut;     // the type column's word for money out, "" for the usual words
   int decimal = 0;  // 0 decided from the amounts, '.' or ','
   int skip = 0;
   char separator = 0;  // 0 detected from the first line
+  bool columnsGiven() const { return date.given() || amount.given() || debit.given() || credit.given() || !description.empty(); }
 };
 bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error);
 
 // With `mapping` null the file's first line must name its columns.
-bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, std::string& error);
-// The first line names Date, a description and Amount (or Debit and Credit).
+// `remembered` is the order of day and month the account's earlier
+// imports read, for dates that read both ways; `giveAs` is how the refusal
+// that asks for a date form writes it ("date-format=", "--date-format ").
+bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, std::string& error,
+             DateOrder remembered = DateOrder::Unknown, const std::string& giveAs = "date-format=");
+// The first line names Date, a description and Amount (or Debit and Credit)
+// in one of the usual ways.
 bool csvHasHeader(std::string_view bytes);
+
+// The first lines of a CSV file as fields (the separator detected), for
+// the import screen's mapping.
+std::vector<std::vector<std::string>> csvFirstRows(std::string_view bytes, std::size_t count, char separator = 0);
 
 }  // namespace statements

@@ -2,6 +2,7 @@
 // marker test, the overwrite question and the way back to the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/diskinit_fixture.h"
@@ -34,6 +35,47 @@ TEST(DiskinitSharedSteps, FilesOfTheKindOnTheDiskBringItsOverwriteQuestionAndNoE
     EXPECT_EQ(DiskHand::trimmed(hand.waits.back().keyLine), "  <Esc> MENU");
     EXPECT_EQ(driveFiles(t, 'B'), std::vector<std::string>{c.testFile}) << c.item;
     EXPECT_EQ(t.readFile('B', c.testFile), "old");
+  }
+}
+
+// A data disk of another kind (its marker file acval.dat, TRECORD.CNT or
+// ARECORD.CNT) brings the question that names its files: N keeps it, memo
+// pad and all; Y writes the new disk's files.
+TEST(DiskinitSharedSteps, ADataDiskOfAnotherKindIsNamedAndWrittenOverOnlyOnYes) {
+  struct Case {
+    int item;
+    const char* keys;
+    const char* marker;
+    const char* question;
+    const char* written;  // a file the initialization writes
+  };
+  const std::vector<Case> cases = {
+      {1, "yy\r", "acval.dat", "BUDGET FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)", "TRECORD.CNT"},
+      {1, "yy\r", "ARECORD.CNT", "ASSET/LIAB FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)",
+       "TRECORD.CNT"},
+      {2, "y\r", "TRECORD.CNT", "TRANSACTION FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)",
+       "BUCAT.DAT"},
+      {3, "y\r", "acval.dat", "BUDGET FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)",
+       "ARECORD.CNT"},
+  };
+  for (const Case& c : cases) {
+    for (bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(c.marker) + (yes ? " Y" : " N"));
+      TestMachine t;
+      t.writeFile('B', c.marker, "old");
+      t.writeFile('B', "memo.dat", "the household's notes\r\n");
+      DiskHand hand(t);
+      t.type(c.keys).type(yes ? "y" : "n");
+      EXPECT_EQ(runItem(t, c.item).module, "mainmenu");
+      const std::vector<std::string> prompts = hand.prompts();
+      EXPECT_NE(std::find(prompts.begin(), prompts.end(), c.question), prompts.end());
+      if (yes) {
+        EXPECT_TRUE(fs::exists(t.drive('B') / c.written));
+      } else {
+        EXPECT_EQ(driveFiles(t, 'B'), (std::vector<std::string>{c.marker, "memo.dat"}));
+        EXPECT_EQ(t.readFile('B', "memo.dat"), "the household's notes\r\n");
+      }
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "formats/transaction_records.h"
@@ -173,11 +174,12 @@ TEST(DiskinitTransaction, ASecondDiskCarriesBalancesAndUnclearedRecordsThenMarks
       transferred("01", "    95000"),
       transferred("02", "    26250"),
       transferred("07", "000030050"),
+      transferred("  ", "      000"),  // cash: its 3.00 spent leaves it below zero
       withBalance(old.records[1], "   100000"),
       withBalance(old.records[2], "    25000"),
   };
   EXPECT_EQ(hostFile(fresh / "TRANSACT.DAT"), joined(expected));
-  EXPECT_EQ(hostFile(fresh / "TRECORD.CNT"), std::string("\5\0\1\0\0\0", 6));
+  EXPECT_EQ(hostFile(fresh / "TRECORD.CNT"), std::string("\6\0\1\0\0\0", 6));
   EXPECT_EQ(hostFile(fresh / "GENERAL.INF"), oldGeneral);
   EXPECT_EQ(hostFile(fresh / "AUTOTR.DAT"), oldAutos);
   EXPECT_EQ(hostFile(fresh / "TRCAT.DAT"), titles());
@@ -191,6 +193,46 @@ TEST(DiskinitTransaction, ASecondDiskCarriesBalancesAndUnclearedRecordsThenMarks
   after[2] = marked(after[2]);
   EXPECT_EQ(t.readFile('B', "TRANSACT.DAT"), joined(after));
   EXPECT_EQ(t.readFile('B', "GENERAL.INF"), oldGeneral);
+}
+
+// Cash keeps its balance on the second disk, after the accounts', worked
+// out in the register's order (a balance record, then by date); the
+// household's rules, CSV mappings and imported FITIDs come along.
+TEST(DiskinitTransaction, ASecondDiskKeepsCashsBalanceAndTheHouseholdsImportFiles) {
+  TestMachine t;
+  OldDisk old;
+  old.accounts[0] = account("01", 1, "0001000.00");
+  std::string later = transaction(' ', "  ", "c0105", "Bus fare", 725);
+  later.replace(8, 6, "061026");
+  old.records = {
+      later,
+      transaction('R', "  ", "d    ", "Cash from the bank", 2000),
+      transaction('R', "  ", "b    ", "Transferred Balance", 0, "      500"),
+  };
+  old.writeTo(t);
+  const std::map<std::string, std::string> files = {{"RULES.TXT", "0401  GROCERY\r\n"},
+                                                    {"CSVMAPS.TXT", "A2 date=1,description=2,amount=3\r\n"},
+                                                    {"FITIDS.TXT", "01 F1\r\n01 F2\r\n"}};
+  for (const auto& [name, bytes] : files) t.writeFile('B', name, bytes);
+  DiskHand hand(t);
+  hand.before[2] = [&] { swapDisk(t, "blank", "old"); };
+  t.type("yn").enter().enter();
+  ASSERT_EQ(runItem(t, 1).module, "mainmenu");
+  // 5.00, then 20.00 in on June 1st and 7.25 out on June 10th.
+  EXPECT_EQ(t.readFile('B', "TRANSACT.DAT"), joined({transferred("01", "   100000"), transferred("  ", "     1775")}));
+  for (const auto& [name, bytes] : files) EXPECT_EQ(t.readFile('B', name), bytes) << name;
+
+  // An old disk without them, and without cash: neither.
+  TestMachine plain;
+  OldDisk none;
+  none.accounts[0] = old.accounts[0];
+  none.writeTo(plain);
+  DiskHand plainHand(plain);
+  plainHand.before[2] = [&] { swapDisk(plain, "blank", "old"); };
+  plain.type("yn").enter().enter();
+  ASSERT_EQ(runItem(plain, 1).module, "mainmenu");
+  EXPECT_FALSE(fs::exists(plain.drive('B') / "RULES.TXT"));
+  EXPECT_EQ(plain.readFile('B', "TRANSACT.DAT"), transferred("01", "   100000"));
 }
 
 TEST(DiskinitTransaction, GivingUpBeforeTheNewDiskIsWrittenLeavesTheOldDiskUntouched) {
@@ -231,8 +273,9 @@ TEST(DiskinitTransaction, ANewDiskWrittenOverTheOldOneEndsWithoutAskingForIt) {
                                       "TRANSACTION FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)"}));
   EXPECT_EQ(t.readFile('B', "TRANSACT.DAT"),
             joined({transferred("01", "    95000"), transferred("02", "    26250"), transferred("07", "000030050"),
-                    withBalance(old.records[1], "   100000"), withBalance(old.records[2], "    25000")}));
-  EXPECT_EQ(t.readFile('B', "TRECORD.CNT"), std::string("\5\0\1\0\0\0", 6));
+                    transferred("  ", "      000"), withBalance(old.records[1], "   100000"),
+                    withBalance(old.records[2], "    25000")}));
+  EXPECT_EQ(t.readFile('B', "TRECORD.CNT"), std::string("\6\0\1\0\0\0", 6));
 }
 
 TEST(DiskinitTransaction, MarkingWaitsForTheRightDiskAndGoesOnAfterAFailure) {
@@ -353,7 +396,8 @@ TEST(DiskinitTransaction, ARecordWhoseAmountOrIdCannotBeReadStaysOnTheOldDisk) {
   t.type("yn").enter().enter();
   ASSERT_EQ(runItem(t, 1).module, "mainmenu");
   EXPECT_EQ(t.readFile('B', "TRANSACT.DAT"),
-            joined({transferred("01", "   100000"), transferred("02", "    25000"), transferred("07", "000030050")}));
+            joined({transferred("01", "   100000"), transferred("02", "    25000"), transferred("07", "000030050"),
+                    transferred("  ", "      000")}));
   // Nothing was carried, so the old disk was not asked for again.
   EXPECT_EQ(hand.prompts().size(), 3u);
   EXPECT_EQ(hostFile(t.folder / "old" / "TRANSACT.DAT"), joined(old.records));

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "commands/import_command.h"
 #include "formats/transaction_book.h"
@@ -158,6 +159,20 @@ const std::string kRent = record("A1", "1042", "030326", "Rent", "  45000", "   
 const std::string kPayroll = record("A1", "d", "030526", "ACME PAYROLL", " 250000", "   303766", "0101");
 const std::string kBooks = record("A1", "", "030626", "Bookshop Ltd", "    999", "   302767", "0000");
 
+// A1 as a disk of another program leaves it: its balance, not the
+// register's opening balance. The import starts from that balance.
+TEST_F(Import, AnAccountHoldingOnlyItsBalanceKeepsItThroughTheImport) {
+  std::string general = t.readFile('B', "GENERAL.INF");
+  formats::setField(general, 39, 48, "          ");
+  t.writeFile('B', "GENERAL.INF", general);
+  t.writeFile('B', "RULES.TXT", kRules);
+  Result r = import("march.ofx", kOfx1);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(records(), (std::vector<std::string>{kGrocery, kRent, kPayroll, kBooks}));
+  EXPECT_EQ(balanceOf(1), "0003027.67");
+  EXPECT_EQ(t.readFile('B', "GENERAL.INF").substr(38, 10), "0001000.00");
+}
+
 TEST_F(Import, AnOfxStatementBecomesRecordsByteForByteAndASecondImportAddsNothing) {
   t.writeFile('B', "RULES.TXT", kRules);
   Result r = import("march.ofx", kOfx1);  // the account by its number: ACCTID 111222 is 111-222
@@ -206,7 +221,7 @@ const char kHeaderCsv[] =
     "\xEF\xBB\xBF" "Date,Payee,Memo,Amount\r\n"
     "2026-03-09,\"Coffee, large\",morning,-4.20\r\n"
     "2026-03-09,\"Coffee, large\",afternoon,-4.20\r\n"
-    "03/10/2026,\"Corner\nGrocery\",,-27.15\r\n"
+    "Mar 10 2026,\"Corner\nGrocery\",,-27.15\r\n"
     "10.03.2026,Payroll ACME,,\"1,800.00\"\r\n";
 
 TEST_F(Import, AHeaderedCsvImportsTwoCoffeesAndALaterStatementAddsOnlyTheThird) {
@@ -293,6 +308,146 @@ struct Refusal {
   std::string message;  // a part of the line
 };
 
+// An OFX 1 file of several statements, each with its account number and currency.
+std::string multiOfx(const std::vector<std::tuple<std::string, std::string, std::string>>& statements) {
+  std::string out =
+      "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\nCHARSET:1252\r\n"
+      "COMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n"
+      "<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>20260315120000"
+      "<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1>\r\n";
+  int n = 0;
+  for (const auto& [number, currency, transactions] : statements)
+    out += "<STMTTRNRS><TRNUID>" + std::to_string(++n) + "<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>" +
+           currency + "<BANKACCTFROM><BANKID>1<ACCTID>" + number +
+           "<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>20260301<DTEND>20260315\r\n" + transactions +
+           "</BANKTRANLIST><LEDGERBAL><BALAMT>10.00<DTASOF>20260315</LEDGERBAL></STMTRS></STMTTRNRS>\r\n";
+  return out + "</BANKMSGSRSV1></OFX>\r\n";
+}
+std::string sgmlTransaction(const std::string& fitid, const std::string& date, const std::string& amount,
+                            const std::string& name, const std::string& checkNumber = "") {
+  return "<STMTTRN><TRNTYPE>OTHER<DTPOSTED>" + date + "<TRNAMT>" + amount + "<FITID>" + fitid +
+         (checkNumber.empty() ? "" : "<CHECKNUM>" + checkNumber) + "<NAME>" + name + "</STMTTRN>\r\n";
+}
+
+TEST_F(Import, EachStatementOfAFileGoesToTheAccountOfItsNumber) {
+  const std::string file = multiOfx({{"111222", "EUR", sgmlTransaction("a1", "20260302", "-5.00", "Bakery", "0") +
+                                                           sgmlTransaction("a2", "20260303", "-6.00", "Cheque", "1234567890") +
+                                                           sgmlTransaction("a3", "20260304", "-7.00", "Cheque", "00042")},
+                                     {"999-000", "USD", sgmlTransaction("z1", "20260302", "-1.00", "Elsewhere")},
+                                     {"333 444", "EUR", sgmlTransaction("b1", "20260305", "100.00", "Interest")}});
+  Result r = import("all-accounts.ofx", file);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "imported 4, duplicates skipped 0, without index code 4; account A1: imported 3, duplicates skipped 0, "
+            "without index code 3; account A2: imported 1, duplicates skipped 0, without index code 1; left out the "
+            "statement of account 999-000 (no account on the disk has its number)\n");
+  EXPECT_EQ(records(), (std::vector<std::string>{
+                           record("A1", "", "030226", "Bakery", "    500", "    99500", "0000"),
+                           record("A1", "", "030326", "Cheque", "    600", "    98900", "0000"),
+                           record("A1", "00042", "030426", "Cheque", "    700", "    98200", "0000"),
+                           record("A2", "d", "030526", "Interest", "  10000", "    10000", "0000")}));
+  EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 currency=EUR\r\nA2 currency=EUR\r\n");
+  // --account takes the statement whose number no account has; a second
+  // import adds nothing.
+  r = import("all-accounts.ofx", file, {"--account", "A2"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.substr(0, 56), "imported 0, duplicates skipped 4, without index code 0; ");
+  r = import("all-accounts.ofx", multiOfx({{"1", "USD", ""}, {"2", "USD", ""}}));
+  EXPECT_EQ(r.err, "budget import: all-accounts.ofx holds no statement of an account on the disk (2 statements); "
+                   "the disk holds A1 (111-222), A2 (333-444)\n");
+
+  // The journal writes each account's amounts in its currency.
+  std::string journal;
+  std::FILE* p = ::popen((std::string(BUILD_DIR) + "/bin/budget export '" + t.folder.string() + "' --journal").c_str(), "r");
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, p)) journal += buffer;
+  EXPECT_EQ(WEXITSTATUS(::pclose(p)), 0);
+  EXPECT_NE(journal.find("    Assets:Checking  -5.00 EUR\n"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("    Assets:Savings  100.00 EUR\n"), std::string::npos) << journal;
+}
+
+TEST_F(Import, ACardCsvWithChargesAboveZeroIsNegatedOrWarnedAbout) {
+  const std::string card = "Date,Description,Amount,Card Member\n2026-03-03,Bookshop,12.50,J DOE\n"
+                           "2026-03-02,Fuel,40.00,J DOE\n";
+  auto before = diskFiles();
+  Result r = import("card.csv", card, {"--account", "A1"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2; every amount is money in, as if a "
+                   "card's charges were payments (sign=negate turns them)\n");
+  // The same file negated: charges go out, in the bank's order (the file is newest first).
+  r = import("card.csv", card, {"--account", "A2", "--csv", "sign=negate"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  std::vector<std::string> all = records();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[2], record("A2", "", "030226", "Fuel", "   4000", "      000", "0000"));
+  EXPECT_EQ(all[3], record("A2", "", "030326", "Bookshop", "   1250", "      000", "0000"));
+  EXPECT_EQ(t.readFile('B', "CSVMAPS.TXT"), "A2 sign=negate\r\n");
+  (void)before;
+}
+
+TEST_F(Import, AGermanCsvMappedByHeaderNamesAndAUkOneByItsDates) {
+  const std::string konto =
+      "Kontoauszug 333-444\r\nBuchungstag;Valuta;Auftraggeber;Buchungstext;Betrag;Saldo\r\n"
+      "02.03.2026;02.03.2026;Vermieter;Miete M\xC3\xA4rz;-500,00;1.500,00\r\n"
+      "03.03.2026;03.03.2026;;Kontof\xC3\xBChrung;-4,90;1.495,10\r\n"
+      "03.03.2026;03.03.2026;;Anfangssaldo;;2.000,00\r\n";
+  Result r = import("konto.csv", konto,
+                    {"--account", "A2", "--csv", "skip=1,date=Buchungstag,description=Auftraggeber|Buchungstext,amount=Betrag"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, balance lines left out 1\n");
+  EXPECT_EQ(records(), (std::vector<std::string>{record("A2", "", "030226", "Vermieter", "  50000", "      000", "0000"),
+                                                 record("A2", "", "030326", "Kontof\x81hrung", "    490", "      000", "0000")}));
+
+  // Day first, as the 13th shows; the account then reads the next file so.
+  r = import("uk.csv", "Date,Transaction Type,Description,Paid Out,Paid In\n10/02/2026,DEB,Tesco,12.00,\n"
+                       "13/02/2026,FPI,Salary,,900.00\nPending,DEB,Cafe,3.00,\n",
+             {"--account", "A1"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, pending left out 1\n");
+  EXPECT_EQ(records()[2], record("A1", "", "021026", "Tesco", "   1200", "    98800", "0000"));
+  r = import("uk-march.csv", "Date,Description,Paid Out,Paid In\n01/03/2026,Tesco,5.00,\n", {"--account", "A1"});
+  EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(records()[4].substr(8, 6), "030126");
+  // Another account knows nothing: the import is refused, naming both readings.
+  auto before = diskFiles();
+  r = import("uk-march.csv", "Date,Description,Paid Out,Paid In\n01/03/2026,Tesco,5.00,\n", {"--account", "A2"});
+  EXPECT_EQ(r.err, "budget import: uk-march.csv line 2: the date \"01/03/2026\" reads as 1 March 2026 (day first) "
+                   "or as January 3, 2026 (month first); give --date-format DD/MM/YYYY or --date-format MM/DD/YYYY\n");
+  EXPECT_EQ(diskFiles(), before);
+  r = import("uk-march.csv", "Date,Description,Paid Out,Paid In\n01/03/2026,Tesco,5.00,\n",
+             {"--account", "A2", "--date-format", "MM/DD/YYYY"});
+  EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(records().back().substr(8, 6), "010326");
+}
+
+TEST_F(Import, AQifAsAWholeAndAsTwoOverlappingHalvesGivesTheSameRecords) {
+  const std::string a = "D05/03/2026\nT-1.00\nPBakery\n^\n", b = "D06/03/2026\nT-2.00\nPBus\n^\n",
+                    c = "D20/03/2026\nT-3.00\nPCinema\n^\n";
+  ASSERT_EQ(import("whole.qif", "!Type:Bank\n" + a + b + c, {"--account", "A1"}).out,
+            "imported 3, duplicates skipped 0, without index code 3\n");
+  std::vector<std::string> whole = records();
+  // The other account, half by half: the first half has no day above 12.
+  Result r = import("first.qif", "!Type:Bank\n" + a + b, {"--account", "A2"});
+  EXPECT_EQ(r.status, 2);
+  ASSERT_EQ(import("second.qif", "!Type:Bank\n" + b + c, {"--account", "A2"}).out,
+            "imported 2, duplicates skipped 0, without index code 2\n");
+  ASSERT_EQ(import("first.qif", "!Type:Bank\n" + a + b, {"--account", "A2"}).out,
+            "imported 1, duplicates skipped 1, without index code 1\n");
+  std::vector<std::string> halves = records();
+  ASSERT_EQ(halves.size(), 6u);
+  std::vector<std::string> dates, halfDates;
+  for (int i = 0; i < 3; ++i) dates.push_back(whole[std::size_t(i)].substr(8, 36));
+  for (int i = 3; i < 6; ++i) halfDates.push_back(halves[std::size_t(i)].substr(8, 36));
+  std::sort(halfDates.begin(), halfDates.end());
+  EXPECT_EQ(halfDates, dates);
+  EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 qif-dates=day-first\r\nA2 qif-dates=day-first\r\n");
+}
+
+TEST_F(Import, AStatementOfAnotherAccountNumberIsWarnedAbout) {
+  Result r = import("other.ofx", multiOfx({{"5555", "USD", sgmlTransaction("q1", "20260302", "-5.00", "Shop")}}),
+                    {"--account", "A1"});
+  EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1; the statement's account number 5555 is "
+                   "not account A1's (111-222)\n");
+}
+
 TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
   std::string twelve;
   for (int i = 0; i < 40; ++i) twelve += "2026-03-01,x,-1.00\n";
@@ -366,7 +521,7 @@ TEST_F(Import, AWriteFailingPartWayLeavesTheDiskBeforeOrAfterTheImport) {
     SCOPED_TRACE(failing);
     formats::TransactionBook book;
     ASSERT_FALSE(formats::TransactionBook::load(t.machine->drives(), 'B', book));
-    statements::ImportRequest request{"a.csv", csv, "A1", ""};
+    statements::ImportRequest request{"a.csv", csv, "A1", "", ""};
     statements::ImportPlan plan;
     std::string error;
     ASSERT_TRUE(statements::plan(t.machine->drives(), 'B', book, request, plan, error)) << error;

@@ -397,3 +397,66 @@ TEST(TransactionBook, AFailedAppendLeavesTheDiskAsItWasAndCanBeSavedAgain) {
   EXPECT_EQ(d.count(), 203);
   EXPECT_EQ(d.t.readFile('B', "TRANSACT.DAT"), d.bytesOf(book));
 }
+
+namespace {
+
+// A disk of another program: its account holds the balance after its
+// records but not the register's opening balance.
+TEST(TransactionBook, AnAccountWithoutTheRegistersOpeningBalanceOpensAtItsStoredBalanceLessItsRecords) {
+  struct Case {
+    const char* opening;  // bytes 39-48
+    long expected;
+  };
+  for (const Case& c : {Case{"          ", 110000}, Case{"1000,00   ", 110000}, Case{"0000500.00", 50000}}) {
+    SCOPED_TRACE(c.opening);
+    Disk d;
+    std::string general = blankDisk();
+    formats::setField(general, 1, 2, "A1");
+    formats::setField(general, 23, 38, "Checking");
+    formats::setField(general, 39, 48, c.opening);
+    formats::setField(general, 137, 146, "0001000.00");
+    d.t.writeFile('B', "GENERAL.INF", general);
+    d.t.writeFile('B', "TRANSACT.DAT", formats::recordOf(cheque("A1", "030226", 10000)).bytes);
+    d.t.writeFile('B', "TRECORD.CNT", formats::encodeCount(1, 1, 0));
+    TransactionBook book = d.load();
+    EXPECT_EQ(book.openingBalance(1), c.expected);
+    EXPECT_EQ(book.balance(1), c.expected - 10000);
+  }
+}
+
+// The derived opening balance is on the disk before the first record is:
+// a save that fails with the records leaves a disk whose next load gives
+// the same balances.
+TEST(TransactionBook, TheDerivedOpeningBalanceIsSavedBeforeAnyRecord) {
+  Disk d;
+  std::string general = blankDisk();
+  formats::setField(general, 1, 2, "A1");
+  formats::setField(general, 137, 146, "0001000.00");
+  d.t.writeFile('B', "GENERAL.INF", general);
+  d.t.writeFile('B', "TRANSACT.DAT", formats::recordOf(cheque("A1", "030226", 10000)).bytes);
+  d.t.writeFile('B', "TRECORD.CNT", formats::encodeCount(1, 1, 0));
+  TransactionBook book = d.load();
+  std::vector<formats::TransactionRecord> more(100, formats::recordOf(cheque("A1", "030326", 5)));
+  ASSERT_EQ(book.appendMany(more), "");
+  {
+    struct rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;  // GENERAL.INF fits, the records do not
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    auto e = book.save(d.drives(), 'B');
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(e.error, platform::kDiskFull);
+  }
+  EXPECT_EQ(d.account(1).substr(38, 10), "0001100.00");
+  EXPECT_EQ(d.account(1).substr(136, 10), "0001000.00");
+  EXPECT_EQ(d.count(), 1);
+  TransactionBook again = d.load();
+  EXPECT_EQ(again.openingBalance(1), 110000);
+  EXPECT_EQ(again.balance(1), 100000);
+  d.save(book);
+  EXPECT_EQ(d.account(1).substr(136, 10), "0000995.00");
+}
+
+}  // namespace

@@ -28,12 +28,10 @@ bool readFile(common::Session& s, const char* name, std::string& bytes) {
 }  // namespace
 
 bool loadTitlesAndBudget(common::Session& s) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (common::key::isEsc(common::budgetDiskPrompt(s))) return false;
-    }
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "buval.dat"))) continue;
+  const common::DiskRequest request{
+      .disk = common::kBudgetDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
+  return common::withDiskPrompt(s, request, [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "buval.dat"))) return false;
     common::showPrompt(s, common::kStandBy);
     s.paintKeyBar();
     core::BudgetData loaded = s.budget();
@@ -41,12 +39,12 @@ bool loadTitlesAndBudget(common::Session& s) {
     if (!readFile(s, "buval.dat", bytes) ||
         !decoded(s, formats::decodeAmounts(bytes, loaded.budgetAmounts)) ||
         !readFile(s, "bucat.dat", bytes) || !decoded(s, formats::decodeTitles(bytes, loaded)))
-      continue;
+      return false;
     s.budget().budgetAmounts = loaded.budgetAmounts;
     s.budget().titleSlots = loaded.titleSlots;
     s.state.budgetLoaded = 1;
     return true;
-  }
+  });
 }
 
 HeldActuals readHeldActuals(common::Session& s) {

@@ -8,7 +8,6 @@
 #include "formats/transaction_records.h"
 #include "modules/budpost/save_questions.h"
 #include "modules/budpost/transfer_rules.h"
-#include "modules/budpost/yes_no_question.h"
 #include "modules/reports/figures.h"
 
 namespace modules::budpost {
@@ -95,36 +94,40 @@ PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, boo
 
 }  // namespace
 
-// The passes as a loop of steps: what comes before the next read depends
-// on how the last one ended.
-PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk) {
-  enum class Step { Read, AskForDisk, AskForPrinter };
-  Step step = run.askPrinter ? Step::AskForPrinter : Step::Read;
-  if (anotherDisk) {
-    s.clearWorkArea(4);
-    run.totalsBeforePass = run.totals;
-    step = Step::AskForDisk;
-  }
+namespace {
+
+// The printer question before a printed pass. False on Esc; any key but Y
+// leaves the printout out.
+bool printerAsked(common::Session& s, TransferRun& run) {
+  run.accountsLoaded = false;
+  const common::Answer a = common::askYesNo(s, "IS YOUR PRINTER READY(Y/N)", {common::keyline::kMenu, true});
+  if (a == common::Answer::Escape) return false;
+  if (a == common::Answer::No) run.printoutWanted = false;
+  return true;
+}
+
+enum class DiskRead { Read, Escaped, NotARecordFile };
+
+// One transaction disk read through: the printer question first where it is
+// due, the disk prompt before the first read where `first` asks for it and
+// after every failure of the disk; after a failure of the printer, the
+// printer question again and the same disk.
+DiskRead readOneDisk(common::Session& s, TransferRun& run, common::Retry first, bool askPrinter) {
   for (;;) {
-    if (step == Step::AskForPrinter) {
-      run.accountsLoaded = false;
-      common::showKeyLine(s, common::keyline::kMenu);
-      common::showPrompt(s, "IS YOUR PRINTER READY(Y/N)");
-      const common::Key k = s.readKey();
-      if (common::key::isEsc(k)) return PassesEnd::Escaped;
-      if (!common::key::isOneOf(k, "Yy")) run.printoutWanted = false;
-    } else if (step == Step::AskForDisk) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive())))
-        return PassesEnd::Escaped;
-    }
-    step = Step::AskForDisk;  // whatever fails from here on
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "trecord.cnt"))) continue;
-    showProcessing(s);
+    if (askPrinter && !printerAsked(s, run)) return DiskRead::Escaped;
     int count = 0;
-    const CountRead counted = readRecordCount(s, count);
-    if (counted == CountRead::NotARecordFile) return PassesEnd::ChooseAccountsAgain;
-    if (counted == CountRead::Failed) continue;
+    bool notARecordFile = false;
+    const common::DiskRequest disk{
+        .disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu, .first = first};
+    const bool counted = common::withDiskPrompt(s, disk, [&] {
+      if (!s.check(s.machine.drives().probe(s.dataDrive(), "trecord.cnt"))) return false;
+      showProcessing(s);
+      const CountRead c = readRecordCount(s, count);
+      notARecordFile = c == CountRead::NotARecordFile;
+      return c != CountRead::Failed;
+    });
+    if (!counted) return DiskRead::Escaped;
+    if (notARecordFile) return DiskRead::NotARecordFile;
 
     if (!run.accountsLoaded) {
       run.totals = run.totalsBeforePass;
@@ -134,33 +137,56 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk)
     const PassOutcome outcome = printing && !run.list.openPrinter()
                                     ? PassOutcome::PrinterFailed
                                     : transferRecords(s, run, count, printing);
-    if (outcome != PassOutcome::Done) {
-      run.list.closePrinter();
-      run.accountsLoaded = false;
-      if (outcome == PassOutcome::PrinterFailed) step = Step::AskForPrinter;
-      continue;
+    if (outcome == PassOutcome::Done) return DiskRead::Read;
+    run.list.closePrinter();
+    run.accountsLoaded = false;
+    askPrinter = outcome == PassOutcome::PrinterFailed;
+    first = askPrinter ? common::Retry::Now : common::Retry::AfterDiskPrompt;
+  }
+}
+
+}  // namespace
+
+// The passes in their order: the first disk (the one in the drive), then
+// as long as the user wants more, the next disk after its prompt.
+// `anotherDisk`: the disk in the drive has been read; start at the prompt
+// for the next one.
+PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk) {
+  common::Retry first = common::Retry::Now;
+  bool askPrinter = run.askPrinter;
+  if (anotherDisk) {
+    s.clearWorkArea(4);
+    run.totalsBeforePass = run.totals;
+    first = common::Retry::AfterDiskPrompt;
+    askPrinter = false;
+  }
+  for (;; first = common::Retry::AfterDiskPrompt, askPrinter = false) {
+    switch (readOneDisk(s, run, first, askPrinter)) {
+      case DiskRead::Read:
+        break;
+      case DiskRead::Escaped:
+        return PassesEnd::Escaped;
+      case DiskRead::NotARecordFile:
+        return PassesEnd::ChooseAccountsAgain;
     }
     run.disksRead.push_back(run.diskOfThisPass);
-
-    common::showKeyLine(s, common::keyline::kMenu);
-    const Answer more = askYesNo(
-        s, "DO YOU WANT TO LOAD IN ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)");
-    if (more == Answer::Escape) {
+    const common::Answer more =
+        common::askYesNo(s, "DO YOU WANT TO LOAD IN ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)",
+                         {common::keyline::kMenu});
+    if (more == common::Answer::Escape) {
       run.saveFlag = false;
       return PassesEnd::Escaped;
     }
-    if (more == Answer::Yes) {
-      run.list.closePrinter();
-      s.clearWorkArea(4);
-      run.totalsBeforePass = run.totals;
-      continue;  // the disk prompt asks for the next disk
-    }
-    // A printer that fails on the last foot is no reason to ask for a disk.
-    if (printing) run.list.finishPrintout();
+    if (more == common::Answer::No) break;
     run.list.closePrinter();
     s.clearWorkArea(4);
-    return PassesEnd::Finished;
+    run.totalsBeforePass = run.totals;
   }
+  // A printer that fails on the last foot is no reason to ask for a disk.
+  if (run.printoutWanted) run.list.finishPrintout();
+  run.list.closePrinter();
+  s.clearWorkArea(4);
+  return PassesEnd::Finished;
 }
 
 }  // namespace modules::budpost

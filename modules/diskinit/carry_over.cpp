@@ -1,7 +1,9 @@
 #include "modules/diskinit/carry_over.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "formats/transaction_book.h"
 #include "formats/transaction_records.h"
 
 namespace modules::diskinit {
@@ -35,6 +37,30 @@ CarryOver::CarryOver(const std::vector<std::string>& accounts, std::string_view 
     }
     records_.push_back(formats::transferredBalanceRecord(account.id(), monthDayYear, balance));
   }
+}
+
+void CarryOver::addCash(const std::vector<std::string>& oldRecords, std::string_view monthDayYear) {
+  std::vector<TransactionRecord> cash;
+  for (const std::string& bytes : oldRecords) {
+    TransactionRecord r{bytes};
+    r.bytes.resize(formats::kTransactionRecordLength, ' ');
+    if (r.accountId() == "  ") cash.push_back(std::move(r));
+  }
+  if (cash.empty()) return;
+  // The register's order: balance records first, then by date, a day's
+  // records in file order.
+  std::stable_sort(cash.begin(), cash.end(), [](const TransactionRecord& a, const TransactionRecord& b) {
+    const bool aSets = formats::isBalanceRecord(a), bSets = formats::isBalanceRecord(b);
+    if (aSets != bSets) return aSets;
+    return formats::dateKey(a) < formats::dateKey(b);
+  });
+  long balance = 0;
+  for (const TransactionRecord& r : cash) {
+    if (formats::isBalanceRecord(r)) balance = formats::centsOf(r.balance());
+    else if (formats::isDeposit(r)) balance += formats::centsOf(r.amount());
+    else balance -= formats::centsOf(r.amount());
+  }
+  records_.push_back(formats::transferredBalanceRecord("  ", monthDayYear, formats::balanceText(double(balance))));
 }
 
 int CarryOver::accountPosition(std::string_view id) const {

@@ -21,6 +21,12 @@ class CarryOver {
   // The 15 account records of the old GENERAL.INF, slots 1 to 15.
   CarryOver(const std::vector<std::string>& accounts, std::string_view monthDayYear);
 
+  // Cash has no account slot: when the old disk's records (all of them, as
+  // counted) name cash, it gets a transferred balance too, after the
+  // accounts', holding the balance its records leave. Called before the
+  // records are offered.
+  void addCash(const std::vector<std::string>& oldRecords, std::string_view monthDayYear);
+
   // Offers record `number` of the old TRANSACT.DAT, in file order.
   void offer(int number, const std::string& record);
 

@@ -10,9 +10,7 @@ using common::Session;
 namespace key = common::key;
 
 bool askYes(Session& s, std::string_view question) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, question);
-  return key::isOneOf(s.readKey(), "Yy");
+  return common::askYesNo(s, question, {common::keyline::kMenu, true}) == common::Answer::Yes;
 }
 
 void showInitializing(Session& s) {
@@ -23,16 +21,13 @@ void showInitializing(Session& s) {
 }
 
 bool readFromProgramDisk1(Session& s, const std::function<bool()>& read) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (key::isEsc(common::diskPrompt(s, "PROGRAM DISK 1", s.programDrive()))) return false;
-    }
+  const common::DiskRequest request{
+      .disk = "PROGRAM DISK 1", .drive = s.programDrive(), .keyLine = common::keyline::kMenu};
+  return common::withDiskPrompt(s, request, [&] {
     common::showPrompt(s, common::kStandBy);
     s.paintKeyBar();
-    if (!s.check(s.machine.drives().probe(s.programDrive(), "xchart.mdl"))) continue;
-    if (read()) return true;
-  }
+    return s.check(s.machine.drives().probe(s.programDrive(), "xchart.mdl")) && read();
+  });
 }
 
 bool itemsRead(Session& s, formats::ItemStatus status) {
@@ -73,24 +68,58 @@ bool markerAbsent(Session& s) {
   return e == platform::kFileNotFound;
 }
 
+// The marker files of the suite's data disks, and what each question calls
+// their files.
+struct DataDiskKind {
+  std::string_view marker;
+  std::string_view files;
+};
+constexpr DataDiskKind kDataDisks[] = {
+    {"acval.dat", "BUDGET"}, {"TRECORD.CNT", "TRANSACTION"}, {"ARECORD.CNT", "ASSET/LIAB"}};
+
+std::string overwriteQuestion(std::string_view files) {
+  return std::string(files) + " FILES ARE PRESENT. DO YOU WANT TO WRITE OVER THESE FILES?(Y/N)";
+}
+
+// The disk of another kind is written over only when the user says so:
+// its memo pad would go, and its other files would look like this kind's.
+bool otherKindsWrittenOver(Session& s, std::string_view ownQuestion) {
+  for (const DataDiskKind& kind : kDataDisks) {
+    const std::string question = overwriteQuestion(kind.files);
+    if (question == ownQuestion) continue;
+    if (s.machine.drives().probe(s.dataDrive(), kind.marker) != platform::kOk) continue;
+    if (!askYes(s, question)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool blankDiskReady(Session& s, std::string_view testFile, std::string_view question,
                     bool afterFailedWrite) {
-  for (;; afterFailedWrite = false) {
-    if (afterFailedWrite)
-      s.paintKeyBar();
-    else
-      common::showKeyLine(s, common::keyline::kMenu);
-    common::Key k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
-    if (key::isEsc(k)) return false;
-    if (!markerAbsent(s)) continue;
-    // No files to write over is the usual case, not a failure.
-    if (s.check(s.machine.drives().probe(s.dataDrive(), testFile)) && !askYes(s, question))
-      return false;
-    showInitializing(s);
-    return true;
-  }
+  // After a failed write the first prompt comes with the bare key bar.
+  const common::DiskRequest request{.disk = "A BLANK, FORMATTED DISK",
+                                    .drive = s.dataDrive(),
+                                    .first = common::Retry::AfterDiskPrompt,
+                                    .eachRound = [&] {
+                                      if (afterFailedWrite)
+                                        s.paintKeyBar();
+                                      else
+                                        common::showKeyLine(s, common::keyline::kMenu);
+                                      afterFailedWrite = false;
+                                    }};
+  bool writeOver = true;
+  if (!common::withDiskPrompt(s, request, [&] {
+        if (!markerAbsent(s)) return false;
+        // No files to write over is the usual case, not a failure.
+        if (s.check(s.machine.drives().probe(s.dataDrive(), testFile))) writeOver = askYes(s, question);
+        return true;
+      }))
+    return false;
+  if (!writeOver) return false;
+  if (!otherKindsWrittenOver(s, question)) return false;
+  showInitializing(s);
+  return true;
 }
 
 bool writeDataFile(Session& s, std::string_view name, std::string_view bytes) {

@@ -15,14 +15,11 @@ constexpr std::string_view kOldDisk = "YOUR OLD TRANSACTION DATA DISK";
 
 // GENERAL.INF opens on the disk in the data drive; the old-disk prompt
 // after a failure (`next` says whether one came before). False on Esc.
-bool oldDiskInDrive(Session& s, common::Retry next) {
-  for (;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      if (key::isEsc(common::diskPrompt(s, kOldDisk, s.dataDrive()))) return false;
-    }
+bool oldDiskInDrive(Session& s, common::Retry first) {
+  return common::withDiskPrompt(s, {.disk = kOldDisk, .drive = s.dataDrive(), .first = first}, [&] {
     common::showPrompt(s, common::kStandBy);
-    if (s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return true;
-  }
+    return s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"));
+  });
 }
 
 bool openRecords(Session& s, platform::RecordFile& file, std::string_view name, int length) {
@@ -48,10 +45,25 @@ bool offerOldRecords(Session& s, CarryOver& carry) {
   if (count < 1) return true;
   platform::RecordFile records;
   if (!openRecords(s, records, "TRANSACT.DAT", formats::kTransactionRecordLength)) return false;
-  for (int n = 1; n <= count; ++n) {
-    std::string record;
-    if (!s.check(records.read(n, record))) return false;
-    carry.offer(n, record);
+  std::vector<std::string> all(static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n)
+    if (!s.check(records.read(n, all[std::size_t(n - 1)]))) return false;
+  carry.addCash(all, todayMonthDayYear(s));
+  for (int n = 1; n <= count; ++n) carry.offer(n, all[std::size_t(n - 1)]);
+  return true;
+}
+
+// The household's own files of the import (its rules, the remembered CSV
+// mappings and the FITIDs imported), which belong to no one disk. A disk
+// without them is no failure.
+bool readHouseholdFiles(Session& s, TransactionDisk& disk) {
+  disk.householdFiles.clear();
+  for (const char* name : {"RULES.TXT", "CSVMAPS.TXT", "FITIDS.TXT"}) {
+    std::string bytes;
+    platform::DosError e = s.machine.drives().readFile(s.dataDrive(), name, bytes);
+    if (e == platform::kFileNotFound) continue;
+    if (!s.check(e)) return false;
+    disk.householdFiles.push_back({name, std::move(bytes)});
   }
   return true;
 }
@@ -67,7 +79,7 @@ OldDisk readOldDisk(Session& s, TransactionDisk& disk) {
         !readTemplates(s, s.dataDrive(), "trcat.dat", disk.templates))
       return OldDisk::Failed;
     CarryOver carry(disk.accounts, todayMonthDayYear(s));
-    if (!offerOldRecords(s, carry)) return OldDisk::Failed;
+    if (!offerOldRecords(s, carry) || !readHouseholdFiles(s, disk)) return OldDisk::Failed;
     disk.transactions = carry.newRecords();
     disk.carried = carry.carried();
     return OldDisk::Read;
@@ -113,19 +125,26 @@ bool oldDiskInDataDrive(Session& s, const TransactionDisk& disk) {
 
 void markCarriedRecords(Session& s, const TransactionDisk& disk) {
   std::size_t next = 0;  // the first carried record not yet marked
-  while (next < disk.carried.size()) {
-    s.paintKeyBar();
-    common::diskPrompt(s, kOldDisk, s.dataDrive());
+  if (disk.carried.empty()) return;
+  // The old disk is asked for first (the new one is in the drive), and
+  // again after any failure until every record is marked.
+  const common::DiskRequest request{.disk = kOldDisk,
+                                    .drive = s.dataDrive(),
+                                    .clearKeyLine = true,
+                                    .escapable = false,
+                                    .first = common::Retry::AfterDiskPrompt};
+  common::withDiskPrompt(s, request, [&] {
     common::showPrompt(s, common::kStandBy);
     platform::RecordFile file;
     if (!openRecords(s, file, "TRANSACT.DAT", formats::kTransactionRecordLength) ||
         !isTheOldDisk(s, file, disk, next))
-      continue;
+      return false;
     for (; next < disk.carried.size(); ++next) {
       const CarriedRecord& r = disk.carried[next];
-      if (!s.check(file.write(r.number, formats::markedTransferred(r.bytes)))) break;
+      if (!s.check(file.write(r.number, formats::markedTransferred(r.bytes)))) return false;
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace modules::diskinit

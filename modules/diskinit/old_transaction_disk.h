@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/session.h"
@@ -24,6 +25,8 @@ struct TransactionDisk {
   // copies are gone, so there is nothing left to mark.
   bool oldCopiesReplaced = false;
   Templates templates;
+  // RULES.TXT, CSVMAPS.TXT and FITIDS.TXT of the old disk, as found there.
+  std::vector<std::pair<std::string, std::string>> householdFiles;
 };
 
 enum class OldDisk { Read, Abandoned, Failed };

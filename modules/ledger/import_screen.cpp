@@ -12,6 +12,8 @@
 #include "modules/ledger/transaction_disk.h"
 #include "platform/drives.h"
 #include "statements/import_plan.h"
+#include "statements/readers.h"
+#include "statements/text.h"
 
 namespace modules::ledger {
 
@@ -105,6 +107,169 @@ std::string previewLine(const statements::PreviewRow& row, const CodeTitles& tit
          padded(row.code, 4) + " " + padded(title, 21);
 }
 
+// A message too long for the prompt line, whole: wrapped at blanks over
+// the work area, until a key.
+void tellWhole(common::Session& s, std::string_view message) {
+  if (message.size() <= 78) return tell(s, message);
+  s.screen.clearWorkArea(3);
+  std::vector<std::string> lines;
+  std::string_view rest = message;
+  while (!rest.empty()) {
+    std::size_t cut = rest.size() <= 76 ? rest.size() : rest.rfind(' ', 76);
+    if (cut == std::string_view::npos || cut == 0) cut = std::min<std::size_t>(76, rest.size());
+    lines.emplace_back(rest.substr(0, cut));
+    rest.remove_prefix(cut);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+  for (std::size_t i = 0; i < lines.size() && i < 18; ++i) s.screen.printAt(4 + int(i), 3, lines[i]);
+  common::showKeyLine(s, "<Enter> CONTINUE");
+  common::showPrompt(s, "THE STATEMENT CANNOT BE IMPORTED SO:");
+  s.keyboard.readKey();
+  s.screen.clearPromptLine();
+  s.screen.clearWorkArea(3);
+}
+
+// The two date forms a refusal offers ("give --date-format DD/MM/YY or
+// --date-format MM/DD/YY").
+std::vector<std::string> offeredForms(const std::string& error) {
+  std::vector<std::string> forms;
+  std::size_t at = error.rfind("; give ");
+  if (at == std::string::npos) return forms;
+  std::string rest = error.substr(at + 7);
+  for (std::string_view lead : {"--date-format ", "date-format="}) {
+    std::size_t first = rest.find(lead);
+    std::size_t or_ = rest.find(" or ");
+    if (first != 0 || or_ == std::string::npos) continue;
+    forms.push_back(rest.substr(lead.size(), or_ - lead.size()));
+    std::string second = rest.substr(or_ + 4);
+    if (second.compare(0, lead.size(), lead) == 0) forms.push_back(second.substr(lead.size()));
+  }
+  return forms;
+}
+
+// Day first or month first, asked when the dates read both ways; "" on Esc.
+std::string askDateForm(common::Session& s, const std::string& error) {
+  std::vector<std::string> forms = offeredForms(error);
+  if (forms.size() != 2) return "";
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(3, 2, "THE STATEMENT'S DATES READ BOTH WAYS:");
+  std::vector<std::string> lines = {forms[0] + "  (DAY FIRST)", forms[1] + "  (MONTH FIRST)"};
+  common::showPrompt(s, "CHOOSE HOW THE BANK WRITES ITS DATES");
+  common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT  <Enter> CHOOSE");
+  int chosen = chooseFromList(s, lines);
+  return chosen < 0 ? "" : forms[std::size_t(chosen)];
+}
+
+// The mapping of a CSV file that does not name its columns, given column
+// by column on a screen that shows the file's first lines.
+enum class Meaning { Ignore, Date, Description, Amount, Debit, Credit, Type };
+constexpr const char* kMeanings[] = {"IGNORE", "DATE", "DESCRIPTION", "AMOUNT", "DEBIT (MONEY OUT)",
+                                     "CREDIT (MONEY IN)", "TYPE (DEBIT/CREDIT)"};
+constexpr const char* kDateForms[] = {"AS THE DATES SHOW", "DD/MM/YYYY", "MM/DD/YYYY", "DD.MM.YYYY", "YYYY-MM-DD",
+                                      "DD/MM/YY", "MM/DD/YY", "D MMM YYYY", "DD-MMM-YY", "MMM D, YYYY", "YYYYMMDD"};
+constexpr int kMappingRows = 8;  // rows 12 to 19
+
+// The mapping text as --csv takes it; "" when it lacks a date, a
+// description or the amounts.
+std::string mappingText(const std::vector<Meaning>& columns, int dateForm, bool negate, int skip) {
+  std::string date, amount, debit, credit, type, description;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    std::string n = std::to_string(i + 1);
+    switch (columns[i]) {
+      case Meaning::Date: date = n; break;
+      case Meaning::Amount: amount = n; break;
+      case Meaning::Debit: debit = n; break;
+      case Meaning::Credit: credit = n; break;
+      case Meaning::Type: type = n; break;
+      case Meaning::Description: description += (description.empty() ? "" : "+") + n; break;
+      case Meaning::Ignore: break;
+    }
+  }
+  if (date.empty() || description.empty() || (amount.empty() && (debit.empty() || credit.empty()))) return "";
+  std::string m = "date=" + date + ",description=" + description;
+  m += amount.empty() ? ",debit=" + debit + ",credit=" + credit : ",amount=" + amount;
+  if (!type.empty() && !amount.empty()) m += ",type=" + type;
+  if (dateForm > 0) m += std::string(",date-format=") + kDateForms[dateForm];
+  if (negate) m += ",sign=negate";
+  if (skip > 0) m += ",skip=" + std::to_string(skip);
+  return m;
+}
+
+// Until Enter gives a mapping (returned) or Esc leaves ("").
+std::string askMapping(common::Session& s, const std::string& shownName, const std::string& bytes) {
+  std::vector<std::vector<std::string>> rows = statements::csvFirstRows(bytes, 40);
+  std::size_t width = 0;
+  for (const auto& r : rows) width = std::max(width, r.size());
+  if (width == 0) return "";
+  width = std::min<std::size_t>(width, 99);
+  std::vector<Meaning> columns(width, Meaning::Ignore);
+  int dateForm = 0, skip = 0, at = 0, top = 0;
+  bool negate = false;
+  const int items = int(width) + 3;  // the columns, the date form, the sign, the lines skipped
+  std::vector<std::string> firstLines;
+  {
+    std::string_view b = statements::withoutBom(bytes);
+    for (int i = 0; i < 5 && !b.empty(); ++i) {
+      std::size_t end = b.find('\n');
+      firstLines.push_back(statements::toCodePage437(b.substr(0, end)));
+      b = end == std::string_view::npos ? std::string_view() : b.substr(end + 1);
+    }
+  }
+  for (;;) {
+    s.screen.clearWorkArea(3);
+    s.screen.printAt(3, 2, padded("THE COLUMNS OF " + shownName + ": ITS FIRST LINES", 78));
+    for (std::size_t i = 0; i < firstLines.size(); ++i) s.screen.printAt(5 + int(i), 3, padded(firstLines[i], 76));
+    s.screen.printAt(11, 2, padded("COLUMN  " + padded("ON LINE " + std::to_string(skip + 1), 40) + "MEANING", 78));
+    if (at < int(width) && at < top) top = at;
+    if (at < int(width) && at >= top + kMappingRows) top = at - kMappingRows + 1;
+    const std::vector<std::string>* sample = std::size_t(skip) < rows.size() ? &rows[std::size_t(skip)] : nullptr;
+    for (int r = 0; r < kMappingRows; ++r) {
+      int c = top + r;
+      if (c >= int(width)) break;
+      std::string value = sample && std::size_t(c) < sample->size() ? statements::toCodePage437((*sample)[std::size_t(c)]) : "";
+      std::string line = padded(std::to_string(c + 1), 8) + padded(value, 38) + "  ";
+      s.screen.printAt(12 + r, 2, line);
+      if (c == at) s.screen.setAlertColors();
+      s.screen.printAt(12 + r, 2 + int(line.size()), padded(kMeanings[int(columns[std::size_t(c)])], 20));
+      s.screen.setNormalColors();
+    }
+    auto setting = [&](int row, int item, const std::string& label, const std::string& value) {
+      s.screen.printAt(row, 2, padded(label, 48));
+      if (at == item) s.screen.setAlertColors();
+      s.screen.printAt(row, 50, padded(value, 20));
+      s.screen.setNormalColors();
+    };
+    setting(21, int(width), "DATE FORM", kDateForms[dateForm]);
+    setting(22, int(width) + 1, "AMOUNTS", negate ? "CHARGES ABOVE ZERO" : "AS WRITTEN");
+    setting(23, int(width) + 2, "LINES BEFORE THE DATA (A HEADING, A TITLE)", std::to_string(skip));
+    common::showPrompt(s, "GIVE EACH COLUMN ITS MEANING, THEN PRESS ENTER");
+    common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT  <\x1b \x1a> CHANGE  <Enter> IMPORT WITH THIS");
+    s.screen.hideCursor();
+    const common::Key k = s.keyboard.readKey();
+    if (key::isEsc(k)) return "";
+    if (key::isUp(k)) at = std::max(0, at - 1);
+    if (key::isDown(k)) at = std::min(items - 1, at + 1);
+    int step = key::isRight(k) || key::isOneOf(k, " ") ? 1 : key::isLeft(k) ? -1 : 0;
+    if (step) {
+      if (at < int(width)) {
+        int m = (int(columns[std::size_t(at)]) + step + 7) % 7;
+        columns[std::size_t(at)] = Meaning(m);
+      } else if (at == int(width)) {
+        dateForm = (dateForm + step + int(std::size(kDateForms))) % int(std::size(kDateForms));
+      } else if (at == int(width) + 1) {
+        negate = !negate;
+      } else {
+        skip = std::clamp(skip + step, 0, 20);
+      }
+    }
+    if (key::isEnter(k)) {
+      std::string m = mappingText(columns, dateForm, negate, skip);
+      if (!m.empty()) return m;
+      tell(s, "GIVE A DATE, A DESCRIPTION AND AN AMOUNT (OR A DEBIT AND A CREDIT) COLUMN");
+    }
+  }
+}
+
 }  // namespace
 
 void importStatement(common::Session& s) {
@@ -135,7 +300,29 @@ void importStatement(common::Session& s) {
   common::showPrompt(s, common::kStandBy);
   statements::ImportPlan plan;
   std::string error;
-  if (!statements::plan(s.machine.drives(), s.dataDrive(), book, request, plan, error)) return tell(s, error);
+  // A refusal that a mapping or the date form mends asks for it, then the
+  // plan is made again; any other is shown whole.
+  for (;;) {
+    if (statements::plan(s.machine.drives(), s.dataDrive(), book, request, plan, error)) break;
+    bool csv = !statements::looksLikeOfx(request.statementBytes) && !statements::looksLikeQif(request.statementBytes);
+    if (plan.askDateForm) {
+      std::string form = askDateForm(s, error);
+      if (form.empty()) return;
+      request.dateFormat = form;
+      if (!request.csvMapping.empty()) {
+        request.csvMapping += ",date-format=" + form;
+        request.dateFormat.clear();
+      }
+    } else if (csv && (error.find("has no header line") != std::string::npos || !request.csvMapping.empty())) {
+      if (!request.csvMapping.empty()) tellWhole(s, error);
+      std::string m = askMapping(s, shown[std::size_t(chosen)], request.statementBytes);
+      if (m.empty()) return;
+      request.csvMapping = m;
+    } else {
+      return tellWhole(s, error);
+    }
+    common::showPrompt(s, common::kStandBy);
+  }
 
   const CodeTitles titles = readCodeTitles(s);
   s.clearWorkArea(3);
@@ -152,8 +339,8 @@ void importStatement(common::Session& s) {
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
   if (!previewConfirmed(s, lines) || plan.imported == 0) return;
   common::showPrompt(s, "IMPORTING");
-  if (!statements::apply(s.machine.drives(), book, plan, error)) return tell(s, error);
-  tell(s, plan.summary());
+  if (!statements::apply(s.machine.drives(), book, plan, error)) return tellWhole(s, error);
+  tellWhole(s, plan.summary());
 }
 
 }  // namespace modules::ledger

@@ -2,15 +2,19 @@
 // of each account and of cash, and the import of bank statements.
 #include "modules/ledger/ledger.h"
 
+#include <string>
 #include <string_view>
 
 #include "common/keys.h"
 #include "common/menu.h"
 #include "common/prompts.h"
 #include "modules/ledger/accounts.h"
+#include "modules/ledger/auto_screen.h"
 #include "modules/ledger/import_screen.h"
+#include "modules/ledger/reconcile_screen.h"
 #include "modules/ledger/register_view.h"
 #include "modules/ledger/transaction_disk.h"
+#include "modules/ledger/transfer_screen.h"
 
 namespace modules::ledger {
 
@@ -32,13 +36,12 @@ void returnToMainMenu(Session& s) {
 // The transaction disk is in the data drive: GENERAL.INF opens there. The
 // disk prompt after a failure; Esc goes back to the main menu.
 void probeTransactionDisk(Session& s) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, kMenu);
-      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) returnToMainMenu(s);
-    }
-    if (s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return;
-  }
+  const common::DiskRequest request{.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = kMenu};
+  // The main menu's start returns only when it failed: then the disk again.
+  while (!common::withDiskPrompt(s, request, [&] {
+    return s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"));
+  }))
+    returnToMainMenu(s);
 }
 
 common::MenuTable menuTable(Session& s) {
@@ -49,7 +52,12 @@ common::MenuTable menuTable(Session& s) {
                  {" Open Account   ", [&s] { openAccount(s); }},
                  {" Change Account ", [&s] { changeAccount(s); }},
                  {" Close Account  ", [&s] { closeAccount(s); }}}};
-  t.menus[1] = {" TRANSACTIONS ", 18, 18, 12, {{" Register ", [&s] { accountRegister(s); }}}};
+  t.menus[1] = {" TRANSACTIONS ", 18, 18, 26,
+                {{" Register               ", [&s] { accountRegister(s); }},
+                 {" Automatic Transactions ", [&s] { automaticTransactions(s); }},
+                 {" Post What Is Due       ", [&s] { postWhatIsDue(s); }},
+                 {" Transfer               ", [&s] { transferBetweenAccounts(s); }},
+                 {" Reconcile              ", [&s] { reconcileAccount(s); }}}};
   t.menus[2] = {" IMPORT ", 35, 35, 20, {{" Bank Statement   ", [&s] { importStatement(s); }}}};
   t.menus[3] = {" EXIT ", 46, 46, 23, {{" Return to Main Menu ", [&s] { returnToMainMenu(s); }}}};
   return t;
@@ -65,6 +73,7 @@ void run(Session& s) {
   probeTransactionDisk(s);
   s.clearPromptLine();
   s.clearWorkArea(3);
+  if (std::string due = dueNotice(s); !due.empty()) s.printAt(12, 41 - int(due.size()) / 2, due);
   // The menu bar opens on ACCOUNTS whatever menu started the module.
   s.state.lastMenu = 1;
   const common::MenuTable table = menuTable(s);

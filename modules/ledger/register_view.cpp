@@ -10,6 +10,8 @@
 #include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
 #include "modules/ledger/transaction_form.h"
+#include "modules/ledger/transfer_screen.h"
+#include "formats/transfers.h"
 
 namespace modules::ledger {
 
@@ -149,6 +151,7 @@ bool enterTransaction(common::Session& s, TransactionBook& book, const CodeTitle
     f = formats::fieldsOf(book.records()[std::size_t(index)]);
   }
   const formats::TransactionFields before = f;
+  const int partner = adding ? -1 : formats::transferPartner(book, index);
   std::string heading = (adding ? "NEW TRANSACTION: " : "CHANGE RECORD " + std::to_string(index + 1) + ": ") +
                         accountTitle(book, r.slot);
   for (;;) {
@@ -157,6 +160,7 @@ bool enterTransaction(common::Session& s, TransactionBook& book, const CodeTitle
     if (refusal.empty()) break;
     tell(s, refusal);
   }
+  followPartnerChange(s, book, partner, f);
   if (!saveBook(s, book)) return false;
   showRecord(r, book, index);
   if (!adding && waitsForCode(before) && hasCode(f)) offerRule(s, f);
@@ -165,8 +169,11 @@ bool enterTransaction(common::Session& s, TransactionBook& book, const CodeTitle
 
 void deleteTransaction(common::Session& s, TransactionBook& book, Register& r) {
   int index = r.lines[std::size_t(r.current)].record;
-  if (ask(s, "DELETE THIS TRANSACTION?(Y/N)") != Answer::Yes) return;
+  if (common::askYesNo(s, "DELETE THIS TRANSACTION?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes)
+    return;
+  const int partner = partnerToDelete(s, book, index);
   std::string refusal = book.remove(index);
+  if (refusal.empty() && partner >= 0) refusal = book.remove(partner > index ? partner - 1 : partner);
   if (!refusal.empty()) return tell(s, refusal);
   if (!saveBook(s, book)) return;
   r.lines = book.registerOf(r.id);

@@ -12,10 +12,9 @@ using core::trimmed;
 
 namespace {
 
-// After a failure: the disk prompt. False on Esc.
-bool diskPromptAnswered(common::Session& s) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  return !common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()));
+// After a failure: the disk prompt. Esc gives up.
+common::DiskRequest transactionDisk(common::Session& s) {
+  return {.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
 }
 
 // A damaged disk: its message, then a key; the disk prompt follows.
@@ -29,9 +28,8 @@ void showDamage(common::Session& s, const std::string& message) {
 }  // namespace
 
 bool loadBook(common::Session& s, formats::TransactionBook& book) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) continue;
+  return common::withDiskPrompt(s, transactionDisk(s), [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
     common::showPrompt(s, common::kStandBy);
     formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
     s.clearPromptLine();
@@ -40,12 +38,12 @@ bool loadBook(common::Session& s, formats::TransactionBook& book) {
       showDamage(s, e.message);
     else
       s.check(e.error);
-  }
+    return false;
+  });
 }
 
 bool saveBook(common::Session& s, formats::TransactionBook& book) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+  return common::withDiskPrompt(s, transactionDisk(s), [&] {
     common::showPrompt(s, "SAVING TRANSACTION DATA");
     formats::BookError e = book.save(s.machine.drives(), s.dataDrive());
     s.clearPromptLine();
@@ -54,7 +52,8 @@ bool saveBook(common::Session& s, formats::TransactionBook& book) {
       showDamage(s, e.message);  // another diskette: the prompt asks for the right one
     else
       s.check(e.error);
-  }
+    return false;
+  });
 }
 
 std::string CodeTitles::describe(std::string_view code) const {

@@ -1,0 +1,36 @@
+#include "modules/planner/plan_print.h"
+
+#include "common/keys.h"
+#include "common/printer_output.h"
+#include "common/prompts.h"
+
+namespace modules::planner {
+
+namespace key = common::key;
+
+bool printPages(common::Session& s, const std::vector<Page>& pages, const std::string& activity) {
+  const common::SavedRows rows = common::saveRows(s);
+  for (;;) {
+    common::showKeyLine(s, common::keyline::kEscape);
+    common::showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
+    if (!key::isOneOf(s.readKey(), "Yy")) {
+      common::restoreRows(s, rows);
+      return false;
+    }
+    s.clearPromptLine();
+    s.printAt(2, 3, activity);
+    s.machine.show();
+    common::PrinterOutput printer(s);
+    if (!printer.open()) continue;
+    bool ok = true;
+    for (std::size_t p = 0; p < pages.size() && ok; ++p)
+      for (std::size_t l = 0; l < pages[p].size() && ok; ++l)
+        ok = printer.printLine((p > 0 && l == 0 ? "\f" : "") + pages[p][l]);
+    if (!ok) continue;
+    printer.finish();
+    common::restoreRows(s, rows);
+    return true;
+  }
+}
+
+}  // namespace modules::planner
