@@ -40,6 +40,15 @@ TEST(WorthItems, AsksForTheAssetDiskAndEscReturnsToTheMainMenuOnFunctions) {
   EXPECT_EQ(out.state.lastMenu, 2);
 }
 
+// The memo pad of this module belongs to the asset/liability disk.
+TEST(WorthItems, MemoPadAsksForTheAssetDisk) {
+  TestMachine t;
+  writeFreshDisk(t);
+  fromMainMenu(t).f(8);
+  ASSERT_EQ(t.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 1, 80)), "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+}
+
 TEST(WorthItems, ADiskJustMadeListsItsItemsAtZeroGroupedWithTheirTotals) {
   TestMachine t;
   writeFreshDisk(t);
