@@ -158,7 +158,7 @@ void historyChart(common::Session& s) {
     const int firstRow = y[i] >= 0 ? std::max(sc.zeroRow - h + 1, 6) : sc.zeroRow + 1;
     const int lastRow = y[i] >= 0 ? sc.zeroRow : std::min(sc.zeroRow - h, 22);
     const std::string cell(1, i % 2 == 0 ? reports::kFullBlock : reports::kDarkShade);
-    s.color(reports::chartColour(s, int(i / 2) + 1), 0);
+    s.color(reports::chartColour(s, months[i / 2].day.month), 0);
     for (int row = firstRow; row <= lastRow; ++row) s.printAt(row, kLeft + 10 + int(i), cell);
   }
   s.setNormalColors();
