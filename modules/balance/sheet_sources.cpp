@@ -63,10 +63,13 @@ bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
 }
 
 bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& out) {
-  for (;;) {
-    common::showKeyLine(s, common::keyline::kMenu);
-    if (key::isEsc(common::diskPrompt(s, "YOUR ASSET/LIABILITY DATA DISK", s.dataDrive()))) return false;
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) continue;
+  common::DiskRequest r;
+  r.disk = "YOUR ASSET/LIABILITY DATA DISK";
+  r.drive = s.dataDrive();
+  r.keyLine = common::keyline::kMenu;
+  r.first = common::Retry::AfterDiskPrompt;
+  return common::withDiskPrompt(s, r, [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
     common::showPrompt(s, common::kStandBy);
     const formats::AssetDiskError e =
         formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, out);
@@ -76,7 +79,8 @@ bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& out) {
       tell(s, e.message);
     else
       s.check(e.error);
-  }
+    return false;
+  });
 }
 
 }  // namespace modules::balance

@@ -23,10 +23,13 @@ using formats::AssetItem;
 // Asks for the transaction disk (always: the asset disk is in the drive)
 // and reads it. False on Esc.
 bool readTransactionDisk(common::Session& s, formats::TransactionBook& book) {
-  for (;;) {
-    common::showKeyLine(s, common::keyline::kMenu);
-    if (key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) return false;
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) continue;
+  common::DiskRequest r;
+  r.disk = kTransactionDisk;
+  r.drive = s.dataDrive();
+  r.keyLine = common::keyline::kMenu;
+  r.first = common::Retry::AfterDiskPrompt;
+  return common::withDiskPrompt(s, r, [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
     common::showPrompt(s, common::kStandBy);
     const formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
     s.clearPromptLine();
@@ -35,7 +38,8 @@ bool readTransactionDisk(common::Session& s, formats::TransactionBook& book) {
       tell(s, e.message);
     else
       s.check(e.error);
-  }
+    return false;
+  });
 }
 
 // The account's balance after its records dated on or before today.
