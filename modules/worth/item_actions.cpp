@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "core/calendar.h"
 #include "formats/asset_liability_disk.h"
 #include "modules/worth/asset_disk.h"
 #include "modules/worth/code_pick.h"
@@ -52,7 +53,9 @@ std::string valueRefusal(const std::string& text) {
 }
 
 std::optional<core::LoanDate> fieldDate(const std::string& text, int todayYear) {
-  return formats::dateOfMmddyy(trimmed(text), todayYear);
+  const std::optional<core::LoanDate> d = formats::dateOfMmddyy(trimmed(text), todayYear);
+  if (!d || !core::validDate(d->year, d->month, d->day)) return std::nullopt;
+  return d;
 }
 
 void showItems(common::Session& s) {
