@@ -25,11 +25,11 @@ core::LoanDate today(const common::Session& s) {
 bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askFirst) {
   return common::withDiskPrompt(
       s, assetDisk(s, askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now), [&] {
-        if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
+        if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
         common::showPrompt(s, common::kStandBy);
         const formats::AssetDiskError e =
             formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, disk);
-        s.clearPromptLine();
+        s.screen.clearPromptLine();
         if (!e) {
           // Loans show their balance today; the next save keeps it.
           formats::updateLoanValues(disk, today(s));
@@ -38,7 +38,7 @@ bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askF
         if (!e.message.empty())
           tell(s, e.message);
         else
-          s.check(e.error);
+          s.trap.check(e.error);
         return false;
       });
 }
@@ -50,13 +50,13 @@ bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
   const bool saved = common::withDiskPrompt(s, assetDisk(s), [&] {
     common::showPrompt(s, "SAVING ASSET/LIABILITY DATA");
     const formats::AssetDiskError e = formats::saveAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), disk);
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty()) {
       tell(s, e.message);
       return misfit = true;
     }
-    s.check(e.error);
+    s.trap.check(e.error);
     return false;
   });
   return saved && !misfit;
