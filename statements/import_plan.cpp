@@ -290,11 +290,9 @@ namespace {
 
 // "imported N, duplicates skipped M, without index code K" and the counts
 // after it that are not 0.
-std::string counted(const ImportPlan& p, int imported, int duplicates, int withoutCode,
-                    const std::vector<ImportPlan::Count>& counts) {
+std::string counted(int imported, int duplicates, int withoutCode, const std::vector<ImportPlan::Count>& counts) {
   std::string out = "imported " + std::to_string(imported) + ", duplicates skipped " + std::to_string(duplicates) +
                     ", without index code " + std::to_string(withoutCode);
-  (void)p;
   for (const ImportPlan::Count& c : counts)
     if (c.n) out += ", " + c.name + " " + std::to_string(c.n);
   return out;
@@ -304,7 +302,7 @@ std::string counted(const ImportPlan& p, int imported, int duplicates, int witho
 
 std::string ImportPlan::summary() const {
   if (alsoAccounts.empty() && leftOut.empty()) {
-    std::string out = counted(*this, imported, duplicates, withoutCode, counts);
+    std::string out = counted(imported, duplicates, withoutCode, counts);
     for (const std::string& w : warnings) out += "; " + w;
     return out;
   }
@@ -323,9 +321,9 @@ std::string ImportPlan::summary() const {
       else it->n += c.n;
     }
   }
-  std::string out = counted(*this, n, d, k, totals);
+  std::string out = counted(n, d, k, totals);
   for (const ImportPlan* p : all) {
-    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(*p, p->imported, p->duplicates, p->withoutCode, p->counts);
+    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(p->imported, p->duplicates, p->withoutCode, p->counts);
     for (const std::string& w : p->warnings) out += "; " + w;
   }
   for (const std::string& l : leftOut) out += "; left out " + l + " (no account on the disk has its number)";
@@ -502,7 +500,9 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
   out.counts.push_back({"balance lines left out", st.balanceLinesLeftOut});
   // Warnings: they do not stop the import, the summary line tells them.
   std::string number = core::trimmed(st.accountNumber, core::kWhiteSpace), own = core::trimmed(account.number(), core::kWhiteSpace);
-  if (!number.empty() && !own.empty() && plainNumber(number) != plainNumber(own))
+  // (A QIF names its account, often by a word: only a number is compared.)
+  bool numbered = number.find_first_of("0123456789") != std::string::npos;
+  if (numbered && !own.empty() && plainNumber(number) != plainNumber(own))
     out.warnings.push_back("the statement's account number " + number.substr(0, 30) + " is not account " +
                            core::trimmed(out.accountId, core::kWhiteSpace) + "'s (" + own + ")");
   bool allIn = !st.transactions.empty();
@@ -552,7 +552,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       return false;
     }
     if (!DatePattern::parse(request.dateFormat, forced, error)) {
-      error = "--" + error;
+      error = "--date-format" + error.substr(std::string_view("date-format=").size());
       return false;
     }
   }
@@ -696,7 +696,10 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     one.drive = drive;
     one.slot = parts[k].first;
     Statement& st = *parts[k].second;
-    const std::string currency = st.currency;
+    // Only an ISO code is kept: three letters, which the journal writes as they are.
+    std::string currency = core::upper(core::trimmed(st.currency, core::kWhiteSpace));
+    if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      currency.clear();
     if (!planStatement(book, rules, fitidBytes, name, std::move(st), one, newFitids, error)) return false;
     // The currency stays the account's; a change is told.
     std::string kept = info.get(one.accountId, "currency");
