@@ -43,7 +43,7 @@ std::string codeColumn(const TransactionRecord& r) {
 
 std::string lineText(const TransactionRecord& r, long balance) {
   long amount = formats::centsOf(r.amount());
-  long shown = formats::isDeposit(r) || formats::isBalanceRecord(r) ? amount : -amount;
+  long shown = formats::balanceEffect(r) == formats::BalanceEffect::Lowers ? -amount : amount;
   return padded(dateText(r.date()), 8) + " " + padded(r.reference(), 5) + " " + padded(r.description(), 30) +
          " " + (r.cleared() == 'R' ? "R" : " ") + " " + right(moneyText(shown, 11), 11) + " " +
          right(moneyText(balance, 13), 13) + " " + codeColumn(r);
