@@ -300,6 +300,31 @@ double moduleStartMs(const fs::path& module) {
   return times[times.size() / 10];
 }
 
+// `budget report FOLDER income-statement` for a year, the whole command
+// with its output thrown away: the median of 30.
+double incomeStatementMs(const fs::path& budget, const fs::path& folder) {
+  std::vector<double> times;
+  for (int i = 0; i < 30; ++i) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::string path = budget.string(), where = folder.string();
+    char report[] = "report", kind[] = "income-statement", from[] = "--from", one[] = "1", to[] = "--to",
+         twelve[] = "12";
+    char* argv[] = {path.data(), report, where.data(), kind, from, one, to, twelve, nullptr};
+    auto at = Clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    const bool ran = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) == 0 &&
+                     ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ran) return -1;
+    times.push_back(ms(Clock::now() - at));
+  }
+  return median(times);
+}
+
 std::uintmax_t folderBytes(const fs::path& folder) {
   std::uintmax_t total = 0;
   std::error_code ec;
@@ -403,5 +428,10 @@ int main(int argc, char** argv) {
       figure("budpost save and change to budmenu's first frame", r.saveMs, "ms");
     }
   }
+  // The budget disk budpost filled, with the program disk's template.
+  if (double m = incomeStatementMs(budget, folder); m >= 0)
+    figure("budget report income-statement for a year, the whole command (median of 30)", m, "ms");
+  else
+    std::fprintf(stderr, "budget report income-statement did not run\n");
   return 0;
 }

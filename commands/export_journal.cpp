@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "commands/export_periodic.h"
 #include "core/calendar.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "core/years.h"
 #include "formats/transaction_book.h"
 #include "platform/cp437.h"
 
@@ -75,6 +77,10 @@ struct Posting {
   std::string account;
   long long cents;
   std::string note;
+  // A balance assignment ("= $950.00") in place of the amount; a posting
+  // without either takes what balances the transaction.
+  std::optional<long long> assigned = std::nullopt;
+  bool elided = false;
 };
 
 struct Entry {
@@ -103,7 +109,9 @@ std::string transaction(int date, bool cleared, const std::string& code,
   if (!comment.empty()) out += "  ; " + comment;
   out += "\n";
   for (const Posting& p : postings) {
-    out += "    " + p.account + "  " + money(p.cents, commodity);
+    out += "    " + p.account;
+    if (p.assigned) out += "  = " + money(*p.assigned, commodity);
+    else if (!p.elided) out += "  " + money(p.cents, commodity);
     if (!p.note.empty()) out += "  ; " + p.note;
     out += "\n";
   }
@@ -218,7 +226,8 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     while (!e.description.empty() && std::string_view("*!(").find(e.description[0]) != std::string_view::npos)
       e.description = trimmed(e.description.substr(1));
 
-    if (!r.reference().empty() && r.reference()[0] == 'b') {
+    const formats::BalanceEffect effect = formats::balanceEffect(r);
+    if (effect == formats::BalanceEffect::Sets) {
       std::optional<long> balance = fieldNumber(r.balance());
       if (!balance) {
         leftOut += "; " + where + " left out: its balance is not a number\n";
@@ -230,7 +239,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       continue;
     }
     std::optional<long> amount = fieldNumber(r.amount());
-    const long long sign = formats::raisedBalance(r) ? 1 : -1;
+    const long long sign = effect == formats::BalanceEffect::Raises ? 1 : -1;
     e.postings.push_back({e.account, 0, ""});
     long long split = 0;
     std::string unreadable;
@@ -315,13 +324,14 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
   if (!disk.reconciliationProblem.empty())
     leftOut += "; " + cleanText(disk.reconciliationProblem, "") + ": left out\n";
 
-  auto rank = [](const Entry& e) { return e.opening ? 0 : e.asserted ? 2 : 1; };
+  // A day's opening balances first, then its records, its balance records
+  // and the balances reconciled.
+  auto rank = [](const Entry& e) { return e.opening ? 0 : e.asserted ? 3 : e.balance ? 2 : 1; };
   std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
     return a.date != b.date ? a.date < b.date : rank(a) < rank(b);
   });
   std::string out = "; The transaction data disk as a journal, written by budget export.\n";
   out += leftOut + "\n";
-  std::map<std::string, long long> balances;
   for (Entry& e : entries) {
     if (e.asserted) {
       out += dateText(e.date) + " " + e.description + "  ; " + e.comment + "\n    " + e.account + "  " +
@@ -329,15 +339,65 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
              money(*e.asserted, e.commodity) + "\n\n";
       continue;
     }
-    long long& balance = balances[e.account];
     if (e.balance) {
-      // A balance record sets its account's balance: the step to it comes
-      // from the opening balances.
-      const long long step = *e.balance - balance;
-      e.postings = {{e.account, step, ""}, {"Equity:Opening Balances", -step, ""}};
+      // A balance record sets its account's balance before the records of
+      // its disk (a continuing disk's transferred balance leaves out the
+      // uncleared records it carries, dated before it). The journal says
+      // so as a balance assignment at the end of its day: the balance
+      // then, which holds whether the journal stands alone or follows the
+      // journal of the disk before it.
+      long long assigned = *e.balance;
+      for (const Entry& other : entries)
+        if (other.account == e.account && !other.balance && other.date <= e.date && !other.postings.empty())
+          assigned += other.postings.front().cents;
+      e.postings = {{e.account, 0, "", assigned}, {"Equity:Opening Balances", 0, "", std::nullopt, true}};
     }
-    balance += e.postings.front().cents;
     out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings, e.commodity);
+  }
+  out += periodicTransactions(disk.automatic, disk.today,
+                              {[&](std::string_view id) { return names.account(id); },
+                               [&](std::string_view code) { return names.split(code); },
+                               [](std::string_view text) { return cleanText(text, ";"); }});
+  return out;
+}
+
+namespace {
+
+// Where a disk stands in its chain: the date its transferred balances
+// carry, or (a disk that starts a chain) its earliest record's.
+std::pair<int, int> chainPlace(const TransactionDisk& disk, int todayYear) {
+  auto date = [&](const formats::TransactionRecord& r) -> std::optional<int> {
+    std::optional<int> month = digits(r.month()), day = digits(r.day()), yy = digits(r.year());
+    if (!month || !day || !yy || *month < 1 || *month > 12) return std::nullopt;
+    return nearestYear(*yy, todayYear) * 10000 + *month * 100 + *day;
+  };
+  if (!disk.records.empty()) {
+    const formats::TransactionRecord& first = disk.records.front();
+    if (first.flag() == 'T' && first.reference().substr(0, 1) == "b")
+      if (std::optional<int> d = date(first)) return {*d, 1};
+  }
+  int earliest = 0;
+  for (const formats::TransactionRecord& r : disk.records)
+    if (std::optional<int> d = date(r); d && (earliest == 0 || *d < earliest)) earliest = *d;
+  return {earliest, 0};
+}
+
+}  // namespace
+
+std::string chainJournal(std::vector<NamedDisk> disks, int todayYear) {
+  std::vector<std::pair<std::pair<int, int>, std::size_t>> order;
+  for (std::size_t i = 0; i < disks.size(); ++i) order.push_back({chainPlace(disks[i].disk, todayYear), i});
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A continuing disk carries its automatic transactions whole: only the
+  // last disk of the chain says what is still to come.
+  for (std::size_t k = 0; k + 1 < order.size(); ++k) disks[order[k].second].disk.automatic.clear();
+  std::string out;
+  for (const auto& [place, i] : order) {
+    std::string shown = disks[i].name;
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+    out += "; ---- disk " + shown + "\n" + journal(disks[i].disk, todayYear);
   }
   return out;
 }

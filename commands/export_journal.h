@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "formats/auto_transactions.h"
 #include "formats/reconciliations.h"
 #include "formats/transaction_records.h"
 
@@ -21,6 +22,10 @@ struct TransactionDisk {
   std::map<std::string, std::string> currencies;    // account ID: its statements' currency (STMTINFO.TXT)
   std::vector<formats::Reconciliation> reconciliations;  // RECONCIL.TXT
   std::string reconciliationProblem;                 // its first damaged line, "" when none
+  // AUTOTR.DAT's kept records, written as periodic transactions (today
+  // bounds the occurrences a period cannot say, see export_periodic.h).
+  std::vector<formats::AutoTransaction> automatic;
+  formats::Day today;
 };
 
 // The currencies that STMTINFO.TXT keeps ("ID currency=EUR" lines).
@@ -45,6 +50,18 @@ void readStatementCurrencies(std::string_view bytes, TransactionDisk& disk);
 // kept reconciliation becomes a balance assertion at the end of its day:
 // the account's register balance then, which both tools check. `todayYear` gives two-digit years their
 // century: the one nearest to it.
+// A balance record ("b", a continuing disk's "Transferred Balance") is a
+// balance assignment at the end of its day, so that the journals of a
+// chain of disks, one after the other, give the chain's balances.
 std::string journal(const TransactionDisk& disk, int todayYear);
+
+struct NamedDisk {
+  std::string name;  // shown in the journal
+  TransactionDisk disk;
+};
+// The journals of several disks as one, in date order: a disk that starts
+// a chain before the continuing disks, these by the date of their
+// transferred balances; a disk of no chain by its first record's date.
+std::string chainJournal(std::vector<NamedDisk> disks, int todayYear);
 
 }  // namespace commands

@@ -10,13 +10,9 @@
 
 namespace common {
 
-using formats::decodeAmounts;
-using formats::decodeTitles;
-using formats::decodeYear;
 using formats::encodeAmounts;
 using formats::encodeTitles;
 using formats::encodeYear;
-using formats::ItemStatus;
 
 namespace {
 
@@ -25,21 +21,6 @@ constexpr const char* kBudgetFile = "buval.dat";
 constexpr const char* kActualFile = "acval.dat";
 constexpr const char* kYearFile = "year.dat";
 constexpr std::string_view kSaving = "SAVING BUDGET/ACTUAL DATA";
-
-// A file whose items do not read: cut short, or garbage where an amount
-// belongs. The error box then says what is wrong with the disk.
-constexpr platform::DosError kDamagedFile = platform::kDiskMediaError;
-
-platform::DosError itemError(ItemStatus status) {
-  switch (status) {
-    case ItemStatus::Ok:
-      return platform::kOk;
-    case ItemStatus::PastEnd:
-      return platform::kInputPastEnd;
-    default:
-      return kDamagedFile;
-  }
-}
 
 // The disk-present probe: acval.dat is on every budget data disk.
 bool budgetDiskPresent(Session& s) {
@@ -59,15 +40,12 @@ struct DiskPromptStyle {
   bool escapable = false;    // Esc at the prompt gives up
 };
 
-// The prompt before a try that follows a failure. False when the user gave
-// up.
-bool askForBudgetDisk(Session& s, const DiskPromptStyle& style) {
-  if (style.keyLine.empty())
-    s.paintKeyBar();
-  else
-    showKeyLine(s, style.keyLine);
-  const Key k = budgetDiskPrompt(s);
-  return !(style.escapable && key::isEsc(k));
+DiskRequest budgetDisk(Session& s, const DiskPromptStyle& style) {
+  return {.disk = kBudgetDisk,
+          .drive = s.dataDrive(),
+          .keyLine = style.keyLine,
+          .clearKeyLine = true,
+          .escapable = style.escapable};
 }
 
 struct FileImage {
@@ -95,33 +73,19 @@ bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
   if (s.machine.ending())
     return drives.probe(s.dataDrive(), kActualFile) == platform::kOk &&
            drives.writeFiles(s.dataDrive(), images) == platform::kOk;
-  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
-    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, style.prompt)) return false;
-    if (!budgetDiskPresent(s)) continue;
+  return withDiskPrompt(s, budgetDisk(s, style.prompt), [&] {
+    if (!budgetDiskPresent(s)) return false;
     if (style.clearKeyLine) s.paintKeyBar();
     if (style.activityLine) showActivityLine(s, kSaving);
-    if (s.check(drives.writeFiles(s.dataDrive(), images))) return true;
-  }
+    return s.check(drives.writeFiles(s.dataDrive(), images));
+  });
 }
 
-// Reads one file of the data disk and decodes it; false (the trap has had
-// the failure) when either fails.
-template <typename Decode>
-bool readBudgetFile(Session& s, const char* name, Decode decode) {
-  std::string bytes;
-  if (!s.check(s.machine.drives().readFile(s.dataDrive(), name, bytes))) return false;
-  return s.check(itemError(decode(bytes)));
-}
-
-// The four files into `data`, in their order; stops at the first failure.
+// The four files into `data`, in their order; the trap has the first
+// failure.
 bool readAllBudgetFiles(Session& s, core::BudgetData& data) {
-  return readBudgetFile(s, kTitlesFile,
-                        [&](std::string_view b) { return decodeTitles(b, data); }) &&
-         readBudgetFile(s, kBudgetFile,
-                        [&](std::string_view b) { return decodeAmounts(b, data.budgetAmounts); }) &&
-         readBudgetFile(s, kActualFile,
-                        [&](std::string_view b) { return decodeAmounts(b, data.actualAmounts); }) &&
-         readBudgetFile(s, kYearFile, [&](std::string_view b) { return decodeYear(b, data.year); });
+  const core::Status read = formats::readBudgetFiles(s.machine.drives(), s.dataDrive(), formats::kAllBudgetFiles, data);
+  return read || s.check(platform::DosError(read.dosError()));
 }
 
 }  // namespace
@@ -129,20 +93,19 @@ bool readAllBudgetFiles(Session& s, core::BudgetData& data) {
 bool loadBudgetData(Session& s) {
   if (s.state.budgetLoaded == 1) return true;
   const DiskPromptStyle prompt{keyline::kMenu, true};
-  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
-    if (next == Retry::AfterDiskPrompt && !askForBudgetDisk(s, prompt)) return false;
+  return withDiskPrompt(s, budgetDisk(s, prompt), [&] {
     s.clearWorkArea(4);
     showActivityLine(s, "LOADING");
     s.print(" BUDGET/ACTUAL DATA");
     s.machine.show();
-    if (!budgetDiskPresent(s)) continue;
+    if (!budgetDiskPresent(s)) return false;
     // Decoded into a copy: a damaged file leaves the data set as it was.
     core::BudgetData loaded = s.budget();
-    if (!readAllBudgetFiles(s, loaded)) continue;
+    if (!readAllBudgetFiles(s, loaded)) return false;
     s.budget() = std::move(loaded);
     s.state.budgetLoaded = 1;
     return true;
-  }
+  });
 }
 
 void saveTitlesAndBudget(Session& s) {

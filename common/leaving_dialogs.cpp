@@ -43,17 +43,14 @@ void loadAnotherProgram(Session& s) {
 }
 
 void returnToSystem(Session& s, std::string_view probeFile) {
-  showKeyLine(s, keyline::kMenu);
-  showPrompt(s, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)");
-  if (!key::isOneOf(s.readKey(), "Yy")) {
+  if (askYesNo(s, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)", {keyline::kMenu, true}) !=
+      Answer::Yes) {
     s.clearPromptLine();
     return;
   }
-  while (!s.check(s.machine.drives().probe(s.programDrive(), probeFile))) {
-    showKeyLine(s, keyline::kMenu);
-    if (key::isEsc(diskPrompt(s, "PROGRAM DISK 1", s.programDrive()))) return;
-  }
-  s.exitToSystem();
+  const DiskRequest request{.disk = "PROGRAM DISK 1", .drive = s.programDrive(), .keyLine = keyline::kMenu};
+  if (withDiskPrompt(s, request, [&] { return s.check(s.machine.drives().probe(s.programDrive(), probeFile)); }))
+    s.exitToSystem();
 }
 
 }  // namespace common

@@ -19,16 +19,13 @@ bool ModuleChain::startWithRetry(const std::string& name, std::string_view diskN
                                  std::string_view keyLine, const std::function<bool()>& before) {
   // startModule returns only when the start failed: every attempt but the
   // first comes after the disk prompt.
-  for (Retry next = Retry::Now;; next = Retry::AfterDiskPrompt) {
-    if (next == Retry::AfterDiskPrompt) {
-      showKeyLine(s_, keyLine);
-      if (key::isEsc(diskPrompt(s_, diskName, s_.programDrive()))) return false;
-    }
+  return withDiskPrompt(s_, {.disk = diskName, .drive = s_.programDrive(), .keyLine = keyLine, .clearKeyLine = true}, [&] {
     if (before()) {
       startModule(name);
       s_.assignSoftKeys();
     }
-  }
+    return false;
+  });
 }
 
 void ModuleChain::exitToSystem() {

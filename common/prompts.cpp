@@ -1,10 +1,30 @@
 #include "common/prompts.h"
 
+#include "common/keys.h"
+
 namespace common {
+
+namespace {
+
+// The prompt line holds columns 3 to 80: a longer message is shortened
+// after its last whole word that fits, and says so with "...".
+std::string fittedPrompt(std::string_view text) {
+  constexpr std::size_t kWidth = 78;
+  if (text.size() <= kWidth) return std::string(text);
+  std::size_t cut = text.rfind(' ', kWidth - 3);
+  if (cut == std::string_view::npos || cut == 0) cut = kWidth - 3;
+  std::string shown(text.substr(0, cut));
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  return shown + "...";
+}
+
+}  // namespace
 
 void showPrompt(Session& s, std::string_view text) {
   s.promptPosition();
-  s.print(text);
+  const std::string shown = fittedPrompt(text);
+  s.print(shown);
+  s.screen.promptInLastColumn = shown.size() >= 78;
 }
 
 void showKeyLine(Session& s, std::string_view text) {
@@ -25,8 +45,26 @@ Key diskPrompt(Session& s, std::string_view diskName, char drive) {
   return s.readKey();
 }
 
-Key budgetDiskPrompt(Session& s) {
-  return diskPrompt(s, "YOUR BUDGET DATA DISK", s.dataDrive());
+Key budgetDiskPrompt(Session& s) { return diskPrompt(s, kBudgetDisk, s.dataDrive()); }
+
+Answer askYesNo(Session& s, std::string_view question, const YesNo& how) {
+  if (!how.keyLine.empty()) showKeyLine(s, how.keyLine);
+  showPrompt(s, question);
+  for (;;) {
+    const Key k = s.keyboard.readKey();
+    if (key::isEsc(k)) return Answer::Escape;
+    if (key::isOneOf(k, "Yy")) return Answer::Yes;
+    if (how.otherKeysMeanNo || key::isOneOf(k, "Nn")) return Answer::No;
+  }
+}
+
+bool diskPromptAnswered(Session& s, const DiskRequest& request) {
+  if (!request.keyLine.empty())
+    showKeyLine(s, request.keyLine);
+  else if (request.clearKeyLine)
+    s.paintKeyBar();
+  const Key k = diskPrompt(s, request.disk, request.drive);
+  return !(request.escapable && key::isEsc(k));
 }
 
 SavedRows saveRows(Session& s) {

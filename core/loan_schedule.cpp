@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/calendar.h"
+
 namespace core {
-
-namespace {
-
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
-}
-
-}  // namespace
 
 LoanDate addMonths(LoanDate from, int months) {
   int index = from.year * 12 + (from.month - 1) + months;

@@ -3,51 +3,10 @@
 // account links of ALGENRL.INF and the monthly net-worth history of
 // ALSSEARC.DAT. Pure bytes and the drives: no screen, no session.
 //
-// ASSTLIAB.DAT, records of 90 bytes, one item each:
-//   1-4    the record number, 4 digits with leading zeros
-//   5-54   the title, padded with blanks
-//   55-62  the value in cents: digits right-aligned, at least three
-//          ("     000" is 0.00), a minus sign before the digits below zero
-//   63-68  the value's date, MMDDYY
-//   69-72  the code (the template's characters 1 to 4)
-//   73-78  the earlier value's date, MMDDYY
-//   79-86  the earlier value in cents, as bytes 55-62
-//   87-88  further leading digits of the value: the value's text is these
-//          2 bytes and bytes 55-62 read as one field of 10 (blanks while the
-//          value fits in 8 characters)
-//   89-90  likewise for the earlier value and bytes 79-86
-// So a value holds -9,999,999.99 to 99,999,999.99 exactly, and a disk just
-// made ("     000", blanks in 87-90) reads as items at zero.
-//
-// A code whose first character is "2" is a liability; every other code is
-// an asset.
-//
-// ARECORD.CNT: three 2-byte integers: the number of items K (records beyond
-// K are not read; a K beyond the file's records is a damaged disk), then
-// two integers kept as read.
-//
-// ALGENRL.INF, records of 40 bytes (160 of them); a record of blanks is
-// free. A used record belongs to an item:
-//   1-4    the item's record number, 4 digits
-//   5      "L" loan terms, "K" a link to a transaction disk's account
-//   loan:  6-15  principal in cents (right-aligned, as the values)
-//          16-20 yearly rate in thousandths of a percent (4 % is " 4000")
-//          21-23 number of monthly payments
-//          24-29 date of the first payment, MMDDYY
-//          30-37 extra payment each month in cents
-//   link:  6-7   the account's ID on the transaction disk
-//          8-23  the account's description when it was linked
-//
-// ALSSEARC.DAT (6000 bytes as made: 3000 records of 2 bytes), read as
-// blocks of 36 bytes, one month each, oldest first; a block of blanks ends
-// the history:
-//   1-8    the day of the month's last save, YYYYMMDD
-//   9-22   total assets in cents, right-aligned
-//   23-36  total liabilities in cents, right-aligned
-// The file's size is the history's room (166 months as made); when it is
-// full the oldest month gives way.
-//
-// A save writes all four files, each atomically, ARECORD.CNT last.
+// The four files' layouts: docs/file-formats.md, "The asset/liability data
+// disk". A code whose first character is "2" is a liability; every other
+// code is an asset. A save writes all four files, each atomically,
+// ARECORD.CNT last.
 #pragma once
 
 #include <cstdint>

@@ -3,41 +3,10 @@
 // disk holds nothing else). A second disk copies the file whole, so
 // nothing here may depend on the disk a record was written on.
 //
-// A record is a transaction as TRANSACT.DAT holds one (bytes 2-51 and
-// 61-126 are in the same places and forms) with a schedule around it:
-//
-//   bytes    width  field
-//   1        1      schedule kind: "W" weekly, "T" every two weeks,
-//                   "M" monthly, "Q" quarterly, "Y" yearly; a blank only in
-//                   an empty slot
-//   2-3      2      account ID as in GENERAL.INF; two blanks: cash
-//   4-8      5      reference, padded with blanks; "d" first: a deposit,
-//                   as in TRANSACT.DAT ("b" never: no balance records)
-//   9-14     6      next date due: month, day, year, two digits each
-//   15-44    30     description, padded with blanks
-//   45-51    7      amount in cents, right-aligned, at least 3 digits
-//                   ("    000" .. "9999999"), never negative
-//   52-53    2      kinds M, Q and Y: the day of the month, "01" to "31";
-//                   in a month with fewer days the occurrence falls on its
-//                   last day (the 31st: February 28 or 29, April 30), and
-//                   the month after is back on the day. Two blanks for W, T.
-//   54       1      end: a blank, none; "D", an end date; "N", a number of
-//                   times
-//   55-60    6      "D": the last date that may occur, month, day, year;
-//                   "N": the times still to post, right-aligned ("   012";
-//                   "   000": every time posted, the schedule has ended);
-//                   blanks otherwise
-//   61-126   66     six distribution groups of 11 bytes at 61, 72, 83, 94,
-//                   105 and 116: amount in cents (7 bytes, right-aligned),
-//                   index code (4 digits: category, subcategory); an empty
-//                   group is "    0000000"
-//   127-128  2      the century of the next date ("20"); the end date is
-//                   the one of its two-digit year that is nearest the next
-//                   date
-//
-// A record that is neither 128 blanks nor laid out as above is damaged: it
-// is reported with what is wrong, kept byte for byte, and written back as
-// it was until the user replaces it. Reading never fails on any bytes.
+// The record's layout: docs/file-formats.md, "AUTOTR.DAT". A record that
+// is neither 128 blanks nor laid out so is damaged: it is reported with
+// what is wrong, kept byte for byte, and written back as it was until the
+// user replaces it. Reading never fails on any bytes.
 #pragma once
 
 #include <array>

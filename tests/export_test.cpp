@@ -2,6 +2,7 @@
 // transaction disk as a journal that hledger and ledger read, and the one
 // line and status 2 for a disk that is missing, damaged or of another kind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include "commands/export_csv.h"
 #include "formats/budget_files.h"
 #include "formats/text_items.h"
+#include "formats/transaction_book.h"
 #include "tests/budpost_disk_test.h"
+#include "tests/diskinit_fixture.h"
 
 namespace {
 
@@ -150,6 +153,43 @@ TEST(Export, RefusesWithOneLineAndStatusTwo) {
     ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
     EXPECT_EQ(r.err.rfind("budget export: ", 0), 0u) << r.err;
+  }
+}
+
+// The export reads the folder as the suite does: a FIFO at cnfg.lx1 or at a
+// disk's file never blocks it, a link in a drive is no file of the disk,
+// and the line names cnfg.lx1 once. (It hung on the FIFO, read through the
+// link and said "cnfg.lx1: cnfg.lx1 cannot be read".)
+TEST(Export, ReadsTheFolderAsTheSuiteDoes) {
+  TestMachine t;
+  writeBudgetDisk(t, t.folder / "B", smallBudget("2026"));
+  const std::string f = "'" + t.folder.string() + "' --csv";
+  {
+    SCOPED_TRACE("a FIFO at cnfg.lx1");
+    fs::remove(t.folder / "cnfg.lx1");
+    ASSERT_EQ(::mkfifo((t.folder / "cnfg.lx1").c_str(), 0644), 0);
+    Ran r = exportRun(t, f);  // a hang here never returns
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("budget export: cnfg.lx1 cannot be read: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find("cnfg.lx1: cnfg.lx1"), std::string::npos) << r.err;
+    fs::remove(t.folder / "cnfg.lx1");
+  }
+  {
+    SCOPED_TRACE("a FIFO at a disk's file");
+    fs::remove(t.folder / "B" / "YEAR.DAT");
+    ASSERT_EQ(::mkfifo((t.folder / "B" / "YEAR.DAT").c_str(), 0644), 0);
+    Ran r = exportRun(t, f);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("not a budget data disk: year.dat missing"), std::string::npos) << r.err;
+    fs::remove(t.folder / "B" / "YEAR.DAT");
+  }
+  {
+    SCOPED_TRACE("a link to a file outside the drive");
+    writeBudgetDisk(t, t.folder / "elsewhere", smallBudget("2026"));
+    fs::create_symlink(t.folder / "elsewhere" / "YEAR.DAT", t.folder / "B" / "YEAR.DAT");
+    Ran r = exportRun(t, f);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("not a budget data disk: year.dat missing"), std::string::npos) << r.err;
   }
 }
 
@@ -438,6 +478,117 @@ TEST(ExportJournal, RefundsAndTheSavingsSideOfATransferCountAsLessSpending) {
   std::ofstream(journal, std::ios::binary) << r.out;
   expectMonthsAgree(suite, "'" + journal.string() + "'", scratch,
                     {{101, "Income:Salary"}, {801, "Expenses:CLOTHING:Clothes"}, {1301, "Expenses:SAVINGS:Savings"}});
+}
+
+}  // namespace
+
+namespace {
+
+// A chain of two disks made as the user makes it: a first disk with a
+// checking account, INIT > Initialize Transaction Disk continuing it (its
+// uncleared deposit carried over, marked on the old disk), and a record on
+// the new disk. The disks stand in disks/ as "first" and "second".
+class JournalChain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    {
+      diskinit_test::DiskHand hand(t);
+      t.type("y").type("Y").enter();
+      ASSERT_EQ(diskinit_test::runItem(t, 1).module, "mainmenu");
+    }
+    t.machine.emplace(t.folder, t.config, t.console);
+    formats::TransactionBook book;
+    ASSERT_FALSE(formats::TransactionBook::load(t.machine->drives(), 'B', book));
+    ASSERT_EQ(book.openAccount(1, "A1", "111-222", "Checking", 100000), "");
+    ASSERT_EQ(book.add(fields("011026", "101", 5000, "0401", true)), "");
+    ASSERT_EQ(book.add(fields("021026", "d", 20000, "0101", false)), "");
+    ASSERT_EQ(book.add(fields("022026", "102", 30000, "0201", true)), "");
+    ASSERT_FALSE(book.save(t.machine->drives(), 'B'));
+    {
+      diskinit_test::DiskHand hand(t);
+      hand.before[2] = [&] { diskinit_test::swapDisk(t, "blank", "old"); };
+      hand.before[3] = [&] { diskinit_test::swapDisk(t, "old", "new"); };
+      t.type("yn").enter().enter();
+      ASSERT_EQ(diskinit_test::runItem(t, 1).module, "mainmenu");
+    }
+    fs::create_directories(t.folder / "disks");
+    fs::rename(t.drive('B'), t.folder / "disks" / "first");
+    fs::rename(t.folder / "new", t.drive('B'));
+    t.machine.emplace(t.folder, t.config, t.console);
+    ASSERT_FALSE(formats::TransactionBook::load(t.machine->drives(), 'B', book));
+    ASSERT_EQ(book.add(fields("062026", "103", 10000, "0401", false)), "");
+    ASSERT_FALSE(book.save(t.machine->drives(), 'B'));
+    fs::rename(t.drive('B'), t.folder / "disks" / "second");
+  }
+
+  static formats::TransactionFields fields(const std::string& date, const std::string& reference, long cents,
+                                           const std::string& code, bool cleared) {
+    formats::TransactionFields f;
+    f.accountId = "A1";
+    f.reference = reference;
+    f.date = date;
+    f.description = "Record of " + date;
+    f.amount = cents;
+    f.cleared = cleared;
+    f.splits[0] = {cents, code};
+    return f;
+  }
+
+  // hledger's (and ledger's) balances of a journal, by account.
+  std::string balances(const std::string& tool, const std::string& journalText) {
+    const fs::path file = t.folder / "scratch" / "chain.journal";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << journalText;
+    Ran r = shell(tool + " -f '" + file.string() + "' balance --flat --no-total", t.folder / "scratch");
+    EXPECT_EQ(r.err, "") << journalText;
+    return r.out;
+  }
+
+  Ran journalOf(const std::string& disks) { return exportRun(t, "'" + t.folder.string() + "' --journal " + disks); }
+
+  TestMachine t;
+};
+
+// 1,000.00 opened, 50.00 and 300.00 out and 200.00 in on the first disk
+// (the 200.00 carried to the second), 100.00 out on the second.
+const char kChainBalances[] =
+    "             $750.00  Assets:Checking\n"
+    "           $-1000.00  Equity:Opening Balances\n"
+    "             $150.00  Expenses:FOOD:Groceries\n"
+    "             $300.00  Expenses:HOUSING:Rent/Mortgage\n"
+    "            $-200.00  Income:Salary/Wages\n";
+
+TEST_F(JournalChain, TheTwoJournalsOneAfterTheOtherAndTheChainExportGiveTheChainsBalances) {
+  if (!have("hledger") || !have("ledger")) GTEST_SKIP() << "hledger and ledger are not installed";
+  Ran first = journalOf("first"), second = journalOf("second");
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_NE(second.out.find("    Assets:Checking  = $850.00\n    Equity:Opening Balances\n"), std::string::npos)
+      << second.out;
+  // Named in either order, the chain comes out in date order.
+  Ran chain = journalOf("second first");
+  ASSERT_EQ(chain.status, 0) << chain.err;
+  EXPECT_LT(chain.out.find("; ---- disk first"), chain.out.find("; ---- disk second"));
+  for (const std::string tool : {"hledger", "ledger"}) {
+    SCOPED_TRACE(tool);
+    const std::string concatenated = balances(tool, first.out + second.out);
+    EXPECT_EQ(balances(tool, chain.out), concatenated);
+    // The second disk alone has the same balances of checking.
+    EXPECT_NE(balances(tool, second.out).find("$750.00  Assets:Checking"), std::string::npos);
+    if (tool == "hledger") {
+      EXPECT_EQ(concatenated, kChainBalances) << first.out << second.out;
+    }
+  }
+}
+
+TEST_F(JournalChain, ADiskNameThatIsNoDisketteOfDisksIsRefused) {
+  for (const std::string name : {"nope", "../disks/first", "..", "first/../second"}) {
+    SCOPED_TRACE(name);
+    Ran r = journalOf("first '" + name + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("budget export: ", 0), 0u) << r.err;
+  }
 }
 
 }  // namespace

@@ -380,4 +380,111 @@ TEST(Ledger, ImportAsksTheDateFormAndShowsALongRefusalWhole) {
   }
 }
 
+// Typing into a field the cursor has just entered replaces its text; an
+// arrow or End first keeps it. A changed amount of one split takes the
+// split along.
+TEST(Ledger, TypingOverAFilledFieldReplacesItAndTheOneSplitFollowsTheAmount) {
+  struct Case {
+    long before;
+    std::vector<platform::Key> first;  // keys before the typing
+    std::string typed;
+    std::string amount;  // bytes 45-51 after the change
+  };
+  const std::vector<Case> cases = {
+      {13245, {}, "99", "   9900"},
+      {18760, {}, "62.10", "   6210"},
+      {13245, {kw::kRight}, "5", "  15245"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TestMachine t;
+    writeDisk(t, {record(fields("CH", "101", "061026", "Market", c.before, "0401"))});
+    choose(fromMainMenu(t), 2, 1).enter().enter();  // the register, then its only record
+    t.enter().enter().enter();                      // on to the amount
+    for (const platform::Key& k : c.first) t.press(k);
+    t.type(c.typed).enter().enter().enter().enter();  // cleared, split 1, its code: saved
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    const std::string r = t.readFile('B', "TRANSACT.DAT");
+    ASSERT_EQ(r.size(), 128u);
+    EXPECT_EQ(r.substr(44, 7), c.amount);
+    EXPECT_EQ(r.substr(60, 22), c.amount + "0401" + "    0000000");
+  }
+
+  // End keeps the description and types after it.
+  TestMachine t;
+  writeDisk(t, {record(fields("CH", "101", "061026", "Market", 500, "0401"))});
+  choose(fromMainMenu(t), 2, 1).enter().enter();
+  t.enter().enter().press(kw::kEnd).type(" Hall").enter().enter().enter().enter().enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(14, 30), "Market Hall                   ");
+}
+
+}  // namespace
+
+namespace {
+
+// The rule prompt starts with the cursor behind the description: Backspace
+// takes the end back at once, also of a description that fills the field,
+// and End goes back there after an arrow.
+TEST(Ledger, TheRulePromptStartsAtTheEndOfTheText) {
+  struct Case {
+    std::string description;
+    std::vector<platform::Key> keys;
+    std::string rule;
+  };
+  const std::vector<platform::Key> fiveBack(5, kw::kBackspace);
+  const std::vector<Case> cases = {
+      {"CITY POWER 0042", fiveBack, "0302  CITY POWER"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", {kw::kBackspace, kw::kBackspace, kw::kBackspace, kw::kBackspace},
+       "0302  ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {"CITY POWER 0042", {kw::kLeft, kw::kLeft, kw::kEnd, kw::kBackspace}, "0302  CITY POWER 004"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    TestMachine t;
+    writeDisk(t, {record(fields("CH", "", "060326", c.description, 8000, "0000"))});
+    choose(fromMainMenu(t), 2, 1).enter().enter();
+    t.enter().enter().enter().enter().enter().enter().type("0302").enter();
+    for (const platform::Key& k : c.keys) t.press(k);
+    t.enter();
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(t.readFile('B', "RULES.TXT"), c.rule + "\r\n");
+  }
+}
+
+// IMPORT > Rules lists the rules; Del and Y take one out, the comments,
+// blank lines and line ends of the file staying as they were.
+TEST(Ledger, RulesAreListedAndOneIsDeleted) {
+  const std::string file = "# from the bank's texts\n0401  FRESHMART\n0502  ONLINE\n\n0101  PAYROLL\n";
+  for (const char* answer : {"y", "n"}) {
+    SCOPED_TRACE(answer);
+    TestMachine t;
+    writeDisk(t, {});
+    t.writeFile('B', "RULES.TXT", file);
+    choose(fromMainMenu(t), 3, 2);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(6, 3, 76)), "2  0401  FRESHMART");
+    EXPECT_EQ(trimmed(t.text(7, 3, 76)), "3  0502  ONLINE");
+    EXPECT_EQ(trimmed(t.text(8, 3, 76)), "5  0101  PAYROLL");
+    EXPECT_NE(t.attr(6, 10), t.attr(7, 10));  // the first is the current one
+
+    choose(fromMainMenu(t), 3, 2).down().press(kw::kDel);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(2, 3, 77)), "DELETE THE RULE 0502  ONLINE?(Y/N)");
+    choose(fromMainMenu(t), 3, 2).down().press(kw::kDel).type(answer);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(t.readFile('B', "RULES.TXT"),
+              answer[0] == 'y' ? "# from the bank's texts\n0401  FRESHMART\n\n0101  PAYROLL\n" : file);
+  }
+}
+
+// End in the account chooser goes to its last row, cash; Home to the first.
+TEST(Ledger, EndInTheAccountChooserGoesToCash) {
+  TestMachine t;
+  writeDisk(t, {});
+  choose(fromMainMenu(t), 2, 1).press(kw::kEnd).enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.text(3, 2, 17), "CASH TRANSACTIONS");
+}
+
 }  // namespace

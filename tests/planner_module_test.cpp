@@ -3,6 +3,7 @@
 // offered to start empty, and a summary printed.
 #include <gtest/gtest.h>
 
+#include "formats/asset_liability_disk.h"
 #include "formats/planner_files.h"
 #include "tests/budmenu_fixture.h"
 #include "tests/support/test_machine.h"
@@ -172,6 +173,128 @@ TEST(Planner, APlansSummaryIsPrintedAsOnePage) {
   ASSERT_EQ(lines.size(), 24u);
   EXPECT_EQ(trimmed(lines[0]), "RETIREMENT: LATER");
   EXPECT_NE(t.printed(1).find("EXPECTED RETURN: THE MONEY RUNS OUT AT AGE 73"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An asset/liability disk in drive B beside the budget disk: a car loan of
+// 10,000.00 at 6 % over 36 months from July 2026, a card without terms,
+// and 52,000.00 in two retirement accounts.
+void putAssetDisk(TestMachine& t) {
+  formats::AssetLiabilityDisk disk;
+  formats::AssetItem car;
+  car.code = "2080";
+  car.title = "Car loan";
+  car.value.cents = 1'000'000;
+  car.loan = core::LoanTerms{1'000'000, 6000, 36, {2026, 7, 1}, 0};
+  formats::AssetItem card;
+  card.code = "2010";
+  card.title = "Visa";
+  card.value.cents = 50'000;
+  formats::AssetItem ira, plan;
+  ira.code = "1100";
+  ira.title = "IRA";
+  ira.value.cents = 4'000'000;
+  plan.code = "1220";
+  plan.title = "Retirement plan at work";
+  plan.value.cents = 1'200'000;
+  disk.items = {car, card, ira, plan};
+  ASSERT_FALSE(formats::saveAssetLiabilityDisk(t.machine->drives(), 'B', disk));
+}
+
+TEST(Planner, LoansAndRetirementSavingsComeFromTheAssetDisk) {
+  TestMachine t;
+  putDisk(t);
+  putAssetDisk(t);
+  fromMainMenu(t);
+  plansItem(t, 3).type("LOANS").enter().f(1);
+  ASSERT_EQ(t.run("planner").kind, Outcome::Kind::KeysRanOut);
+  // PMT(0.5 %; 36; 10000) = 304.22 a month.
+  EXPECT_EQ(trimmed(t.row(11)), "Car loan     10000.00       6.00     304.22");
+  EXPECT_EQ(trimmed(t.text(7, 46, 12)), "304.22");
+  EXPECT_EQ(trimmed(t.row(12)), "");
+
+  TestMachine r;
+  putDisk(r);
+  putAssetDisk(r);
+  fromMainMenu(r);
+  plansItem(r, 4).type("LATER").enter().enter().enter().enter().f(1);
+  ASSERT_EQ(r.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(r.text(10, 46, 12)), "52000.00");
+}
+
+}  // namespace
+
+#include "modules/planner/planner_disk.h"
+#include "tests/started_machine.h"
+
+namespace {
+
+TEST(Planner, TheListMovesWithinItsPlansAndDeletesAfterY) {
+  TestMachine t;
+  putDisk(t);
+  fromMainMenu(t);
+  plansItem(t, 2).type("ONE").enter().type("100").enter().type("6").enter().type("2027").f(3).f(2).esc();
+  plansItem(t, 2).type("TWO").enter().type("200").enter().type("6").enter().type("2027").f(3).f(2);
+  // Beyond both ends of the list, then the first plan deleted.
+  t.down(3).up(5).press(platform::keys::kDel).type("y");
+  ASSERT_EQ(t.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.row(6)), "SAVINGS GOAL  TWO                            16.67 A MONTH");
+  EXPECT_EQ(trimmed(t.row(7)), "");
+  const formats::PlannerBook book = bookOn(t);
+  ASSERT_EQ(book.plans.size(), 1u);
+  EXPECT_EQ(book.plans[0].record, 2);
+  EXPECT_EQ(book.plans[0].plan.name, "TWO");
+}
+
+TEST(Planner, ASaveRefusesADiskThatHoldsOtherPlans) {
+  testing_support::StartedMachine t;
+  putDisk(t);
+  formats::PlannerBook mine;
+  mine.diskMark = "not what the disk holds";
+  mine.plans.push_back({1, {}});
+  const std::string before = t.readFile('B', "WS.INF");
+  t.esc();
+  EXPECT_FALSE(modules::planner::savePlanner(t.s, mine));
+  EXPECT_EQ(t.readFile('B', "WS.INF"), before);
+  EXPECT_EQ(trimmed(t.text(2, 3, 77)), "");
+
+  formats::PlannerBook fresh;
+  ASSERT_FALSE(formats::decodePlanner({t.readFile('B', "WS.INF"), t.readFile('B', "WS.DAT"), t.readFile('B', "GI.DAT"),
+                                       t.readFile('B', "II.DAT"), t.readFile('B', "PLAN")},
+                                      fresh));
+  fresh.plans.push_back({1, {}});
+  EXPECT_TRUE(modules::planner::savePlanner(t.s, fresh));
+  EXPECT_EQ(t.readFile('B', "WS.INF").substr(0, 10), " 1 \r\n 1 \r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Planner, EscWithFiguresTypedAsksBeforeThrowingThemAway) {
+  TestMachine t;
+  putDisk(t);
+  fromMainMenu(t);
+  plansItem(t, 2).type("CAR").enter().type("500").esc();
+  ASSERT_EQ(t.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 3, 77)), "LEAVE THE PLAN WITHOUT SAVING IT?(Y/N)");
+
+  TestMachine no;
+  putDisk(no);
+  fromMainMenu(no);
+  plansItem(no, 2).type("CAR").enter().type("500").esc().type("n");
+  ASSERT_EQ(no.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(no.text(7, 46, 12)), "500");  // still in the worksheet, the figures kept
+
+  TestMachine untouched;
+  putDisk(untouched);
+  fromMainMenu(untouched);
+  plansItem(untouched, 2).esc();
+  ASSERT_EQ(untouched.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(untouched.row(25)), "<← →> SELECT MENU  <Enter> PULL-DOWN MENU");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ const char kUsage[] =
     "usage: budget [FOLDER]\n"
     "       budget --new FOLDER\n"
     "       budget export FOLDER --csv [--year YYYY]\n"
-    "       budget export FOLDER --journal\n"
+    "       budget export FOLDER --journal [DISK]...\n"
     "       budget import FOLDER STATEMENT [--account ID] [--csv MAPPING] [--date-format PATTERN]\n"
     "       budget report FOLDER balance-sheet [--date MM-DD-YYYY] [--disk NAME]... [--csv]\n"
     "       budget report FOLDER income-statement --from M --to M [--year YYYY]\n"

@@ -1,16 +1,58 @@
+// The balance sheet: the template pair filled from the asset/liability
+// disk on a chosen day, compared (optionally) with a month of the history,
+// shown on the screen and printed.
 #include "modules/balance/balance.h"
 
+#include "common/menu.h"
 #include "common/prompts.h"
+#include "formats/balance_sheet.h"
+#include "modules/balance/sheet_questions.h"
+#include "modules/balance/sheet_screen.h"
+#include "modules/balance/sheet_sources.h"
 
 namespace modules::balance {
 
-// Not built yet: straight back to the main menu.
-void run(common::Session& s) {
-  s.moduleStart();
-  s.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [&] {
-    s.state.lastMenu = 3;
+namespace {
+
+void returnToMainMenu(common::Session& s) {
+  s.chain.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [&] {
+    s.state.lastMenu = core::last_menu::kMainPrint;
     return true;
   });
+}
+
+void balanceSheet(common::Session& s) {
+  formats::StatementTemplate t;
+  if (!readTemplate(s, t)) return;
+  formats::AssetLiabilityDisk disk;
+  if (!readAssetDisk(s, disk)) return;
+  const std::optional<core::LoanDate> day = askDate(s);
+  if (!day) return;
+  const std::optional<formats::NetWorthMonth> second = askCompareMonth(s, disk);
+  const formats::BalanceSheet sheet = formats::buildBalanceSheet(t, disk, *day, second, today(s).year);
+  std::string note;
+  if (sheet.unlistedItems > 0)
+    note = std::to_string(sheet.unlistedItems) +
+           (sheet.unlistedItems == 1 ? " ITEM'S CODE IS" : " ITEMS' CODES ARE") +
+           " ON NO LINE OF THE TEMPLATE: LISTED AT THE END";
+  const std::vector<std::string> lines = formats::sheetText(sheet);
+  showSheet(s, lines, note);
+  printSheet(s, lines);
+}
+
+}  // namespace
+
+void run(common::Session& s) {
+  s.moduleStart();
+  s.state.budgetLoaded = 0;
+  s.hideCursor();
+  s.trap.errorsShown = 1;
+  common::drawTitleLine(s, " Balance Sheet ");
+  s.clearPromptLine();
+  s.screen.clearWorkArea(3);
+  balanceSheet(s);
+  s.clearPromptLine();
+  returnToMainMenu(s);
 }
 
 }  // namespace modules::balance

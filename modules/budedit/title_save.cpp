@@ -15,14 +15,8 @@ namespace key = common::key;
 
 // Y (true) or N and Esc (false); other keys ask again.
 bool wantsTransactionDiskUpdate(common::Session& s) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  for (;;) {
-    common::showPrompt(
-        s, "DO YOU WANT TO UPDATE BUDGET INDEX INFO ON YOUR TRANSACTION DATA DISK? (Y/N)");
-    common::Key k = s.readKey();
-    if (key::isOneOf(k, "Yy")) return true;
-    if (key::isOneOf(k, "Nn") || key::isEsc(k)) return false;
-  }
+  return common::askYesNo(s, "DO YOU WANT TO UPDATE BUDGET INDEX INFO ON YOUR TRANSACTION DATA DISK? (Y/N)",
+                          {common::keyline::kMenu}) == common::Answer::Yes;
 }
 
 }  // namespace
@@ -38,18 +32,15 @@ void writeTransactionTitles(common::Session& s) {
     if (d.probe(drive, "trcat.dat") == platform::kOk)
       d.writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget()));
   });
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt)
-      common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", drive);
-    if (!s.check(s.machine.drives().probe(drive, "trcat.dat"))) continue;
+  const common::DiskRequest request{.disk = "YOUR TRANSACTION DATA DISK", .drive = drive, .escapable = false};
+  common::withDiskPrompt(s, request, [&] {
+    if (!s.check(s.machine.drives().probe(drive, "trcat.dat"))) return false;
     s.setNormalColors();
     s.clearPromptLine();
     s.printAt(2, 27, "SAVING BUDGET/ACTUAL DATA");
     s.machine.show();  // seen while the work runs, before any key wait
-    if (s.check(
-            s.machine.drives().writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget()))))
-      return;
-  }
+    return s.check(s.machine.drives().writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget())));
+  });
 }
 
 void saveTitles(Editor& editor) {

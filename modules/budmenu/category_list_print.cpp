@@ -157,9 +157,8 @@ std::optional<MonthRange> askMonths(Session& s) {
 }
 
 bool printerReady(Session& s) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
-  return key::isOneOf(s.readKey(), "Yy");
+  return common::askYesNo(s, "IS YOUR PRINTER READY?(Y/N)", {common::keyline::kMenu, true}) ==
+         common::Answer::Yes;
 }
 
 // Prints from the second line on; stops at a printer failure or Esc.

@@ -2,7 +2,6 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
-#include "modules/budpost/yes_no_question.h"
 
 namespace modules::budpost {
 
@@ -10,33 +9,34 @@ namespace {
 
 // The table on the screen, read from the disk first when it is not held.
 // False on Esc at the disk prompt.
-bool showAccountTable(common::Session& s, TransferRun& run, common::Retry next) {
-  for (;; next = common::Retry::AfterDiskPrompt) {
-    s.clearWorkArea(4);
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) return false;
-    }
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "general.inf"))) continue;
+bool showAccountTable(common::Session& s, TransferRun& run, common::Retry first) {
+  const common::DiskRequest request{.disk = kTransactionDisk,
+                                    .drive = s.dataDrive(),
+                                    .keyLine = common::keyline::kMenu,
+                                    .first = first,
+                                    .eachRound = [&s] { s.clearWorkArea(4); }};
+  return common::withDiskPrompt(s, request, [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "general.inf"))) return false;
     platform::RecordFile file;
     if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "general.inf",
                            formats::kAccountRecordLength)))
-      continue;
+      return false;
     if (!run.accountsLoaded) {
       common::showPrompt(s, common::kStandBy);
       // A short or unreadable file brings the disk prompt, instead of
       // reading the same records again and again.
-      if (!readAccounts(s, file, run.accounts)) continue;
+      if (!readAccounts(s, file, run.accounts)) return false;
     }
     drawAccountTable(s, run.accounts);
     return true;
-  }
+  });
 }
 
 bool askPrintout(common::Session& s, TransferRun& run) {
-  Answer a = askYesNo(s, "DO YOU WANT A PRINTOUT OF NON-TRANSFERABLE INDEX CODES?(Y/N)");
-  if (a == Answer::Escape) return false;
-  run.printoutWanted = run.askPrinter = (a == Answer::Yes);
+  const common::Answer a =
+      common::askYesNo(s, "DO YOU WANT A PRINTOUT OF NON-TRANSFERABLE INDEX CODES?(Y/N)");
+  if (a == common::Answer::Escape) return false;
+  run.printoutWanted = run.askPrinter = (a == common::Answer::Yes);
   return true;
 }
 

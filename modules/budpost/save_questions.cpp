@@ -7,7 +7,7 @@
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "modules/budpost/transfer_rules.h"
-#include "modules/budpost/yes_no_question.h"
+#include "common/prompts.h"
 #include "modules/reports/figures.h"
 
 namespace modules::budpost {
@@ -46,10 +46,10 @@ int monthsBefore(const DiskStart& start, const ChosenYear& year) {
 
 bool askNothingFound(common::Session& s, const TransferRun& run) {
   common::showKeyLine(s, common::keyline::kMenu);
-  const Answer a = askYesNo(s, "NO TRANSACTION OF " + run.year.fourDigits +
+  const common::Answer a = common::askYesNo(s, "NO TRANSACTION OF " + run.year.fourDigits +
                                    " WAS FOUND. SAVE ZERO ACTUAL AMOUNTS FOR " +
                                    run.year.fourDigits + "?(Y/N)");
-  return a == Answer::Yes;
+  return a == common::Answer::Yes;
 }
 
 BeforeSave askForEarlierDisk(common::Session& s, TransferRun& run, const DiskStart& start,
@@ -61,10 +61,10 @@ BeforeSave askForEarlierDisk(common::Session& s, TransferRun& run, const DiskSta
   common::showKeyLine(s, "<Esc> MENU  <Y> READ IT NOW  <N> " + no);
   char date[16];
   std::snprintf(date, sizeof date, "%02d/%02d/%02d", start.month, start.day, start.year % 100);
-  const Answer a = askYesNo(s, std::string("THIS DISK CONTINUES AN EARLIER DISK UP TO ") + date +
+  const common::Answer a = common::askYesNo(s, std::string("THIS DISK CONTINUES AN EARLIER DISK UP TO ") + date +
                                    ": READ THAT ONE NOW?(Y/N)");
-  if (a == Answer::Escape) return BeforeSave::Cancel;
-  if (a == Answer::Yes) return BeforeSave::ReadEarlierDisk;
+  if (a == common::Answer::Escape) return BeforeSave::Cancel;
+  if (a == common::Answer::Yes) return BeforeSave::ReadEarlierDisk;
   run.keptMonths = sameYear ? months : 0;
   return BeforeSave::Save;
 }

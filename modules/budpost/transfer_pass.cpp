@@ -6,9 +6,9 @@
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/transaction_records.h"
+#include "formats/transaction_stream.h"
 #include "modules/budpost/save_questions.h"
 #include "modules/budpost/transfer_rules.h"
-#include "modules/budpost/yes_no_question.h"
 #include "modules/reports/figures.h"
 
 namespace modules::budpost {
@@ -16,20 +16,6 @@ namespace modules::budpost {
 namespace {
 
 constexpr int kLimitPauseMs = 100;
-
-enum class CountRead { Read, Failed, NotARecordFile };
-
-// The record count, the first integer of TRECORD.CNT.
-CountRead readRecordCount(common::Session& s, int& count) {
-  platform::RecordFile file;
-  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "trecord.cnt",
-                         formats::kCountRecordLength)))
-    return CountRead::NotARecordFile;
-  std::string record;
-  if (!s.check(file.read(1, record))) return CountRead::Failed;
-  count = formats::decodeCount(record).value_or(0);
-  return CountRead::Read;
-}
 
 void showLimitMessage(common::Session& s, const TransferRun& run, int category, int month) {
   common::showPrompt(s, reports::trimmed(s.budget().title(category, 1)) +
@@ -42,39 +28,22 @@ void showLimitMessage(common::Session& s, const TransferRun& run, int category, 
 // How a pass ended; a failure has been through the trap.
 enum class PassOutcome { Done, DiskFailed, PrinterFailed };
 
-// Records read at a time: the pass needs the same memory for a full disk
-// as for an empty one, and a syscall per record would cost more than all
-// the rest of it.
-constexpr int kChunkRecords = 512;
-
-// Every record 1 to `count`, each decided and summed where it was read;
-// stops at a read or printer failure.
+// Every record 1 to `count`, each decided and summed where it was read, a
+// chunk at a time (the pass needs the same memory for a full disk as for
+// an empty one); stops at a read or printer failure.
 PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
   run.saveFlag = true;
   run.diskOfThisPass.reset();
-  if (count == 0) return PassOutcome::Done;
-  constexpr int kLength = formats::kTransactionRecordLength;
-  platform::RecordFile file;
-  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "transact.dat", kLength)))
-    return PassOutcome::DiskFailed;
+  formats::TransactionStream stream;
   // A damaged count is refused before anything is added or listed.
-  if (count < 0) {
-    s.check(platform::kBadRecordNumber);
-    return PassOutcome::DiskFailed;
-  }
-  if (file.recordCount() < count) {
-    s.check(platform::kInputPastEnd);
-    return PassOutcome::DiskFailed;
-  }
+  if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), count))) return PassOutcome::DiskFailed;
   const CountedAccounts accounts(run.accounts);
-  std::array<char, std::size_t(kChunkRecords) * kLength> chunk;
-  for (int first = 1; first <= count; first += kChunkRecords) {
-    const int records = std::min(kChunkRecords, count - first + 1);
-    if (!s.check(file.readRecords(first, records, chunk.data()))) return PassOutcome::DiskFailed;
-    for (int i = 0; i < records; ++i) {
-      const formats::TransactionView record{
-          std::string_view(chunk.data() + std::size_t(i) * kLength, kLength)};
-      if (first + i == 1) run.diskOfThisPass = continuingStart(record, todayYear(s));
+  for (;;) {
+    if (!s.check(stream.next())) return PassOutcome::DiskFailed;
+    if (stream.size() == 0) return PassOutcome::Done;
+    for (int i = 0; i < stream.size(); ++i) {
+      const formats::TransactionView record = stream.record(i);
+      if (stream.first() + i == 1) run.diskOfThisPass = continuingStart(record, todayYear(s));
       const RecordDecision r = decideRecord(record, accounts, run.year.twoDigits);
       if (r.kind == RecordKind::Ignored) continue;
       if (r.kind == RecordKind::Counted) run.totals.countRecord();
@@ -85,46 +54,51 @@ PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, boo
           if (!run.totals.add(d.category, r.month, d.subcategory, countedCents(d, record)))
             showLimitMessage(s, run, d.category, r.month);
         } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
-          if (!run.list.add(listLine(first + i, record, g), printing)) return PassOutcome::PrinterFailed;
+          if (!run.list.add(listLine(stream.first() + i, record, g), printing)) return PassOutcome::PrinterFailed;
         }
       }
     }
   }
-  return PassOutcome::Done;
 }
 
 }  // namespace
 
-// The passes as a loop of steps: what comes before the next read depends
-// on how the last one ended.
-PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk) {
-  enum class Step { Read, AskForDisk, AskForPrinter };
-  Step step = run.askPrinter ? Step::AskForPrinter : Step::Read;
-  if (anotherDisk) {
-    s.clearWorkArea(4);
-    run.totalsBeforePass = run.totals;
-    step = Step::AskForDisk;
-  }
+namespace {
+
+// The printer question before a printed pass. False on Esc; any key but Y
+// leaves the printout out.
+bool printerAsked(common::Session& s, TransferRun& run) {
+  run.accountsLoaded = false;
+  const common::Answer a = common::askYesNo(s, "IS YOUR PRINTER READY(Y/N)", {common::keyline::kMenu, true});
+  if (a == common::Answer::Escape) return false;
+  if (a == common::Answer::No) run.printoutWanted = false;
+  return true;
+}
+
+enum class DiskRead { Read, Escaped, NotARecordFile };
+
+// One transaction disk read through: the printer question first where it is
+// due, the disk prompt before the first read where `first` asks for it and
+// after every failure of the disk; after a failure of the printer, the
+// printer question again and the same disk.
+DiskRead readOneDisk(common::Session& s, TransferRun& run, common::Retry first, bool askPrinter) {
   for (;;) {
-    if (step == Step::AskForPrinter) {
-      run.accountsLoaded = false;
-      common::showKeyLine(s, common::keyline::kMenu);
-      common::showPrompt(s, "IS YOUR PRINTER READY(Y/N)");
-      const common::Key k = s.readKey();
-      if (common::key::isEsc(k)) return PassesEnd::Escaped;
-      if (!common::key::isOneOf(k, "Yy")) run.printoutWanted = false;
-    } else if (step == Step::AskForDisk) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive())))
-        return PassesEnd::Escaped;
-    }
-    step = Step::AskForDisk;  // whatever fails from here on
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "trecord.cnt"))) continue;
-    showProcessing(s);
+    if (askPrinter && !printerAsked(s, run)) return DiskRead::Escaped;
     int count = 0;
-    const CountRead counted = readRecordCount(s, count);
-    if (counted == CountRead::NotARecordFile) return PassesEnd::ChooseAccountsAgain;
-    if (counted == CountRead::Failed) continue;
+    bool notARecordFile = false;
+    const common::DiskRequest disk{
+        .disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu, .first = first};
+    const bool counted = common::withDiskPrompt(s, disk, [&] {
+      if (!s.check(s.machine.drives().probe(s.dataDrive(), "trecord.cnt"))) return false;
+      showProcessing(s);
+      const formats::RecordCount c = formats::readRecordCount(s.machine.drives(), s.dataDrive());
+      const bool read = s.check(c.error);
+      count = c.count;
+      notARecordFile = !c.opened;
+      return read || notARecordFile;  // a count that does not read: the disk prompt
+    });
+    if (!counted) return DiskRead::Escaped;
+    if (notARecordFile) return DiskRead::NotARecordFile;
 
     if (!run.accountsLoaded) {
       run.totals = run.totalsBeforePass;
@@ -134,33 +108,56 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk)
     const PassOutcome outcome = printing && !run.list.openPrinter()
                                     ? PassOutcome::PrinterFailed
                                     : transferRecords(s, run, count, printing);
-    if (outcome != PassOutcome::Done) {
-      run.list.closePrinter();
-      run.accountsLoaded = false;
-      if (outcome == PassOutcome::PrinterFailed) step = Step::AskForPrinter;
-      continue;
+    if (outcome == PassOutcome::Done) return DiskRead::Read;
+    run.list.closePrinter();
+    run.accountsLoaded = false;
+    askPrinter = outcome == PassOutcome::PrinterFailed;
+    first = askPrinter ? common::Retry::Now : common::Retry::AfterDiskPrompt;
+  }
+}
+
+}  // namespace
+
+// The passes in their order: the first disk (the one in the drive), then
+// as long as the user wants more, the next disk after its prompt.
+// `anotherDisk`: the disk in the drive has been read; start at the prompt
+// for the next one.
+PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk) {
+  common::Retry first = common::Retry::Now;
+  bool askPrinter = run.askPrinter;
+  if (anotherDisk) {
+    s.clearWorkArea(4);
+    run.totalsBeforePass = run.totals;
+    first = common::Retry::AfterDiskPrompt;
+    askPrinter = false;
+  }
+  for (;; first = common::Retry::AfterDiskPrompt, askPrinter = false) {
+    switch (readOneDisk(s, run, first, askPrinter)) {
+      case DiskRead::Read:
+        break;
+      case DiskRead::Escaped:
+        return PassesEnd::Escaped;
+      case DiskRead::NotARecordFile:
+        return PassesEnd::ChooseAccountsAgain;
     }
     run.disksRead.push_back(run.diskOfThisPass);
-
-    common::showKeyLine(s, common::keyline::kMenu);
-    const Answer more = askYesNo(
-        s, "DO YOU WANT TO LOAD IN ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)");
-    if (more == Answer::Escape) {
+    const common::Answer more =
+        common::askYesNo(s, "DO YOU WANT TO LOAD IN ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)",
+                         {common::keyline::kMenu});
+    if (more == common::Answer::Escape) {
       run.saveFlag = false;
       return PassesEnd::Escaped;
     }
-    if (more == Answer::Yes) {
-      run.list.closePrinter();
-      s.clearWorkArea(4);
-      run.totalsBeforePass = run.totals;
-      continue;  // the disk prompt asks for the next disk
-    }
-    // A printer that fails on the last foot is no reason to ask for a disk.
-    if (printing) run.list.finishPrintout();
+    if (more == common::Answer::No) break;
     run.list.closePrinter();
     s.clearWorkArea(4);
-    return PassesEnd::Finished;
+    run.totalsBeforePass = run.totals;
   }
+  // A printer that fails on the last foot is no reason to ask for a disk.
+  if (run.printoutWanted) run.list.finishPrintout();
+  run.list.closePrinter();
+  s.clearWorkArea(4);
+  return PassesEnd::Finished;
 }
 
 }  // namespace modules::budpost

@@ -60,15 +60,17 @@ Written copyStatement(Session& s, const std::string& name) {
   const bool oneDrive = s.programDrive() == s.dataDrive();
   std::string page;
   std::string index;
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (oneDrive || next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (key::isEsc(common::diskPrompt(s, "PROGRAM DISK 3", s.programDrive()))) return Written::Abandoned;
-    }
-    common::showPrompt(s, common::kStandBy);
-    s.paintKeyBar();
-    if (readStatementFile(s, name + ".st", page) && readStatementFile(s, name + ".idx", index)) break;
-  }
+  // With one drive the program disk is asked for before the first try too.
+  const common::DiskRequest request{.disk = "PROGRAM DISK 3",
+                                    .drive = s.programDrive(),
+                                    .keyLine = common::keyline::kMenu,
+                                    .first = oneDrive ? common::Retry::AfterDiskPrompt : common::Retry::Now};
+  if (!common::withDiskPrompt(s, request, [&] {
+        common::showPrompt(s, common::kStandBy);
+        s.paintKeyBar();
+        return readStatementFile(s, name + ".st", page) && readStatementFile(s, name + ".idx", index);
+      }))
+    return Written::Abandoned;
   if (oneDrive) {
     if (key::isEsc(common::budgetDiskPrompt(s))) return Written::Abandoned;
   }

@@ -10,9 +10,7 @@ using common::Session;
 namespace key = common::key;
 
 bool askYes(Session& s, std::string_view question) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, question);
-  return key::isOneOf(s.readKey(), "Yy");
+  return common::askYesNo(s, question, {common::keyline::kMenu, true}) == common::Answer::Yes;
 }
 
 void showInitializing(Session& s) {
@@ -23,16 +21,13 @@ void showInitializing(Session& s) {
 }
 
 bool readFromProgramDisk1(Session& s, const std::function<bool()>& read) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (key::isEsc(common::diskPrompt(s, "PROGRAM DISK 1", s.programDrive()))) return false;
-    }
+  const common::DiskRequest request{
+      .disk = "PROGRAM DISK 1", .drive = s.programDrive(), .keyLine = common::keyline::kMenu};
+  return common::withDiskPrompt(s, request, [&] {
     common::showPrompt(s, common::kStandBy);
     s.paintKeyBar();
-    if (!s.check(s.machine.drives().probe(s.programDrive(), "xchart.mdl"))) continue;
-    if (read()) return true;
-  }
+    return s.check(s.machine.drives().probe(s.programDrive(), "xchart.mdl")) && read();
+  });
 }
 
 bool itemsRead(Session& s, formats::ItemStatus status) {
@@ -102,21 +97,29 @@ bool otherKindsWrittenOver(Session& s, std::string_view ownQuestion) {
 
 bool blankDiskReady(Session& s, std::string_view testFile, std::string_view question,
                     bool afterFailedWrite) {
-  for (;; afterFailedWrite = false) {
-    if (afterFailedWrite)
-      s.paintKeyBar();
-    else
-      common::showKeyLine(s, common::keyline::kMenu);
-    common::Key k = common::diskPrompt(s, "A BLANK, FORMATTED DISK", s.dataDrive());
-    if (key::isEsc(k)) return false;
-    if (!markerAbsent(s)) continue;
-    // No files to write over is the usual case, not a failure.
-    if (s.check(s.machine.drives().probe(s.dataDrive(), testFile)) && !askYes(s, question))
-      return false;
-    if (!otherKindsWrittenOver(s, question)) return false;
-    showInitializing(s);
-    return true;
-  }
+  // After a failed write the first prompt comes with the bare key bar.
+  const common::DiskRequest request{.disk = "A BLANK, FORMATTED DISK",
+                                    .drive = s.dataDrive(),
+                                    .first = common::Retry::AfterDiskPrompt,
+                                    .eachRound = [&] {
+                                      if (afterFailedWrite)
+                                        s.paintKeyBar();
+                                      else
+                                        common::showKeyLine(s, common::keyline::kMenu);
+                                      afterFailedWrite = false;
+                                    }};
+  bool writeOver = true;
+  if (!common::withDiskPrompt(s, request, [&] {
+        if (!markerAbsent(s)) return false;
+        // No files to write over is the usual case, not a failure.
+        if (s.check(s.machine.drives().probe(s.dataDrive(), testFile))) writeOver = askYes(s, question);
+        return true;
+      }))
+    return false;
+  if (!writeOver) return false;
+  if (!otherKindsWrittenOver(s, question)) return false;
+  showInitializing(s);
+  return true;
 }
 
 bool writeDataFile(Session& s, std::string_view name, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "formats/transaction_stream.h"
 #include "platform/drives.h"
 
 namespace modules::diskinit {
@@ -15,14 +16,11 @@ constexpr std::string_view kOldDisk = "YOUR OLD TRANSACTION DATA DISK";
 
 // GENERAL.INF opens on the disk in the data drive; the old-disk prompt
 // after a failure (`next` says whether one came before). False on Esc.
-bool oldDiskInDrive(Session& s, common::Retry next) {
-  for (;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      if (key::isEsc(common::diskPrompt(s, kOldDisk, s.dataDrive()))) return false;
-    }
+bool oldDiskInDrive(Session& s, common::Retry first) {
+  return common::withDiskPrompt(s, {.disk = kOldDisk, .drive = s.dataDrive(), .first = first}, [&] {
     common::showPrompt(s, common::kStandBy);
-    if (s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return true;
-  }
+    return s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"));
+  });
 }
 
 bool openRecords(Session& s, platform::RecordFile& file, std::string_view name, int length) {
@@ -39,20 +37,21 @@ bool readRecords(Session& s, std::string_view name, int length, std::vector<std:
 
 // Offers every record of the old TRANSACT.DAT, as TRECORD.CNT counts them.
 bool offerOldRecords(Session& s, CarryOver& carry) {
-  platform::RecordFile countFile;
-  std::string countRecord;
-  if (!openRecords(s, countFile, "TRECORD.CNT", formats::kCountRecordLength) ||
-      !s.check(countFile.read(1, countRecord)))
-    return false;
-  int count = formats::decodeCount(countRecord).value_or(0);
-  if (count < 1) return true;
-  platform::RecordFile records;
-  if (!openRecords(s, records, "TRANSACT.DAT", formats::kTransactionRecordLength)) return false;
-  std::vector<std::string> all(static_cast<std::size_t>(count));
-  for (int n = 1; n <= count; ++n)
-    if (!s.check(records.read(n, all[std::size_t(n - 1)]))) return false;
+  const formats::RecordCount counted = formats::readRecordCount(s.machine.drives(), s.dataDrive());
+  if (!s.check(counted.error)) return false;
+  // A count below 1 carries nothing over.
+  if (counted.count < 1) return true;
+  formats::TransactionStream stream;
+  if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), counted.count))) return false;
+  std::vector<std::string> all;
+  all.reserve(std::size_t(counted.count));
+  for (;;) {
+    if (!s.check(stream.next())) return false;
+    if (stream.size() == 0) break;
+    for (int i = 0; i < stream.size(); ++i) all.emplace_back(stream.record(i).bytes);
+  }
   carry.addCash(all, todayMonthDayYear(s));
-  for (int n = 1; n <= count; ++n) carry.offer(n, all[std::size_t(n - 1)]);
+  for (int n = 1; n <= int(all.size()); ++n) carry.offer(n, all[std::size_t(n - 1)]);
   return true;
 }
 
@@ -129,19 +128,26 @@ bool oldDiskInDataDrive(Session& s, const TransactionDisk& disk) {
 
 void markCarriedRecords(Session& s, const TransactionDisk& disk) {
   std::size_t next = 0;  // the first carried record not yet marked
-  while (next < disk.carried.size()) {
-    s.paintKeyBar();
-    common::diskPrompt(s, kOldDisk, s.dataDrive());
+  if (disk.carried.empty()) return;
+  // The old disk is asked for first (the new one is in the drive), and
+  // again after any failure until every record is marked.
+  const common::DiskRequest request{.disk = kOldDisk,
+                                    .drive = s.dataDrive(),
+                                    .clearKeyLine = true,
+                                    .escapable = false,
+                                    .first = common::Retry::AfterDiskPrompt};
+  common::withDiskPrompt(s, request, [&] {
     common::showPrompt(s, common::kStandBy);
     platform::RecordFile file;
     if (!openRecords(s, file, "TRANSACT.DAT", formats::kTransactionRecordLength) ||
         !isTheOldDisk(s, file, disk, next))
-      continue;
+      return false;
     for (; next < disk.carried.size(); ++next) {
       const CarriedRecord& r = disk.carried[next];
-      if (!s.check(file.write(r.number, formats::markedTransferred(r.bytes)))) break;
+      if (!s.check(file.write(r.number, formats::markedTransferred(r.bytes)))) return false;
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace modules::diskinit

@@ -22,13 +22,15 @@ namespace key = common::key;
 enum class DiskKind { First, Second, None };
 
 DiskKind askFirstDisk(Session& s) {
-  for (;;) {
-    common::showPrompt(s, "IS THIS YOUR FIRST TRANSACTION DATA DISK?(Y/N)");
-    common::Key k = s.readKey();
-    if (key::isEsc(k)) return DiskKind::None;
-    if (key::isOneOf(k, "Yy")) return DiskKind::First;
-    if (key::isOneOf(k, "Nn")) return DiskKind::Second;
+  switch (common::askYesNo(s, "IS THIS YOUR FIRST TRANSACTION DATA DISK?(Y/N)")) {
+    case common::Answer::Yes:
+      return DiskKind::First;
+    case common::Answer::No:
+      return DiskKind::Second;
+    case common::Answer::Escape:
+      break;
   }
+  return DiskKind::None;
 }
 
 // A failure before anything was written to it; the rest fail while writing.

@@ -25,7 +25,7 @@ constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
 constexpr std::int16_t kMainMenuPrint = 3;  // the main menu's PRINT, where the module was chosen
 
 void returnToMainMenu(Session& s) {
-  s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
+  s.chain.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = kMainMenuPrint;
     return true;
   });
@@ -34,15 +34,15 @@ void returnToMainMenu(Session& s) {
 
 // Under the menu bar: what the statements are compared with.
 void showComparison(Session& s, const IncomeRun& run) {
-  s.clearPromptLine();
-  s.clearWorkArea(3);
+  s.screen.clearPromptLine();
+  s.screen.clearWorkArea(3);
   const char* text = run.comparison == Comparison::None       ? "STATEMENTS ARE SHOWN WITHOUT A COMPARISON"
                      : run.comparison == Comparison::OtherYear ? "STATEMENTS ARE COMPARED WITH THE YEAR "
                                                                : "STATEMENTS ARE COMPARED WITH OTHER MONTHS OF ";
   std::string line = text;
   if (run.comparison != Comparison::None)
     line += (run.comparison == Comparison::OtherYear ? run.otherYear : s.budget()).year.substr(0, 4);
-  s.printAt(12, 40 - int(line.size()) / 2, line);
+  s.screen.printAt(12, 40 - int(line.size()) / 2, line);
 }
 
 common::MenuTable menuTable(Session& s, IncomeRun& run) {
@@ -77,7 +77,7 @@ common::MenuTable menuTable(Session& s, IncomeRun& run) {
 
 void run(Session& s) {
   s.moduleStart();
-  s.hideCursor();
+  s.screen.hideCursor();
   s.trap.errorsShown = 0;
   // Esc at the budget disk's prompt, or at PROGRAM DISK 3's, goes back to
   // the main menu.

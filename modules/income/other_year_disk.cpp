@@ -4,6 +4,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 #include "formats/budget_files.h"
 
 namespace modules::income {
@@ -15,12 +16,6 @@ using common::Session;
 
 constexpr const char* kOtherDisk = "ANOTHER YEAR'S BUDGET DATA DISK";
 
-std::string trimmed(const std::string& text) {
-  const std::size_t a = text.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
-
 enum class DiskRead { Read, Unreadable, Damaged };
 
 // The four files into `out`; Unreadable when the drive failed (the trap
@@ -28,10 +23,10 @@ enum class DiskRead { Read, Unreadable, Damaged };
 DiskRead readBudgetDisk(Session& s, core::BudgetData& out) {
   const platform::Drives& drives = s.machine.drives();
   const char drive = s.dataDrive();
-  if (!s.check(drives.probe(drive, "acval.dat"))) return DiskRead::Unreadable;
+  if (!s.trap.check(drives.probe(drive, "acval.dat"))) return DiskRead::Unreadable;
   std::string titles, budget, actual, year;
-  if (!s.check(drives.readFile(drive, "bucat.dat", titles)) || !s.check(drives.readFile(drive, "buval.dat", budget)) ||
-      !s.check(drives.readFile(drive, "acval.dat", actual)) || !s.check(drives.readFile(drive, "year.dat", year)))
+  if (!s.trap.check(drives.readFile(drive, "bucat.dat", titles)) || !s.trap.check(drives.readFile(drive, "buval.dat", budget)) ||
+      !s.trap.check(drives.readFile(drive, "acval.dat", actual)) || !s.trap.check(drives.readFile(drive, "year.dat", year)))
     return DiskRead::Unreadable;
   core::BudgetData d;
   const bool whole = formats::decodeTitles(titles, d) == formats::ItemStatus::Ok &&
@@ -46,8 +41,8 @@ DiskRead readBudgetDisk(Session& s, core::BudgetData& out) {
 common::Key sayAndWait(Session& s, const std::string& text) {
   common::showKeyLine(s, common::keyline::kMenu);
   common::showPrompt(s, text);
-  s.tone(440, 10);
-  return s.readKey();
+  s.machine.tone(440, 10);
+  return s.keyboard.readKey();
 }
 
 // The user's own disk back in the drive: its year.dat reads `year`. Esc
@@ -58,7 +53,7 @@ void askForOwnDisk(Session& s, const std::string& year) {
     if (key::isEsc(common::budgetDiskPrompt(s))) return;
     std::string bytes, found;
     if (s.machine.drives().readFile(s.dataDrive(), "year.dat", bytes) == platform::kOk &&
-        formats::decodeYear(bytes, found) == formats::ItemStatus::Ok && trimmed(found) == year)
+        formats::decodeYear(bytes, found) == formats::ItemStatus::Ok && core::trimmed(found) == year)
       return;
   }
 }
@@ -66,11 +61,11 @@ void askForOwnDisk(Session& s, const std::string& year) {
 }  // namespace
 
 std::optional<core::BudgetData> readOtherYearDisk(Session& s) {
-  const std::string year = trimmed(s.budget().year);
+  const std::string year = core::trimmed(s.budget().year);
   for (;;) {
     common::showKeyLine(s, common::keyline::kMenu);
     if (key::isEsc(common::diskPrompt(s, kOtherDisk, s.dataDrive()))) {
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return std::nullopt;
     }
     core::BudgetData other;
@@ -79,15 +74,15 @@ std::optional<core::BudgetData> readOtherYearDisk(Session& s) {
     common::Key k{};
     if (read == DiskRead::Damaged)
       k = sayAndWait(s, "THIS BUDGET DATA DISK IS DAMAGED - PRESS ANY KEY TO CONTINUE");
-    else if (trimmed(other.year) == year)
+    else if (core::trimmed(other.year) == year)
       k = sayAndWait(s, "THIS DISK HOLDS " + year.substr(0, 4) + " AS YOURS DOES - PRESS ANY KEY TO CONTINUE");
     else {
       askForOwnDisk(s, year);
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return other;
     }
     if (key::isEsc(k)) {
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return std::nullopt;
     }
   }

@@ -16,10 +16,10 @@ using common::Session;
 
 // The month range box under a label that says what its months are for.
 std::optional<formats::MonthSpan> askMonths(Session& s, const std::string& label) {
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   reports::showHighlighted(s, 4, 16, label);
   const std::optional<reports::MonthRange> range = reports::chooseMonthRange(s);
-  s.clearLine4();
+  s.screen.clearLine4();
   if (!range) return std::nullopt;
   return formats::MonthSpan{range->first, range->last};
 }

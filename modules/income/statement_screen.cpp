@@ -17,18 +17,18 @@ constexpr int kFirstRow = 3;
 constexpr int kRows = 22;  // rows 3 to 24
 
 void showLines(Session& s, const std::vector<std::string>& lines, int top) {
-  s.setNormalColors();
+  s.screen.setNormalColors();
   for (int r = 0; r < kRows; ++r) {
     const std::size_t i = std::size_t(top + r);
     std::string text = i < lines.size() ? lines[i] : "";
     text.resize(80, ' ');
-    s.printAt(kFirstRow + r, 1, text);
+    s.screen.printAt(kFirstRow + r, 1, text);
   }
 }
 
 void showViewKeys(Session& s) {
   common::showPrompt(s, common::kUseCommandKeys);
-  common::showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SCROLL  <PgUp PgDn> PAGE  <F2> PRINT");
+  common::showKeyLine(s, "<Esc> MENU  <" + s.screen.upDownArrows + "> SCROLL  <PgUp PgDn> PAGE  <F2> PRINT");
 }
 
 bool isEnd(const common::Key& k) { return k == platform::keys::kEnd; }
@@ -41,7 +41,7 @@ void viewStatement(Session& s, const std::vector<std::string>& lines, const std:
   showViewKeys(s);
   for (;;) {
     showLines(s, lines, top);
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return;
     if (key::isUp(k)) top = std::max(0, top - 1);
     if (key::isDown(k)) top = std::min(lastTop, top + 1);
@@ -60,13 +60,13 @@ bool printStatement(Session& s, const std::vector<std::string>& pages) {
   for (;;) {
     common::showKeyLine(s, common::keyline::kMenu);
     common::showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
-    if (!key::isOneOf(s.readKey(), "Yy")) {
-      s.clearPromptLine();
+    if (!key::isOneOf(s.keyboard.readKey(), "Yy")) {
+      s.screen.clearPromptLine();
       return false;
     }
     common::showKeyLine(s, common::keyline::kEscape);
-    s.clearPromptLine();
-    s.printAt(2, 28, "PRINTING INCOME STATEMENT");
+    s.screen.clearPromptLine();
+    s.screen.printAt(2, 28, "PRINTING INCOME STATEMENT");
     s.machine.show();  // seen while the pages go out
     common::PrinterOutput printer(s);
     if (!printer.open()) continue;
@@ -76,12 +76,12 @@ bool printStatement(Session& s, const std::vector<std::string>& pages) {
         printed = false;
         break;
       }
-      if (key::isEsc(s.inkey())) break;
+      if (key::isEsc(s.keyboard.inkey())) break;
     }
     if (!printed) continue;
     // What was printed stays printed; the trap has said what went wrong.
     printer.finish();
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     return true;
   }
 }

@@ -1,10 +1,10 @@
 #include "modules/income/statement_template_load.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 #include "formats/income_statement.h"
 
 namespace modules::income {
@@ -52,19 +52,14 @@ PairRead readPair(Session& s, char drive) {
   return r;
 }
 
-std::string upper(std::string text) {
-  for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The fault on the prompt line, cut to it; the key that answers it.
 common::Key showFault(Session& s, const std::string& where, const std::string& fault,
                       const std::string& keyLine) {
   common::showKeyLine(s, keyLine);
-  s.setNormalColors();
-  common::showPrompt(s, upper(where + ": " + fault).substr(0, 77));
-  s.tone(440, 10);
-  return s.readKey();
+  s.screen.setNormalColors();
+  common::showPrompt(s, core::upper(where + ": " + fault).substr(0, 77));
+  s.machine.tone(440, 10);
+  return s.keyboard.readKey();
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ std::optional<formats::StatementTemplate> loadIncomeTemplate(Session& s) {
     if (shipped.state == PairState::Damaged) {
       k = showFault(s, "PROGRAM DISK 3", shipped.fault, common::keyline::kMenu);
     } else {
-      s.check(shipped.error);
+      s.trap.check(shipped.error);
       common::showKeyLine(s, common::keyline::kMenu);
       k = common::diskPrompt(s, "PROGRAM DISK 3", s.programDrive());
     }

@@ -82,7 +82,8 @@ void closeAccount(common::Session& s) {
   int slot = chooseSlot(s, book, Slots::Open, "CHOOSE THE ACCOUNT TO CLOSE");
   if (slot < 1) return;
   std::string id(book.account(slot).id());
-  if (ask(s, "CLOSE ACCOUNT " + id + "?(Y/N)") != Answer::Yes) return;
+  if (common::askYesNo(s, "CLOSE ACCOUNT " + id + "?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes)
+    return;
   std::string refusal = book.closeAccount(slot);
   if (!refusal.empty()) return tell(s, refusal);
   if (saveBook(s, book)) viewAccounts(s);

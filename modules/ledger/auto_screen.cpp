@@ -114,7 +114,7 @@ std::string firstProblem(const AutoFile& f) {
 void offerEmptyStart(common::Session& s, AutoFile& f) {
   if (!f.damaged()) return;
   tell(s, "AUTOTR.DAT IS DAMAGED: " + firstProblem(f));
-  if (ask(s, "START THE AUTOMATIC TRANSACTIONS EMPTY (THE OLD FILE KEPT AS AUTOTR.BAK)?(Y/N)") != Answer::Yes) {
+  if (common::askYesNo(s, "START THE AUTOMATIC TRANSACTIONS EMPTY (THE OLD FILE KEPT AS AUTOTR.BAK)?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) {
     s.clearPromptLine();
     return;
   }
@@ -321,7 +321,7 @@ void addOrChange(common::Session& s, AutoFile& f, AutoList& l, bool adding) {
 }
 
 void deleteAuto(common::Session& s, AutoFile& f, const AutoList& l) {
-  if (ask(s, "DELETE THIS AUTOMATIC TRANSACTION?(Y/N)") != Answer::Yes) return;
+  if (common::askYesNo(s, "DELETE THIS AUTOMATIC TRANSACTION?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) return;
   AutoFile changed = f;
   changed.clear(l.current);
   if (saveAutos(s, changed)) f = changed;

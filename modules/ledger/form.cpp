@@ -22,6 +22,8 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   const int last = int(fields.size()) - 1;
   common::FieldOptions options;
   options.upDownEnd = true;
+  options.formField = true;
+  options.endMoves = true;
   for (;;) {
     FormField& f = fields[std::size_t(current)];
     options.f1Ends = f.picks;
@@ -52,20 +54,9 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   }
 }
 
-Answer ask(common::Session& s, std::string_view question) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, question);
-  for (;;) {
-    const common::Key k = s.readKey();
-    if (key::isEsc(k)) return Answer::Escape;
-    if (key::isOneOf(k, "Yy")) return Answer::Yes;
-    if (key::isOneOf(k, "Nn")) return Answer::No;
-  }
-}
-
 void tell(common::Session& s, std::string_view message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message.substr(0, 78));
+  common::showPrompt(s, message);
   s.readKey();
   s.clearPromptLine();
 }

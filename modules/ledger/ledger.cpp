@@ -13,6 +13,7 @@
 #include "modules/ledger/import_screen.h"
 #include "modules/ledger/reconcile_screen.h"
 #include "modules/ledger/register_view.h"
+#include "modules/ledger/rules_screen.h"
 #include "modules/ledger/transaction_disk.h"
 #include "modules/ledger/transfer_screen.h"
 
@@ -36,13 +37,12 @@ void returnToMainMenu(Session& s) {
 // The transaction disk is in the data drive: GENERAL.INF opens there. The
 // disk prompt after a failure; Esc goes back to the main menu.
 void probeTransactionDisk(Session& s) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, kMenu);
-      if (common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) returnToMainMenu(s);
-    }
-    if (s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return;
-  }
+  const common::DiskRequest request{.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = kMenu};
+  // The main menu's start returns only when it failed: then the disk again.
+  while (!common::withDiskPrompt(s, request, [&] {
+    return s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"));
+  }))
+    returnToMainMenu(s);
 }
 
 common::MenuTable menuTable(Session& s) {
@@ -59,7 +59,9 @@ common::MenuTable menuTable(Session& s) {
                  {" Post What Is Due       ", [&s] { postWhatIsDue(s); }},
                  {" Transfer               ", [&s] { transferBetweenAccounts(s); }},
                  {" Reconcile              ", [&s] { reconcileAccount(s); }}}};
-  t.menus[2] = {" IMPORT ", 35, 35, 20, {{" Bank Statement   ", [&s] { importStatement(s); }}}};
+  t.menus[2] = {" IMPORT ", 35, 35, 20,
+                {{" Bank Statement   ", [&s] { importStatement(s); }},
+                 {" Rules            ", [&s] { manageRules(s); }}}};
   t.menus[3] = {" EXIT ", 46, 46, 23, {{" Return to Main Menu ", [&s] { returnToMainMenu(s); }}}};
   return t;
 }

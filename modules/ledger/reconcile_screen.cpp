@@ -121,9 +121,9 @@ bool askStatement(common::Session& s, const TransactionBook& book, Reconciling& 
 bool finish(common::Session& s, TransactionBook& book, Reconciling& r) {
   long difference = r.statement - cleared(book, r);
   if (difference != 0) {
-    Answer a = ask(s, "THE DIFFERENCE IS " + moneyText(difference, 0) +
-                          ": FINISH WITH AN ADJUSTMENT RECORD FOR IT?(Y/N)");
-    if (a != Answer::Yes) return false;
+    common::Answer a = common::askYesNo(s, "THE DIFFERENCE IS " + moneyText(difference, 0) +
+                          ": FINISH WITH AN ADJUSTMENT RECORD FOR IT?(Y/N)", {common::keyline::kMenu});
+    if (a != common::Answer::Yes) return false;
     long size = difference < 0 ? -difference : difference;
     if (size > formats::kMaxRecordAmount) {
       tell(s, "AN ADJUSTMENT IS AT MOST 99,999.99: LOOK FOR THE RECORDS THE STATEMENT SHOWS");

@@ -4,7 +4,7 @@
 #include "common/prompts.h"
 #include "core/budget_data.h"
 #include "core/text.h"
-#include "formats/text_items.h"
+#include "formats/budget_files.h"
 
 namespace modules::ledger {
 
@@ -12,10 +12,9 @@ using core::trimmed;
 
 namespace {
 
-// After a failure: the disk prompt. False on Esc.
-bool diskPromptAnswered(common::Session& s) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  return !common::key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()));
+// After a failure: the disk prompt. Esc gives up.
+common::DiskRequest transactionDisk(common::Session& s) {
+  return {.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
 }
 
 // A damaged disk: its message, then a key; the disk prompt follows.
@@ -29,9 +28,8 @@ void showDamage(common::Session& s, const std::string& message) {
 }  // namespace
 
 bool loadBook(common::Session& s, formats::TransactionBook& book) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) continue;
+  return common::withDiskPrompt(s, transactionDisk(s), [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
     common::showPrompt(s, common::kStandBy);
     formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
     s.clearPromptLine();
@@ -40,12 +38,12 @@ bool loadBook(common::Session& s, formats::TransactionBook& book) {
       showDamage(s, e.message);
     else
       s.check(e.error);
-  }
+    return false;
+  });
 }
 
 bool saveBook(common::Session& s, formats::TransactionBook& book) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+  return common::withDiskPrompt(s, transactionDisk(s), [&] {
     common::showPrompt(s, "SAVING TRANSACTION DATA");
     formats::BookError e = book.save(s.machine.drives(), s.dataDrive());
     s.clearPromptLine();
@@ -54,7 +52,8 @@ bool saveBook(common::Session& s, formats::TransactionBook& book) {
       showDamage(s, e.message);  // another diskette: the prompt asks for the right one
     else
       s.check(e.error);
-  }
+    return false;
+  });
 }
 
 std::string CodeTitles::describe(std::string_view code) const {
@@ -72,10 +71,11 @@ std::string CodeTitles::describe(std::string_view code) const {
 CodeTitles readCodeTitles(common::Session& s) {
   CodeTitles t;
   std::string bytes;
-  if (s.machine.drives().readFile(s.dataDrive(), "trcat.dat", bytes) != platform::kOk) return t;
-  formats::ItemReader in(bytes);
-  for (std::string& line : t.lines)
-    if (in.readText(line) != formats::ItemStatus::Ok) return t;
+  core::BudgetData titles;
+  if (s.machine.drives().readFile(s.dataDrive(), "trcat.dat", bytes) != platform::kOk ||
+      formats::decodeTitles(bytes, titles) != formats::ItemStatus::Ok)
+    return t;
+  t.lines = titles.titleSlots;
   t.read = true;
   return t;
 }

@@ -99,7 +99,7 @@ void followPartnerChange(common::Session& s, formats::TransactionBook& book, int
   if (partner < 0 || partner >= book.recordCount()) return;
   formats::TransactionFields p = formats::fieldsOf(book.records()[std::size_t(partner)]);
   if (p.date == changed.date && p.amount == changed.amount) return;
-  if (ask(s, "CHANGE ITS PARTNER IN " + partnerName(book, partner) + " TOO (DATE AND AMOUNT)?(Y/N)") != Answer::Yes)
+  if (common::askYesNo(s, "CHANGE ITS PARTNER IN " + partnerName(book, partner) + " TOO (DATE AND AMOUNT)?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes)
     return;
   p.date = changed.date;
   p.amount = changed.amount;
@@ -111,7 +111,7 @@ void followPartnerChange(common::Session& s, formats::TransactionBook& book, int
 int partnerToDelete(common::Session& s, const formats::TransactionBook& book, int index) {
   int partner = formats::transferPartner(book, index);
   if (partner < 0) return -1;
-  if (ask(s, "DELETE ITS PARTNER IN " + partnerName(book, partner) + " TOO?(Y/N)") != Answer::Yes) return -1;
+  if (common::askYesNo(s, "DELETE ITS PARTNER IN " + partnerName(book, partner) + " TOO?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) return -1;
   return partner;
 }
 

@@ -61,18 +61,14 @@ void initializeDisk(Session& s, std::int16_t item) {
 }
 
 void budgeting(Session& s) {
-  for (;;) {
-    common::showKeyLine(s, kMenu);
-    common::showPrompt(s, " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)");
-    common::Key k = s.readKey();
-    if (key::isEsc(k)) return;
-    // budpost reads kMainFunctions as "started from the main menu".
-    if (key::isOneOf(k, "Yy"))
-      return startModule(
-          s, {"budpost", kProgramDisk1, menu::kMainFunctions, menu::kMainFunctions});
-    if (key::isOneOf(k, "Nn"))
-      return startModule(
-          s, {"budmenu", kProgramDisk1, menu::kBudgetFunctions, menu::kMainFunctions});
+  switch (common::askYesNo(s, " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)", {kMenu})) {
+    case common::Answer::Escape:
+      return;
+    case common::Answer::Yes:
+      // budpost reads kMainFunctions as "started from the main menu".
+      return startModule(s, {"budpost", kProgramDisk1, menu::kMainFunctions, menu::kMainFunctions});
+    case common::Answer::No:
+      return startModule(s, {"budmenu", kProgramDisk1, menu::kBudgetFunctions, menu::kMainFunctions});
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "modules/planner/asset_sources.h"
 #include "modules/planner/plan_print.h"
 #include "modules/planner/planner_disk.h"
 #include "modules/planner/worksheet_form.h"
@@ -35,16 +36,18 @@ std::string trimmed(std::string t) {
 // What a field shows for a figure: blank for a new plan's zero.
 std::string shown(double v, Kind kind, bool blankZero) {
   if (blankZero && v == 0) return "";
-  if (kind == Kind::Whole) return std::to_string(static_cast<long long>(v));
+  if (kind == Kind::Whole && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
   return core::figureText(v);
 }
+
+enum class Fetch { None, Budget, Assets };
 
 struct Row {
   const char* label;
   int code;
   Kind kind;
   int width;
-  bool fetchBudget;
+  Fetch fetch;
 };
 
 std::vector<Row> rowsOf(PlanKind kind) {
@@ -53,32 +56,32 @@ std::vector<Row> rowsOf(PlanKind kind) {
   namespace rt = core::retirement;
   switch (kind) {
     case PlanKind::Savings:
-      return {{"TARGET AMOUNT", sv::Goal, Kind::Decimal, 12, false},
-              {"TARGET MONTH (1 TO 12)", sv::TargetMonth, Kind::Whole, 2, false},
-              {"TARGET YEAR", sv::TargetYear, Kind::Whole, 4, false},
-              {"MONEY ALREADY SAVED", sv::Saved, Kind::Decimal, 12, false},
-              {"EXPECTED RETURN, PERCENT A YEAR", sv::Return, Kind::Decimal, 7, false},
-              {"WHAT THE BUDGET ALLOWS A MONTH", sv::Allowed, Kind::Decimal, 12, true}};
+      return {{"TARGET AMOUNT", sv::Goal, Kind::Decimal, 12, Fetch::None},
+              {"TARGET MONTH (1 TO 12)", sv::TargetMonth, Kind::Whole, 2, Fetch::None},
+              {"TARGET YEAR", sv::TargetYear, Kind::Whole, 4, Fetch::None},
+              {"MONEY ALREADY SAVED", sv::Saved, Kind::Decimal, 12, Fetch::None},
+              {"EXPECTED RETURN, PERCENT A YEAR", sv::Return, Kind::Decimal, 7, Fetch::None},
+              {"WHAT THE BUDGET ALLOWS A MONTH", sv::Allowed, Kind::Decimal, 12, Fetch::Budget}};
     case PlanKind::Dated:
-      return {{"COST IN TODAY'S MONEY", dt::Cost, Kind::Decimal, 12, false},
-              {"YEARS AWAY", dt::YearsAway, Kind::Whole, 2, false},
-              {"THE COST'S INFLATION, PERCENT A YEAR", dt::Inflation, Kind::Decimal, 7, false},
-              {"MONEY ALREADY SAVED", dt::Saved, Kind::Decimal, 12, false},
-              {"EXPECTED RETURN, PERCENT A YEAR", dt::Return, Kind::Decimal, 7, false},
-              {"WHAT THE BUDGET ALLOWS A MONTH", dt::Allowed, Kind::Decimal, 12, true}};
+      return {{"COST IN TODAY'S MONEY", dt::Cost, Kind::Decimal, 12, Fetch::None},
+              {"YEARS AWAY", dt::YearsAway, Kind::Whole, 2, Fetch::None},
+              {"THE COST'S INFLATION, PERCENT A YEAR", dt::Inflation, Kind::Decimal, 7, Fetch::None},
+              {"MONEY ALREADY SAVED", dt::Saved, Kind::Decimal, 12, Fetch::None},
+              {"EXPECTED RETURN, PERCENT A YEAR", dt::Return, Kind::Decimal, 7, Fetch::None},
+              {"WHAT THE BUDGET ALLOWS A MONTH", dt::Allowed, Kind::Decimal, 12, Fetch::Budget}};
     case PlanKind::Retirement:
-      return {{"AGE NOW", rt::AgeNow, Kind::Whole, 3, false},
-              {"AGE AT RETIREMENT", rt::AgeRetire, Kind::Whole, 3, false},
-              {"PLANNING HORIZON, AGE", rt::AgeHorizon, Kind::Whole, 3, false},
-              {"SAVINGS FOR RETIREMENT", rt::Savings, Kind::Decimal, 12, false},
-              {"CONTRIBUTION A MONTH", rt::Contribution, Kind::Decimal, 12, false},
-              {"RETURN BEFORE RETIREMENT, % A YEAR", rt::ReturnBefore, Kind::Decimal, 7, false},
-              {"RETURN AFTER RETIREMENT, % A YEAR", rt::ReturnAfter, Kind::Decimal, 7, false},
-              {"INFLATION, PERCENT A YEAR", rt::Inflation, Kind::Decimal, 7, false},
-              {"SPENDING A MONTH IN TODAY'S MONEY", rt::Spending, Kind::Decimal, 12, true},
-              {"LOW AND HIGH RETURNS: LESS AND MORE BY", rt::Spread, Kind::Decimal, 6, false}};
+      return {{"AGE NOW", rt::AgeNow, Kind::Whole, 3, Fetch::None},
+              {"AGE AT RETIREMENT", rt::AgeRetire, Kind::Whole, 3, Fetch::None},
+              {"PLANNING HORIZON, AGE", rt::AgeHorizon, Kind::Whole, 3, Fetch::None},
+              {"SAVINGS FOR RETIREMENT", rt::Savings, Kind::Decimal, 12, Fetch::Assets},
+              {"CONTRIBUTION A MONTH", rt::Contribution, Kind::Decimal, 12, Fetch::None},
+              {"RETURN BEFORE RETIREMENT, % A YEAR", rt::ReturnBefore, Kind::Decimal, 7, Fetch::None},
+              {"RETURN AFTER RETIREMENT, % A YEAR", rt::ReturnAfter, Kind::Decimal, 7, Fetch::None},
+              {"INFLATION, PERCENT A YEAR", rt::Inflation, Kind::Decimal, 7, Fetch::None},
+              {"SPENDING A MONTH IN TODAY'S MONEY", rt::Spending, Kind::Decimal, 12, Fetch::Budget},
+              {"LOW AND HIGH RETURNS: LESS AND MORE BY", rt::Spread, Kind::Decimal, 6, Fetch::None}};
     case PlanKind::Debts:
-      return {{"MONEY FOR ALL THE DEBTS A MONTH", core::debts::Monthly, Kind::Decimal, 12, false}};
+      return {{"MONEY FOR ALL THE DEBTS A MONTH", core::debts::Monthly, Kind::Decimal, 12, Fetch::Assets}};
   }
   return {};
 }
@@ -109,7 +112,9 @@ std::vector<FormField> fieldsOf(const Plan& p, bool fresh) {
     f.kind = r.kind;
     f.code = r.code;
     f.text = shown(p.figures[std::size_t(r.code)], r.kind, fresh);
-    if (r.fetchBudget) f.fetchKey = kFromBudget;
+    if (r.fetch == Fetch::Budget) f.fetchKey = kFromBudget;
+    if (r.fetch == Fetch::Assets)
+      f.fetchKey = p.kind == PlanKind::Debts ? "<F1> LOANS FROM THE ASSET DISK" : "<F1> FROM THE ASSET DISK";
     fields.push_back(f);
   }
   if (p.kind == PlanKind::Debts) {
@@ -249,11 +254,45 @@ std::optional<Plan> editPlan(Session& s, Plan plan, const Sources& sources) {
     plan.figures[core::savings::Allowed] = std::max(0.0, sources.budgetAllows);
   std::vector<FormField> fields = fieldsOf(plan, fresh);
   const core::Day day = today(s);
-  auto fetch = [&](FormField& f) {
-    const double v = plan.kind == PlanKind::Retirement ? sources.budgetSpending : std::max(0.0, sources.budgetAllows);
-    f.text = core::figureText(v);
+  auto fetch = [&](std::vector<FormField>& all, int at) {
+    FormField& f = all[std::size_t(at)];
+    if (f.fetchKey == kFromBudget) {
+      const double v =
+          plan.kind == PlanKind::Retirement ? sources.budgetSpending : std::max(0.0, sources.budgetAllows);
+      f.text = core::figureText(v);
+      return true;
+    }
+    formats::AssetLiabilityDisk disk;
+    const bool read = readAssetDisk(s, disk);
+    drawSheet(s, plan, all);
+    if (!read) return false;
+    const core::LoanDate on{day.year, day.month, day.day};
+    if (plan.kind == PlanKind::Retirement) {
+      f.text = core::figureText(double(retirementSavingsOf(disk, on)) / 100);
+      return true;
+    }
+    const std::vector<core::Debt> loans = loansOf(disk, on);
+    long long payments = 0;
+    for (FormField& d : all) {
+      if (d.code < 100) continue;
+      const std::size_t k = std::size_t((d.code - 100) / 4);
+      const int c = (d.code - 100) % 4;
+      if (k >= loans.size()) {
+        d.text.clear();
+        continue;
+      }
+      const core::Debt& loan = loans[k];
+      d.text = c == 0 ? loan.name
+               : c == 1 ? core::figureText(double(loan.balance) / 100)
+               : c == 2 ? core::figureText(loan.yearlyRate)
+                        : core::figureText(double(loan.minimum) / 100);
+    }
+    for (std::size_t k = 0; k < loans.size() && k < std::size_t(core::kMostDebts); ++k) payments += loans[k].minimum;
+    if (trimmed(f.text).empty() || figureOf(f.text).value_or(0) < double(payments) / 100)
+      f.text = core::figureText(double(payments) / 100);
     return true;
   };
+  const std::vector<FormField> first = fields;
   int current = 0;
   std::string fault;
   for (;;) {
@@ -265,7 +304,15 @@ std::optional<Plan> editPlan(Session& s, Plan plan, const Sources& sources) {
       common::showPrompt(s, fault.substr(0, 77));
       fault.clear();
     }
-    if (editForm(s, fields, current, fetch) == FormEnd::Escape) return std::nullopt;
+    if (editForm(s, fields, current, fetch) == FormEnd::Escape) {
+      // What was typed is not thrown away without a word.
+      const bool typed = !std::equal(fields.begin(), fields.end(), first.begin(), first.end(),
+                                     [](const FormField& a, const FormField& b) { return trimmed(a.text) == trimmed(b.text); });
+      if (!typed || common::askYesNo(s, "LEAVE THE PLAN WITHOUT SAVING IT?(Y/N)", {common::keyline::kMenu, false}) ==
+                        common::Answer::Yes)
+        return std::nullopt;
+      continue;
+    }
     std::vector<int> rows;
     auto bad = readFields(fields, plan, rows);
     if (!bad) bad = core::checkPlan(plan, day);

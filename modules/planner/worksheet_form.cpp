@@ -21,7 +21,7 @@ void drawFields(common::Session& s, const std::vector<FormField>& fields) {
 }
 
 FormEnd editForm(common::Session& s, std::vector<FormField>& fields, int& current,
-                 const std::function<bool(FormField&)>& fetch) {
+                 const std::function<bool(std::vector<FormField>&, int)>& fetch) {
   const int last = int(fields.size()) - 1;
   for (;;) {
     FormField& f = fields[std::size_t(current)];
@@ -39,7 +39,7 @@ FormEnd editForm(common::Session& s, std::vector<FormField>& fields, int& curren
     s.hideCursor();
     if (key::isEsc(k)) return FormEnd::Escape;
     if (key::isFunction(k, 1) && !f.fetchKey.empty()) {
-      if (fetch && fetch(f)) drawFields(s, fields);
+      if (fetch && fetch(fields, current)) drawFields(s, fields);
       continue;
     }
     if (key::isFunction(k, 3)) return FormEnd::Done;

@@ -25,9 +25,10 @@ struct FormField {
 enum class FormEnd { Done, Escape };
 
 // Edits from field `current` on until Enter on the last field or F3 (done)
-// or Esc. `fetch` fills a field that offers F1 (true when it did).
+// or Esc. `fetch` fills the field `current` that offers F1, and any
+// others with it (true when it did).
 FormEnd editForm(common::Session& s, std::vector<FormField>& fields, int& current,
-                 const std::function<bool(FormField&)>& fetch);
+                 const std::function<bool(std::vector<FormField>&, int)>& fetch);
 void drawFields(common::Session& s, const std::vector<FormField>& fields);
 
 }  // namespace modules::planner

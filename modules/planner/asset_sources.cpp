@@ -1,0 +1,61 @@
+#include "modules/planner/asset_sources.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/keys.h"
+#include "common/prompts.h"
+
+namespace modules::planner {
+
+namespace key = common::key;
+
+bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& disk) {
+  const std::optional<core::LoanDate> today = formats::dateOfLongText(s.state.todayDate);
+  const int year = today ? today->year : 2000;
+  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
+    if (next == common::Retry::AfterDiskPrompt) {
+      common::showKeyLine(s, common::keyline::kMenu);
+      const common::Key k = common::diskPrompt(s, "YOUR ASSET/LIABILITY DATA DISK", s.dataDrive());
+      s.clearPromptLine();
+      if (key::isEsc(k)) return false;
+    }
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) continue;
+    const formats::AssetDiskError e = formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), year, disk);
+    if (!e.message.empty()) {
+      common::showKeyLine(s, "<Enter> CONTINUE");
+      common::showPrompt(s, e.message.substr(0, 77));
+      s.readKey();
+      s.clearPromptLine();
+      return false;
+    }
+    if (!s.check(e.error)) continue;
+    return true;
+  }
+}
+
+std::vector<core::Debt> loansOf(const formats::AssetLiabilityDisk& disk, const core::LoanDate& today) {
+  std::vector<core::Debt> out;
+  for (const formats::AssetItem& item : disk.items) {
+    if (!item.liability() || !item.loan) continue;
+    const long balance = formats::currentValue(item, today);
+    if (balance <= 0) continue;
+    const core::LoanTerms& t = *item.loan;
+    out.push_back({item.title.substr(0, 10), balance, t.rateMilli / 1000.0,
+                   core::monthlyPayment(t.principal, t.rateMilli, t.months) + t.extra});
+  }
+  return out;
+}
+
+long retirementSavingsOf(const formats::AssetLiabilityDisk& disk, const core::LoanDate& today) {
+  long sum = 0;
+  for (const formats::AssetItem& item : disk.items) {
+    if (item.liability()) continue;
+    std::string title = item.title;
+    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    if (item.code == "1100" || title.find("RETIREMENT") != std::string::npos) sum += formats::currentValue(item, today);
+  }
+  return sum;
+}
+
+}  // namespace modules::planner
