@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "commands/report_command.h"
 #include "formats/asset_liability_disk.h"
@@ -88,6 +89,24 @@ TEST(BalanceSheet, PrintedFromAKnownDiskLineByLine) {
   EXPECT_EQ(lines[45], "ITEMS THAT NO LINE OF THE TEMPLATE NAMES");
   EXPECT_EQ(lines[46], line("   1990 Coin collection", "500.00"));
   EXPECT_EQ(lines[65], "");
+}
+
+TEST(BalanceSheet, APdfPortGivesOnePdfPage) {
+  platform::MachineConfig c = TestMachine::defaultConfig();
+  c.printers[0] = {platform::PrinterTarget::Kind::Pdf, "sheet.pdf"};
+  TestMachine t(c);
+  writeKnownDisk(t);
+  t.esc().enter().enter().type("N").esc().type("Y");
+  ASSERT_EQ(t.run("balance").kind, Outcome::Kind::StartedModule);
+  std::ifstream in(t.folder / "sheet.pdf", std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  const auto count = [&](const std::string& what) {
+    int n = 0;
+    for (std::size_t at = 0; (at = pdf.find(what, at)) != std::string::npos; at += what.size()) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("/Type /Page") - count("/Type /Pages"), 1);
 }
 
 TEST(BalanceSheet, TwoDatesShowTheChangeAndTheHistorysTotals) {

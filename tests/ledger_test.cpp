@@ -321,65 +321,6 @@ TEST(Ledger, ImportPreviewWritesNothingUntilY) {
 
 namespace {
 
-// A CSV that names no columns: the screen shows its first lines, each column
-// takes its meaning, and the mapping is remembered as --csv remembers it.
-TEST(Ledger, ImportOfACsvWithoutAHeaderAsksForItsColumns) {
-  for (bool confirm : {false, true}) {
-    TestMachine t;
-    writeDisk(t, {});
-    std::filesystem::create_directories(t.folder / "imports");
-    std::ofstream(t.folder / "imports" / "konto.csv", std::ios::binary)
-        << "02.03.2026;Miete;500,00\r\n13.03.2026;Gehalt;-2.000,00\r\n";
-    choose(fromMainMenu(t), 3, 1).enter().enter();
-    t.right();                // column 1: DATE
-    t.down().right(2);        // column 2: DESCRIPTION
-    t.down().right(3);        // column 3: AMOUNT
-    t.down().down().right();  // charges above zero
-    if (confirm) t.enter().type("y");
-    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
-    if (!confirm) {
-      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "GIVE EACH COLUMN ITS MEANING, THEN PRESS ENTER");
-      EXPECT_EQ(trimmed(t.text(5, 3, 76)), "02.03.2026;Miete;500,00");
-      EXPECT_EQ(trimmed(t.text(12, 2, 78)), "1       02.03.2026                              DATE");
-      EXPECT_EQ(trimmed(t.text(14, 2, 78)), "3       500,00                                  AMOUNT");
-      EXPECT_EQ(trimmed(t.text(22, 2, 78)), "AMOUNTS                                         CHARGES ABOVE ZERO");
-      continue;
-    }
-    EXPECT_EQ(formats::decodeCount(t.readFile('B', "TRECORD.CNT")), 2);
-    EXPECT_EQ(t.readFile('B', "CSVMAPS.TXT"), "CH date=1,description=2,amount=3,sign=negate\r\n");
-    EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(0, 14), "RCH     030226");
-  }
-}
-
-// Dates that read both ways are asked about; a refusal too long for the
-// prompt line is shown whole.
-TEST(Ledger, ImportAsksTheDateFormAndShowsALongRefusalWhole) {
-  for (int step = 0; step < 3; ++step) {
-    TestMachine t;
-    writeDisk(t, {});
-    std::filesystem::create_directories(t.folder / "imports");
-    std::ofstream(t.folder / "imports" / "a.csv", std::ios::binary) << "Date,Description,Amount\r\n03/04/2026,Shop,-1.00\r\n";
-    std::ofstream(t.folder / "imports" / "b.csv", std::ios::binary)
-        << "Date,Description,Amount\r\n2026-03-05,Another shop,12.3.4 is not an amount of any bank at all\r\n";
-    if (step < 2) choose(fromMainMenu(t), 3, 1).enter().enter();
-    if (step == 1) t.enter();
-    if (step == 2) choose(fromMainMenu(t), 3, 1).down().enter().enter();
-    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
-    if (step == 0) {
-      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "CHOOSE HOW THE BANK WRITES ITS DATES");
-      EXPECT_EQ(trimmed(t.text(5, 2, 78)), "DD/MM/YYYY  (DAY FIRST)");
-      EXPECT_EQ(trimmed(t.text(6, 2, 78)), "MM/DD/YYYY  (MONTH FIRST)");
-    } else if (step == 1) {
-      EXPECT_EQ(trimmed(t.text(5, 2, 78)), "04/03/26 Shop                                 -1.00 0000 (NO CODE YET)");
-    } else {
-      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "THE STATEMENT CANNOT BE IMPORTED SO:");
-      EXPECT_EQ(trimmed(t.text(4, 3, 76)),
-                "b.csv line 2: the amount \"12.3.4 is not an amount of any bank at a\" does not");
-      EXPECT_EQ(trimmed(t.text(5, 3, 76)), "parse");
-    }
-  }
-}
-
 // Typing into a field the cursor has just entered replaces its text; an
 // arrow or End first keeps it. A changed amount of one split takes the
 // split along.
@@ -485,6 +426,65 @@ TEST(Ledger, EndInTheAccountChooserGoesToCash) {
   choose(fromMainMenu(t), 2, 1).press(kw::kEnd).enter();
   ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(t.text(3, 2, 17), "CASH TRANSACTIONS");
+}
+
+// A CSV that names no columns: the screen shows its first lines, each column
+// takes its meaning, and the mapping is remembered as --csv remembers it.
+TEST(Ledger, ImportOfACsvWithoutAHeaderAsksForItsColumns) {
+  for (bool confirm : {false, true}) {
+    TestMachine t;
+    writeDisk(t, {});
+    std::filesystem::create_directories(t.folder / "imports");
+    std::ofstream(t.folder / "imports" / "konto.csv", std::ios::binary)
+        << "02.03.2026;Miete;500,00\r\n13.03.2026;Gehalt;-2.000,00\r\n";
+    choose(fromMainMenu(t), 3, 1).enter().enter();
+    t.right();                // column 1: DATE
+    t.down().right(2);        // column 2: DESCRIPTION
+    t.down().right(3);        // column 3: AMOUNT
+    t.down().down().right();  // charges above zero
+    if (confirm) t.enter().type("y");
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    if (!confirm) {
+      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "GIVE EACH COLUMN ITS MEANING, THEN PRESS ENTER");
+      EXPECT_EQ(trimmed(t.text(5, 3, 76)), "02.03.2026;Miete;500,00");
+      EXPECT_EQ(trimmed(t.text(12, 2, 78)), "1       02.03.2026                              DATE");
+      EXPECT_EQ(trimmed(t.text(14, 2, 78)), "3       500,00                                  AMOUNT");
+      EXPECT_EQ(trimmed(t.text(22, 2, 78)), "AMOUNTS                                         CHARGES ABOVE ZERO");
+      continue;
+    }
+    EXPECT_EQ(formats::decodeCount(t.readFile('B', "TRECORD.CNT")), 2);
+    EXPECT_EQ(t.readFile('B', "CSVMAPS.TXT"), "CH date=1,description=2,amount=3,sign=negate\r\n");
+    EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(0, 14), "RCH     030226");
+  }
+}
+
+// Dates that read both ways are asked about; a refusal too long for the
+// prompt line is shown whole.
+TEST(Ledger, ImportAsksTheDateFormAndShowsALongRefusalWhole) {
+  for (int step = 0; step < 3; ++step) {
+    TestMachine t;
+    writeDisk(t, {});
+    std::filesystem::create_directories(t.folder / "imports");
+    std::ofstream(t.folder / "imports" / "a.csv", std::ios::binary) << "Date,Description,Amount\r\n03/04/2026,Shop,-1.00\r\n";
+    std::ofstream(t.folder / "imports" / "b.csv", std::ios::binary)
+        << "Date,Description,Amount\r\n2026-03-05,Another shop,12.3.4 is not an amount of any bank at all\r\n";
+    if (step < 2) choose(fromMainMenu(t), 3, 1).enter().enter();
+    if (step == 1) t.enter();
+    if (step == 2) choose(fromMainMenu(t), 3, 1).down().enter().enter();
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    if (step == 0) {
+      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "CHOOSE HOW THE BANK WRITES ITS DATES");
+      EXPECT_EQ(trimmed(t.text(5, 2, 78)), "DD/MM/YYYY  (DAY FIRST)");
+      EXPECT_EQ(trimmed(t.text(6, 2, 78)), "MM/DD/YYYY  (MONTH FIRST)");
+    } else if (step == 1) {
+      EXPECT_EQ(trimmed(t.text(5, 2, 78)), "04/03/26 Shop                                 -1.00 0000 (NO CODE YET)");
+    } else {
+      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "THE STATEMENT CANNOT BE IMPORTED SO:");
+      EXPECT_EQ(trimmed(t.text(4, 3, 76)),
+                "b.csv line 2: the amount \"12.3.4 is not an amount of any bank at a\" does not");
+      EXPECT_EQ(trimmed(t.text(5, 3, 76)), "parse");
+    }
+  }
 }
 
 }  // namespace

@@ -36,22 +36,22 @@ const std::string kHeader = padded(" CODE", 6) + padded("TITLE", 25) + right("VA
                             right("EARLIER", 13) + right("CHANGE", 13);
 
 void drawFrame(common::Session& s) {
-  s.clearWorkArea(3);
-  s.setNormalColors();
-  s.printAt(3, 1, kHeader);
-  s.printAt(4, 1, std::string(80, '\xC4'));
-  s.printAt(24, 2, "L LOAN   A LINKED TO AN ACCOUNT");
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
+  s.screen.printAt(3, 1, kHeader);
+  s.screen.printAt(4, 1, std::string(80, '\xC4'));
+  s.screen.printAt(24, 2, "L LOAN   A LINKED TO AN ACCOUNT");
 }
 
 void drawRows(common::Session& s, const std::vector<ListRow>& rows, int top, int current) {
   for (int r = 0; r < kVisible; ++r) {
     const int i = top + r;
     const std::string text = i < int(rows.size()) ? rows[std::size_t(i)].text : std::string(80, ' ');
-    if (i == current) s.setAlertColors();
-    s.printAt(kFirstRow + r, 1, text);
-    s.setNormalColors();
+    if (i == current) s.screen.setAlertColors();
+    s.screen.printAt(kFirstRow + r, 1, text);
+    s.screen.setNormalColors();
   }
-  s.printAt(24, 50, right(rows.size() > std::size_t(kVisible)
+  s.screen.printAt(24, 50, right(rows.size() > std::size_t(kVisible)
                               ? "LINES " + std::to_string(top + 1) + " TO " +
                                     std::to_string(std::min<int>(top + kVisible, int(rows.size()))) + " OF " +
                                     std::to_string(rows.size())
@@ -86,12 +86,12 @@ void viewItems(common::Session& s, const formats::AssetLiabilityDisk& disk) {
   drawFrame(s);
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 PgUp PgDn> SCROLL");
-  s.hideCursor();
+  s.screen.hideCursor();
   const int last = std::max(0, int(rows.size()) - kVisible);
   int top = 0;
   for (;;) {
     drawRows(s, rows, top, -1);
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) break;
     if (key::isUp(k)) top = std::max(0, top - 1);
     if (key::isDown(k)) top = std::min(last, top + 1);
@@ -100,7 +100,7 @@ void viewItems(common::Session& s, const formats::AssetLiabilityDisk& disk) {
     if (key::isHome(k)) top = 0;
     if (k == platform::keys::kEnd) top = last;
   }
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
 }
 
 int chooseItem(common::Session& s, const formats::AssetLiabilityDisk& disk, const std::string& instruction,
@@ -119,19 +119,19 @@ int chooseItem(common::Session& s, const formats::AssetLiabilityDisk& disk, cons
   drawFrame(s);
   common::showPrompt(s, instruction);
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT ITEM  <Enter> CHOOSE");
-  s.hideCursor();
+  s.screen.hideCursor();
   int top = 0;
   for (;;) {
     if (current < top) top = current;
     if (current >= top + kVisible) top = current - kVisible + 1;
     drawRows(s, rows, top, current);
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) {
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return -1;
     }
     if (key::isEnter(k)) {
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return rows[std::size_t(current)].item;
     }
     int step = 0, times = 1;
