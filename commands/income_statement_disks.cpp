@@ -1,10 +1,10 @@
 #include "commands/income_statement_disks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <vector>
 
+#include "core/text.h"
 #include "formats/budget_files.h"
 #include "formats/config_file.h"
 #include "formats/income_statement.h"
@@ -17,19 +17,13 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kLargestFile = 16u << 20;
 
-bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // A plain file of the folder by its name in any case, as the drives match
 // it; links, pipes and devices are not read (they could point anywhere or
 // block).
 std::optional<std::string> readNamed(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    if (!sameName(entry.path().filename().string(), name)) continue;
+    if (!core::equalIgnoringCase(entry.path().filename().string(), name)) continue;
     if (entry.symlink_status(ec).type() != fs::file_type::regular) return std::nullopt;
     if (entry.file_size(ec) > kLargestFile || ec) return std::nullopt;
     std::ifstream in(entry.path(), std::ios::binary);
@@ -38,12 +32,6 @@ std::optional<std::string> readNamed(const fs::path& folder, const std::string& 
     return bytes;
   }
   return std::nullopt;
-}
-
-std::string trimmed(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 bool readBudgetDisk(const fs::path& folder, core::BudgetData& out, std::string& error) {
@@ -113,7 +101,7 @@ bool findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& yea
   for (const fs::path& c : candidates) {
     core::BudgetData d;
     std::string ignored;
-    if (!readBudgetDisk(c, d, ignored) || trimmed(d.year) != *year) continue;
+    if (!readBudgetDisk(c, d, ignored) || core::trimmed(d.year) != *year) continue;
     out = {c, std::move(d)};
     return true;
   }

@@ -7,6 +7,7 @@
 
 #include "commands/income_statement_disks.h"
 #include "commands/report_kinds.h"
+#include "core/text.h"
 #include "formats/income_statement.h"
 #include "platform/cp437.h"
 
@@ -72,12 +73,6 @@ int refuse(std::FILE* err, const std::string& reason) {
   return 2;
 }
 
-std::string trimmed(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 }  // namespace
 
 int incomeStatementReport(const std::string& folder, int argc, const char* const* args, std::FILE* out,
@@ -96,7 +91,7 @@ int incomeStatementReport(const std::string& folder, int argc, const char* const
   formats::StatementRequest request{{&disk.data, months}, std::nullopt};
   FoundDisk other;
   if (o.compareYear) {
-    if (*o.compareYear == trimmed(disk.data.year))
+    if (*o.compareYear == core::trimmed(disk.data.year))
       return refuse(err, "--compare-year " + *o.compareYear + " is the statement's own year");
     if (!findBudgetDisk(m, o.compareYear, other, error)) return refuse(err, error);
     request.comparison = formats::StatementSource{&other.data, months};

@@ -206,11 +206,9 @@ namespace {
 
 // "imported N, duplicates skipped M, without index code K" and the counts
 // after it that are not 0.
-std::string counted(const ImportPlan& p, int imported, int duplicates, int withoutCode,
-                    const std::vector<ImportPlan::Count>& counts) {
+std::string counted(int imported, int duplicates, int withoutCode, const std::vector<ImportPlan::Count>& counts) {
   std::string out = "imported " + std::to_string(imported) + ", duplicates skipped " + std::to_string(duplicates) +
                     ", without index code " + std::to_string(withoutCode);
-  (void)p;
   for (const ImportPlan::Count& c : counts)
     if (c.n) out += ", " + c.name + " " + std::to_string(c.n);
   return out;
@@ -220,7 +218,7 @@ std::string counted(const ImportPlan& p, int imported, int duplicates, int witho
 
 std::string ImportPlan::summary() const {
   if (alsoAccounts.empty() && leftOut.empty()) {
-    std::string out = counted(*this, imported, duplicates, withoutCode, counts);
+    std::string out = counted(imported, duplicates, withoutCode, counts);
     for (const std::string& w : warnings) out += "; " + w;
     return out;
   }
@@ -239,9 +237,9 @@ std::string ImportPlan::summary() const {
       else it->n += c.n;
     }
   }
-  std::string out = counted(*this, n, d, k, totals);
+  std::string out = counted(n, d, k, totals);
   for (const ImportPlan* p : all) {
-    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(*p, p->imported, p->duplicates, p->withoutCode, p->counts);
+    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(p->imported, p->duplicates, p->withoutCode, p->counts);
     for (const std::string& w : p->warnings) out += "; " + w;
   }
   for (const std::string& l : leftOut) out += "; left out " + l + " (no account on the disk has its number)";
@@ -362,7 +360,9 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
   out.counts.push_back({"balance lines left out", st.balanceLinesLeftOut});
   // Warnings: they do not stop the import, the summary line tells them.
   std::string number = core::trimmed(st.accountNumber, core::kWhiteSpace), own = core::trimmed(account.number(), core::kWhiteSpace);
-  if (!number.empty() && !own.empty() && plainNumber(number) != plainNumber(own))
+  // (A QIF names its account, often by a word: only a number is compared.)
+  bool numbered = number.find_first_of("0123456789") != std::string::npos;
+  if (numbered && !own.empty() && plainNumber(number) != plainNumber(own))
     out.warnings.push_back("the statement's account number " + number.substr(0, 30) + " is not account " +
                            core::trimmed(out.accountId, core::kWhiteSpace) + "'s (" + own + ")");
   bool allIn = !st.transactions.empty();
@@ -388,8 +388,12 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       !optionalFile(drives, drive, kMappingFile, mappingBytes, error) ||
       !optionalFile(drives, drive, kInfoFile, infoBytes, error))
     return false;
-  std::vector<Rule> rules;
-  if (!parseRules(rulesBytes, rules, error)) return false;
+  core::Expected<std::vector<Rule>> parsedRules = parseRules(rulesBytes);
+  if (!parsedRules) {
+    error = parsedRules.message();
+    return false;
+  }
+  const std::vector<Rule> rules = std::move(*parsedRules);
   AccountInfo info{textLines(infoBytes)};
   const std::string infoBefore = info.file();
 
@@ -407,7 +411,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       return false;
     }
     if (!DatePattern::parse(request.dateFormat, forced, error)) {
-      error = "--" + error;
+      error = "--date-format" + error.substr(std::string_view("date-format=").size());
       return false;
     }
   }
@@ -425,24 +429,34 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     std::string mappingText, mappingToKeep;
     if (!request.csvMapping.empty()) {
       mappingText = core::trimmed(request.csvMapping, core::kWhiteSpace);
-      if (!parseCsvMapping(mappingText, mapping, error)) return false;
+      core::Expected<CsvMapping> parsed = parseCsvMapping(mappingText);
+      if (!parsed) {
+        error = parsed.message();
+        return false;
+      }
+      mapping = *parsed;
       if (mappingText != remembered) mappingToKeep = mappingText;
     } else if (!csvHasHeader(request.statementBytes) && !remembered.empty()) {
       mappingText = remembered;
-      if (!parseCsvMapping(mappingText, mapping, error)) {
+      core::Expected<CsvMapping> parsed = parseCsvMapping(mappingText);
+      if (!parsed) {
         error = std::string(kMappingFile) + ": the mapping of account " + core::trimmed(id, core::kWhiteSpace) + " is damaged; give --csv again";
         return false;
       }
+      mapping = *parsed;
     }
     if (!forced.text().empty()) {
       mapping.dateFormat = forced.text();
       if (mappingText.empty()) mappingText = "date-format=" + forced.text();
     }
     DateOrder known = orderNamed(info.get(id, "csv-dates"));
-    if (!readCsv(request.statementBytes, mappingText.empty() ? nullptr : &mapping, statements[0], error, known, giveAs)) {
+    core::Expected<Statement> read = readCsv(request.statementBytes, mappingText.empty() ? nullptr : &mapping, known, giveAs);
+    if (!read) {
+      error = read.message();
       out.askDateForm = askedForDateForm(error);
       return statementError(error, name, error);
     }
+    statements[0] = std::move(*read);
     if (statements[0].dateOrder != DateOrder::Unknown && statements[0].dateOrder != known)
       info.set(id, "csv-dates", std::string(orderName(statements[0].dateOrder)));
     if (!forced.text().empty()) info.set(id, "csv-dates", std::string(orderName(forced.order())));
@@ -479,7 +493,12 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       error = std::string("--csv is for CSV statements; ") + name + " is OFX";
       return false;
     }
-    if (!readOfx(request.statementBytes, statements, error)) return statementError(error, name, error);
+    core::Expected<std::vector<Statement>> read = readOfx(request.statementBytes);
+    if (!read) {
+      error = read.message();
+      return statementError(error, name, error);
+    }
+    statements = std::move(*read);
   }
 
   // A file of several accounts: each statement goes to the account whose
@@ -536,7 +555,10 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     one.drive = drive;
     one.slot = parts[k].first;
     Statement& st = *parts[k].second;
-    const std::string currency = st.currency;
+    // Only an ISO code is kept: three letters, which the journal writes as they are.
+    std::string currency = core::upper(core::trimmed(st.currency, core::kWhiteSpace));
+    if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      currency.clear();
     if (!planStatement(book, rules, fitidBytes, name, std::move(st), one, newFitids, error)) return false;
     // The currency stays the account's; a change is told.
     std::string kept = info.get(one.accountId, "currency");
@@ -570,8 +592,10 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
   return true;
 }
 
-bool apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& p,
-           std::string& error) {
+namespace {
+
+bool applyPlan(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& p,
+               std::string& error) {
   char drive = p.drive;
   if (book.recordCount() != p.bookCount) {
     error = "the transaction disk changed since the import was prepared; nothing was imported";
@@ -609,6 +633,14 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
     }
   }
   return true;
+}
+
+}  // namespace
+
+core::Status apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan) {
+  std::string error;
+  if (!applyPlan(drives, book, plan, error)) return core::fail(error);
+  return {};
 }
 
 }  // namespace statements

@@ -448,6 +448,24 @@ TEST_F(Import, AStatementOfAnotherAccountNumberIsWarnedAbout) {
                    "not account A1's (111-222)\n");
 }
 
+TEST_F(Import, TheGuidesWorkedMappingsImportAsItSays) {
+  Result r = import("uk.csv", "Date,Type,Description,Paid Out,Paid In,Balance\n03/02/2026,DEB,CORNER SHOP,4.20,,995.80\n"
+                              "13/02/2026,FPI,ACME LTD SALARY,,1800.00,2795.80\n", {"--account", "A1"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(records()[0], record("A1", "", "020326", "CORNER SHOP", "    420", "    99580", "0000"));
+  r = import("konto.csv",
+             "Kontoauszug 333-444\nBuchungstag;Valuta;Auftraggeber;Verwendungszweck;Betrag (EUR)\n"
+             "02.03.2026;02.03.2026;Vermieter GmbH;Miete M\xC3\xA4rz;-500,00\n03.03.2026;03.03.2026;;Kontof\xC3\xBChrung;-4,90\n",
+             {"--account", "A2", "--csv", "skip=1,date=Buchungstag,description=Auftraggeber|Verwendungszweck,amount=Betrag"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(records()[3], record("A2", "", "030326", "Kontof\x81hrung", "    490", "      000", "0000"));
+  EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 csv-dates=day-first\r\nA2 currency=EUR\r\n");
+  const char card[] = "Date,Description,Amount\nJan 2 2026,BOOKSHOP,12.50\nJan 5 2026,PAYMENT - THANK YOU,-100.00\n";
+  r = import("card.csv", card, {"--account", "A1", "--csv", "sign=negate"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(records()[4], record("A1", "", "010226", "BOOKSHOP", "   1250", "    98750", "0000"));
+}
+
 TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
   std::string twelve;
   for (int i = 0; i < 40; ++i) twelve += "2026-03-01,x,-1.00\n";
@@ -469,6 +487,11 @@ TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
       {"no such account", "a.csv", "Date,Description,Amount\n", {"--account", "Z9"}, "the transaction disk has no account Z9"},
       {"unknown option", "a.csv", "", {"--acount", "A1"}, "unknown option --acount"},
       {"mapping for a qif", "a.qif", "!Type:Bank\n", {"--csv", "date=1,description=2,amount=3"}, "--csv is for CSV statements; a.qif is QIF"},
+      {"date form", "a.csv", "Date,Description,Amount\n", {"--account", "A1", "--date-format", "DD/QQ/YYYY"}, "--date-format: \"Q\" is no field (DD, D, MM, M, MMM, YYYY, YY)"},
+      {"date form for an ofx", "a.ofx", kOfx1, {"--date-format", "DD/MM/YYYY"}, "--date-format is for CSV and QIF statements; a.ofx is OFX"},
+      {"qif dates both ways", "a.qif", "!Type:Bank\nD03/04/2026\nT-1\n^\n", {"--account", "A1"}, "a.qif line 2: the date \"03/04/2026\" reads as 3 April 2026 (day first) or as March 4, 2026 (month first); give --date-format DD/MM/YYYY or --date-format MM/DD/YYYY"},
+      {"csv of two orders", "a.csv", "Date,Description,Amount\n13/04/2026,x,1\n04/13/2026,y,1\n", {"--account", "A1"}, "a.csv line 2: the date \"13/04/2026\" reads only day first, but line 3's \"04/13/2026\" only month first"},
+      {"type word", "a.csv", "Date,Description,Amount,DR/CR\n2026-03-01,x,1.00,?\n", {"--account", "A1"}, "a.csv line 2: the type \"?\" is neither debit nor credit"},
   };
   auto before = diskFiles();
   for (const Refusal& c : cases) {
@@ -482,6 +505,18 @@ TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
   t.writeFile('B', "RULES.TXT", "0401  grocery\r\n401 coffee\r\n");
   Result r = import("a.csv", "Date,Description,Amount\n", {"--account", "A1"});
   EXPECT_EQ(r.err, "budget import: RULES.TXT line 2: a rule is a 4-digit index code, blanks, then a text\n");
+}
+
+// A damaged cnfg.lx1 is named once (it read "cnfg.lx1: cnfg.lx1 cannot be
+// read").
+TEST_F(Import, ADamagedConfigurationIsNamedOnce) {
+  std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << "";
+  Result r = import("a.csv", "Date,Description,Amount\n", {"--account", "A1"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("budget import: cnfg.lx1 cannot be read: ", 0), 0u) << r.err;
+  std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << " 7 \rA\rB\rlpt1:\r\n";
+  r = import("a.csv", "Date,Description,Amount\n", {"--account", "A1"});
+  EXPECT_EQ(r.err.rfind("budget import: cnfg.lx1: the colour setting", 0), 0u) << r.err;
 }
 
 TEST_F(Import, AFullDiskSaysSoAndNamesTheContinuingDisk) {
@@ -528,7 +563,9 @@ TEST_F(Import, AWriteFailingPartWayLeavesTheDiskBeforeOrAfterTheImport) {
     auto before = diskFiles();
     fs::rename(t.drive('B') / failing, t.folder / "kept");
     fs::create_directory(t.drive('B') / failing);
-    EXPECT_FALSE(statements::apply(t.machine->drives(), book, plan, error));
+    const core::Status applied = statements::apply(t.machine->drives(), book, plan);
+    EXPECT_FALSE(applied);
+    if (!applied) error = applied.message();
     fs::remove(t.drive('B') / failing);
     fs::rename(t.folder / "kept", t.drive('B') / failing);
     if (records().empty()) {

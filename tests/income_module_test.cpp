@@ -131,6 +131,15 @@ TEST_F(IncomeModule, EscAtTheBudgetDiskPromptGoesBackToTheMainMenu) {
   EXPECT_EQ(out.state.lastMenu, 3);
 }
 
+TEST_F(IncomeModule, ADamagedBudgetDiskIsAskedForAgainAndLeftAlone) {
+  t.writeFile('B', "BUVAL.DAT", "12\r\nnot a number\r\n");
+  EXPECT_EQ(t.run("income").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(promptLine(t), "INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+  t.esc();
+  EXPECT_EQ(t.run("income").module, "mainmenu");
+  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), "12\r\nnot a number\r\n");
+}
+
 TEST_F(IncomeModule, TheBudgetDisksOwnTemplateComesFirst) {
   const TemplateFiles own = templateFiles({{"OUR YEAR", ""}, {"Pay", "0101"}, {"Kept", "0099"}});
   t.writeFile('B', "IN.ST", own.text);

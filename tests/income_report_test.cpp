@@ -165,7 +165,9 @@ Transaction with(Transaction t, const std::string& reference, const std::string&
   return t;
 }
 
-// A first quarter of one household's records: pay in, splits, cash.
+// A first quarter of one household's records: pay in, splits, cash, a
+// refund of food and pay given back (money coming back: less spending, and
+// less income).
 void writeTransactionDisk(TestMachine& t) {
   budpost_test::Disk d;
   Transaction march = with(spending(260000, "0101", "031526"), "d    ", "Salary and interest");
@@ -182,6 +184,8 @@ void writeTransactionDisk(TestMachine& t) {
       with(spending(150000, "0201", "010126"), "102  ", "Rent"),
       with(spending(150000, "0201", "020126"), "103  ", "Rent"),
       with(spending(150000, "0201", "030126"), "105  ", "Rent"),
+      with(spending(2500, "0401", "022026"), "d    ", "Refund, spoiled milk"),
+      with(spending(10000, "0101", "032826"), "106  ", "Pay given back"),
   };
   budpost_test::writeDisk(t, d);
   std::string all;
@@ -285,14 +289,14 @@ TEST(IncomeStatementAgreement, ActualAmountsAreWhatHledgersIncomeStatementShows)
   }
   // The quarter's figures, to be sure both are not just empty.
   Ran ours = report(t, "--from 1 --to 3 --csv");
-  EXPECT_EQ(reportStatement(ours.out), (std::map<std::string, long>{{"0101", 760000},
+  EXPECT_EQ(reportStatement(ours.out), (std::map<std::string, long>{{"0101", 750000},
                                                                       {"0105", 1234},
-                                                                      {"0100", 761234},
+                                                                      {"0100", 751234},
                                                                       {"0200", 450000},
-                                                                      {"0400", 26660},
+                                                                      {"0400", 24160},
                                                                       {"0500", 4000},
-                                                                      {"0299", 480660},
-                                                                      {"0099", 280574}}));
+                                                                      {"0299", 478160},
+                                                                      {"0099", 273074}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 #include "formats/budget_files.h"
 
 namespace modules::income {
@@ -14,12 +15,6 @@ namespace key = common::key;
 using common::Session;
 
 constexpr const char* kOtherDisk = "ANOTHER YEAR'S BUDGET DATA DISK";
-
-std::string trimmed(const std::string& text) {
-  const std::size_t a = text.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
 
 enum class DiskRead { Read, Unreadable, Damaged };
 
@@ -58,7 +53,7 @@ void askForOwnDisk(Session& s, const std::string& year) {
     if (key::isEsc(common::budgetDiskPrompt(s))) return;
     std::string bytes, found;
     if (s.machine.drives().readFile(s.dataDrive(), "year.dat", bytes) == platform::kOk &&
-        formats::decodeYear(bytes, found) == formats::ItemStatus::Ok && trimmed(found) == year)
+        formats::decodeYear(bytes, found) == formats::ItemStatus::Ok && core::trimmed(found) == year)
       return;
   }
 }
@@ -66,7 +61,7 @@ void askForOwnDisk(Session& s, const std::string& year) {
 }  // namespace
 
 std::optional<core::BudgetData> readOtherYearDisk(Session& s) {
-  const std::string year = trimmed(s.budget().year);
+  const std::string year = core::trimmed(s.budget().year);
   for (;;) {
     common::showKeyLine(s, common::keyline::kMenu);
     if (key::isEsc(common::diskPrompt(s, kOtherDisk, s.dataDrive()))) {
@@ -79,7 +74,7 @@ std::optional<core::BudgetData> readOtherYearDisk(Session& s) {
     common::Key k{};
     if (read == DiskRead::Damaged)
       k = sayAndWait(s, "THIS BUDGET DATA DISK IS DAMAGED - PRESS ANY KEY TO CONTINUE");
-    else if (trimmed(other.year) == year)
+    else if (core::trimmed(other.year) == year)
       k = sayAndWait(s, "THIS DISK HOLDS " + year.substr(0, 4) + " AS YOURS DOES - PRESS ANY KEY TO CONTINUE");
     else {
       askForOwnDisk(s, year);

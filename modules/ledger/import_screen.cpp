@@ -107,23 +107,29 @@ std::string previewLine(const statements::PreviewRow& row, const CodeTitles& tit
          padded(row.code, 4) + " " + padded(title, 21);
 }
 
+// Text in lines of at most 76 characters, broken at blanks where it can be.
+std::vector<std::string> wrapped(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t cut = text.size() <= 76 ? text.size() : text.rfind(' ', 76);
+    if (cut == std::string_view::npos || cut == 0) cut = std::min<std::size_t>(76, text.size());
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  return lines;
+}
+
 // A message too long for the prompt line, whole: wrapped at blanks over
 // the work area, until a key.
-void tellWhole(common::Session& s, std::string_view message) {
+void tellWhole(common::Session& s, std::string_view message,
+               std::string_view heading = "THE STATEMENT CANNOT BE IMPORTED SO:") {
   if (message.size() <= 78) return tell(s, message);
   s.screen.clearWorkArea(3);
-  std::vector<std::string> lines;
-  std::string_view rest = message;
-  while (!rest.empty()) {
-    std::size_t cut = rest.size() <= 76 ? rest.size() : rest.rfind(' ', 76);
-    if (cut == std::string_view::npos || cut == 0) cut = std::min<std::size_t>(76, rest.size());
-    lines.emplace_back(rest.substr(0, cut));
-    rest.remove_prefix(cut);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  }
+  std::vector<std::string> lines = wrapped(message);
   for (std::size_t i = 0; i < lines.size() && i < 18; ++i) s.screen.printAt(4 + int(i), 3, lines[i]);
   common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, "THE STATEMENT CANNOT BE IMPORTED SO:");
+  common::showPrompt(s, heading);
   s.keyboard.readKey();
   s.screen.clearPromptLine();
   s.screen.clearWorkArea(3);
@@ -152,7 +158,9 @@ std::string askDateForm(common::Session& s, const std::string& error) {
   std::vector<std::string> forms = offeredForms(error);
   if (forms.size() != 2) return "";
   s.screen.clearWorkArea(3);
-  s.screen.printAt(3, 2, "THE STATEMENT'S DATES READ BOTH WAYS:");
+  // Which date reads both ways, above the list (rows 5 on are the list's).
+  std::vector<std::string> why = wrapped(error.substr(0, error.rfind("; give ")));
+  for (std::size_t i = 0; i < why.size() && i < 2; ++i) s.screen.printAt(3 + int(i), 2, why[i]);
   std::vector<std::string> lines = {forms[0] + "  (DAY FIRST)", forms[1] + "  (MONTH FIRST)"};
   common::showPrompt(s, "CHOOSE HOW THE BANK WRITES ITS DATES");
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT  <Enter> CHOOSE");
@@ -197,15 +205,22 @@ std::string mappingText(const std::vector<Meaning>& columns, int dateForm, bool 
 
 // Until Enter gives a mapping (returned) or Esc leaves ("").
 std::string askMapping(common::Session& s, const std::string& shownName, const std::string& bytes) {
-  std::vector<std::vector<std::string>> rows = statements::csvFirstRows(bytes, 40);
-  std::size_t width = 0;
-  for (const auto& r : rows) width = std::max(width, r.size());
-  if (width == 0) return "";
-  width = std::min<std::size_t>(width, 99);
-  std::vector<Meaning> columns(width, Meaning::Ignore);
+  // The columns as the lines after those skipped split; they are split
+  // again when the lines skipped change.
   int dateForm = 0, skip = 0, at = 0, top = 0;
   bool negate = false;
-  const int items = int(width) + 3;  // the columns, the date form, the sign, the lines skipped
+  std::vector<std::vector<std::string>> rows;
+  std::vector<Meaning> columns;
+  std::size_t width = 0;
+  auto split = [&] {
+    rows = statements::csvFirstRows(bytes, 40, skip);
+    width = 0;
+    for (const auto& r : rows) width = std::max(width, r.size());
+    width = std::min<std::size_t>(std::max<std::size_t>(width, 1), 99);
+    columns.resize(width, Meaning::Ignore);
+  };
+  split();
+  int items = int(width) + 3;  // the columns, the date form, the sign, the lines skipped
   std::vector<std::string> firstLines;
   {
     std::string_view b = statements::withoutBom(bytes);
@@ -222,7 +237,7 @@ std::string askMapping(common::Session& s, const std::string& shownName, const s
     s.screen.printAt(11, 2, padded("COLUMN  " + padded("ON LINE " + std::to_string(skip + 1), 40) + "MEANING", 78));
     if (at < int(width) && at < top) top = at;
     if (at < int(width) && at >= top + kMappingRows) top = at - kMappingRows + 1;
-    const std::vector<std::string>* sample = std::size_t(skip) < rows.size() ? &rows[std::size_t(skip)] : nullptr;
+    const std::vector<std::string>* sample = rows.empty() ? nullptr : &rows.front();
     for (int r = 0; r < kMappingRows; ++r) {
       int c = top + r;
       if (c >= int(width)) break;
@@ -260,6 +275,9 @@ std::string askMapping(common::Session& s, const std::string& shownName, const s
         negate = !negate;
       } else {
         skip = std::clamp(skip + step, 0, 20);
+        split();
+        items = int(width) + 3;
+        at = items - 1;
       }
     }
     if (key::isEnter(k)) {
@@ -276,7 +294,7 @@ void importStatement(common::Session& s) {
   const fs::path folder = s.machine.drives().machineFolder() / "imports";
   std::vector<std::string> files = statementFiles(folder);
   if (files.empty())
-    return tell(s, "NO STATEMENT FILE: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV IN THE FOLDER imports");
+    return tell(s, "NO STATEMENT FILE IN imports: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV THERE");
   s.clearWorkArea(3);
   s.printAt(3, 2, "BANK STATEMENTS IN THE FOLDER imports OF THE MACHINE FOLDER");
   std::vector<std::string> shown;
@@ -290,7 +308,7 @@ void importStatement(common::Session& s) {
   statements::ImportRequest request;
   request.statementName = name;
   if (!readStatement(folder / name, request.statementBytes))
-    return tell(s, "THE FILE " + shown[std::size_t(chosen)] + " CANNOT BE READ");
+    return tellWhole(s, "THE FILE " + shown[std::size_t(chosen)] + " CANNOT BE READ", "THE FILE CANNOT BE READ");
 
   formats::TransactionBook book;
   if (!loadBook(s, book)) return;
@@ -331,7 +349,14 @@ void importStatement(common::Session& s) {
   s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
   for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
-  s.printAt(23, 2, padded(plan.summary(), 78));
+  // The count line, with its warnings, whole: rows 22 to 24 when it is long.
+  const std::string summary = plan.summary();
+  if (summary.size() <= 78) {
+    s.screen.printAt(23, 2, padded(summary, 78));
+  } else {
+    std::vector<std::string> parts = wrapped(summary);
+    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) s.screen.printAt(22 + int(i), 2, padded(parts[i], 78));
+  }
   common::showPrompt(s, plan.imported == 0 ? "NOTHING NEW TO IMPORT: PRESS N"
                      : plan.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)"
                                           : "IMPORT THESE " + std::to_string(plan.imported) +
@@ -339,8 +364,9 @@ void importStatement(common::Session& s) {
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
   if (!previewConfirmed(s, lines) || plan.imported == 0) return;
   common::showPrompt(s, "IMPORTING");
-  if (!statements::apply(s.machine.drives(), book, plan, error)) return tellWhole(s, error);
-  tellWhole(s, plan.summary());
+  if (const core::Status applied = statements::apply(s.machine.drives(), book, plan); !applied)
+    return tellWhole(s, applied.message());
+  tellWhole(s, plan.summary(), "THE STATEMENT IS IMPORTED:");
 }
 
 }  // namespace modules::ledger
