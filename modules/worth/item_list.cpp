@@ -24,13 +24,12 @@ std::string right(const std::string& t, std::size_t width) {
 std::string itemRow(const formats::AssetItem& item) {
   const char mark = item.loan ? 'L' : !item.accountId.empty() ? 'A' : ' ';
   return std::string(1, mark) + padded(item.code, 4) + " " + padded(item.title, 25) +
-         padded(moneyText(item.value.cents, 14), 14) + " " + padded(dateText(item.value.date), 8) +
-         padded(moneyText(item.earlier.cents, 13), 13) +
-         padded(moneyText(item.value.cents - item.earlier.cents, 13), 13);
+         moneyColumn(item.value.cents, 14) + " " + padded(dateText(item.value.date), 8) +
+         moneyColumn(item.earlier.cents, 13) + moneyColumn(item.value.cents - item.earlier.cents, 13);
 }
 
 std::string totalRow(const std::string& title, long cents) {
-  return padded("      " + padded(title, 25) + moneyText(cents, 14), 80);
+  return padded("      " + padded(title, 25) + moneyColumn(cents, 14), 80);
 }
 
 const std::string kHeader = padded(" CODE", 6) + padded("TITLE", 25) + right("VALUE", 14) + " " + padded("AS OF", 8) +
