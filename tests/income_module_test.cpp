@@ -69,6 +69,19 @@ TEST_F(IncomeModule, LoadsTheBudgetDiskAndShowsTheStatementScrolling) {
   for (int r = 3; r <= 24; ++r) EXPECT_EQ(m.row(r), left(lines[std::size_t(r - 3 + 14)], 80)) << "row " << r;
 }
 
+TEST_F(IncomeModule, TheMainMenusIncomeStatementStartsIt) {
+  TestMachine m;
+  putBudgetDisk(m, household());
+  m.right(2).enter().enter();
+  std::vector<std::string> started;
+  m.runChain("mainmenu", &started);
+  EXPECT_EQ(started, (std::vector<std::string>{"mainmenu", "income"}));
+  EXPECT_EQ(m.text(1, 62, 18), " Income Statement ");
+  EXPECT_EQ(m.text(2, 5, 30), " VIEW    PRINT    COMPARE    E");
+  EXPECT_EQ(keyLine(m), "<← →> SELECT MENU  <Enter> PULL-DOWN MENU");
+  EXPECT_EQ(m.row(12), left(std::string(19, ' ') + "STATEMENTS ARE SHOWN WITHOUT A COMPARISON", 80));
+}
+
 TEST_F(IncomeModule, TheMonthRangeBoxOfTheReports) {
   t.enter().enter().down(2).enter();
   t.run("income");
