@@ -226,7 +226,8 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
     while (!e.description.empty() && std::string_view("*!(").find(e.description[0]) != std::string_view::npos)
       e.description = trimmed(e.description.substr(1));
 
-    if (!r.reference().empty() && r.reference()[0] == 'b') {
+    const formats::BalanceEffect effect = formats::balanceEffect(r);
+    if (effect == formats::BalanceEffect::Sets) {
       std::optional<long> balance = fieldNumber(r.balance());
       if (!balance) {
         leftOut += "; " + where + " left out: its balance is not a number\n";
@@ -238,7 +239,7 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       continue;
     }
     std::optional<long> amount = fieldNumber(r.amount());
-    const long long sign = formats::raisedBalance(r) ? 1 : -1;
+    const long long sign = effect == formats::BalanceEffect::Raises ? 1 : -1;
     e.postings.push_back({e.account, 0, ""});
     long long split = 0;
     std::string unreadable;

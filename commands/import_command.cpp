@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/expected.h"
 #include "platform/folder_lock.h"
 #include "platform/machine.h"
 #include "start/machine_folder.h"
@@ -38,38 +39,34 @@ class NoConsole : public platform::Console {
 };
 
 // The statement file: a regular file, read whole.
-bool readStatement(const std::string& path, std::string& out, std::string& error) {
+core::Expected<std::string> readStatement(const std::string& path) {
+  std::string out;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error = "cannot open the statement " + path + ": " + std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return core::fail("cannot open the statement " + path + ": " + std::strerror(errno));
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    error = "the statement " + path + " is not a file";
-    return false;
+    return core::fail("the statement " + path + " is not a file");
   }
   if (std::size_t(st.st_size) > kLargestStatement) {
     ::close(fd);
-    error = "the statement " + path + " is larger than 64 MB; no bank statement is";
-    return false;
+    return core::fail("the statement " + path + " is larger than 64 MB; no bank statement is");
   }
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = "cannot read the statement " + path + ": " + std::strerror(errno);
+      const int err = errno;
       ::close(fd);
-      return false;
+      return core::fail("cannot read the statement " + path + ": " + std::strerror(err));
     }
     if (n == 0) break;
     out.append(buffer, std::size_t(n));
     if (out.size() > kLargestStatement) break;
   }
   ::close(fd);
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -131,10 +128,12 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
   NoConsole console;
   platform::Machine machine(folder, config, console);
   core::SharedState state;
-  if (!start::initialState(machine, state, error)) return fail("cnfg.lx1: " + error);
+  if (!start::initialState(machine, state, error)) return fail(error);  // the line names cnfg.lx1
   char drive = state.dataLetter();
 
-  if (!readStatement(plain[1], request.statementBytes, error)) return fail(error);
+  core::Expected<std::string> statement = readStatement(plain[1]);
+  if (!statement) return fail(statement.message());
+  request.statementBytes = std::move(*statement);
   request.statementName = std::filesystem::path(plain[1]).filename().string();
 
   const platform::Drives& drives = machine.drives();
@@ -143,7 +142,7 @@ int runImport(int argc, const char* const* args, std::FILE* out, std::FILE* err)
     return fail(statements::describeLoadFailure(e, drive));
   statements::ImportPlan plan;
   if (!statements::plan(drives, drive, book, request, plan, error)) return fail(error);
-  if (!statements::apply(drives, book, plan, error)) return fail(error);
+  if (const core::Status applied = statements::apply(drives, book, plan); !applied) return fail(applied.message());
   std::fprintf(out, "%s\n", plan.summary().c_str());
   return 0;
 }

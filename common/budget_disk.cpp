@@ -10,13 +10,9 @@
 
 namespace common {
 
-using formats::decodeAmounts;
-using formats::decodeTitles;
-using formats::decodeYear;
 using formats::encodeAmounts;
 using formats::encodeTitles;
 using formats::encodeYear;
-using formats::ItemStatus;
 
 namespace {
 
@@ -25,21 +21,6 @@ constexpr const char* kBudgetFile = "buval.dat";
 constexpr const char* kActualFile = "acval.dat";
 constexpr const char* kYearFile = "year.dat";
 constexpr std::string_view kSaving = "SAVING BUDGET/ACTUAL DATA";
-
-// A file whose items do not read: cut short, or garbage where an amount
-// belongs. The error box then says what is wrong with the disk.
-constexpr platform::DosError kDamagedFile = platform::kDiskMediaError;
-
-platform::DosError itemError(ItemStatus status) {
-  switch (status) {
-    case ItemStatus::Ok:
-      return platform::kOk;
-    case ItemStatus::PastEnd:
-      return platform::kInputPastEnd;
-    default:
-      return kDamagedFile;
-  }
-}
 
 // The disk-present probe: acval.dat is on every budget data disk.
 bool budgetDiskPresent(Session& s) {
@@ -100,24 +81,11 @@ bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
   });
 }
 
-// Reads one file of the data disk and decodes it; false (the trap has had
-// the failure) when either fails.
-template <typename Decode>
-bool readBudgetFile(Session& s, const char* name, Decode decode) {
-  std::string bytes;
-  if (!s.check(s.machine.drives().readFile(s.dataDrive(), name, bytes))) return false;
-  return s.check(itemError(decode(bytes)));
-}
-
-// The four files into `data`, in their order; stops at the first failure.
+// The four files into `data`, in their order; the trap has the first
+// failure.
 bool readAllBudgetFiles(Session& s, core::BudgetData& data) {
-  return readBudgetFile(s, kTitlesFile,
-                        [&](std::string_view b) { return decodeTitles(b, data); }) &&
-         readBudgetFile(s, kBudgetFile,
-                        [&](std::string_view b) { return decodeAmounts(b, data.budgetAmounts); }) &&
-         readBudgetFile(s, kActualFile,
-                        [&](std::string_view b) { return decodeAmounts(b, data.actualAmounts); }) &&
-         readBudgetFile(s, kYearFile, [&](std::string_view b) { return decodeYear(b, data.year); });
+  const core::Status read = formats::readBudgetFiles(s.machine.drives(), s.dataDrive(), formats::kAllBudgetFiles, data);
+  return read || s.check(platform::DosError(read.dosError()));
 }
 
 }  // namespace

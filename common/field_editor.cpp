@@ -61,6 +61,10 @@ FieldStep editKey(Field& f, const Key& k, const FieldOptions& options,
     f.column = std::min(f.column + 1, last);
   } else if (key::isLeft(k)) {
     f.column = std::max(f.column - 1, f.start);
+  } else if (key::isBackspace(k) && options.endMoves && f.column == last && f.text[at] != ' ') {
+    // At the end of a full field the cursor stands on the last character:
+    // that is the one taken back.
+    f.text[at] = ' ';
   } else if (key::isBackspace(k)) {
     if (f.column == f.start) return FieldStep::Unchanged;
     f.text.erase(at - 1, 1);

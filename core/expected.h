@@ -14,11 +14,16 @@ namespace core {
 struct Failure {
   int dosError = 0;     // 0: the message says it all
   std::string message;  // one line for the user; may be empty beside a DOS error
+  std::string where;    // what failed (a file's name, a line), for callers that word it themselves
 };
 
 // A failure for Expected<T> to take: `return fail("bucat.dat is damaged");`
-inline Failure fail(std::string message, int dosError = 0) { return {dosError, std::move(message)}; }
-inline Failure failDos(int dosError, std::string message = {}) { return {dosError, std::move(message)}; }
+inline Failure fail(std::string message, int dosError = 0, std::string where = {}) {
+  return {dosError, std::move(message), std::move(where)};
+}
+inline Failure failDos(int dosError, std::string message = {}, std::string where = {}) {
+  return {dosError, std::move(message), std::move(where)};
+}
 
 template <class T>
 class [[nodiscard]] Expected {
@@ -47,6 +52,7 @@ class [[nodiscard]] Expected {
   }
   const std::string& message() const { return failure().message; }
   int dosError() const { return failure().dosError; }
+  const std::string& where() const { return failure().where; }
 
  private:
   std::variant<T, Failure> state_;
@@ -67,6 +73,7 @@ class [[nodiscard]] Expected<void> {
   }
   const std::string& message() const { return failure().message; }
   int dosError() const { return failure().dosError; }
+  const std::string& where() const { return failure().where; }
 
  private:
   bool failed_ = false;

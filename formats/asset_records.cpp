@@ -21,6 +21,19 @@ ItemStatus decodeAssetTemplate(std::string_view bytes, AssetTemplate& out) {
   return ItemStatus::Ok;
 }
 
+std::vector<std::string> readableAssetEntries(std::string_view bytes) {
+  ItemReader reader(bytes);
+  double rows = 0;
+  std::vector<std::string> entries;
+  if (reader.readNumber(rows) != ItemStatus::Ok || rows < 0 || rows > kAssetTemplateRows) return entries;
+  for (int i = 0; i < int(rows) * kEntriesPerRow; ++i) {
+    std::string entry;
+    if (reader.readText(entry) != ItemStatus::Ok) break;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 std::string encodeAssetTemplate(const AssetTemplate& assets) {
   std::string out = numberLine(assets.rows());
   for (const std::string& entry : assets.entries) out += quotedLine(entry);

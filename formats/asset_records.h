@@ -25,6 +25,11 @@ struct AssetTemplate {
 // Fills `out` only when the whole template reads: a whole row count from 0
 // to 50 (NotANumber otherwise), then every entry.
 ItemStatus decodeAssetTemplate(std::string_view bytes, AssetTemplate& out);
+// The entries as far as they read, for a reader that only names the codes
+// (budget export): a row count from 0 to 50 (a fraction dropped), then
+// entries up to the first that does not read. Nothing when the count does
+// not read.
+std::vector<std::string> readableAssetEntries(std::string_view bytes);
 // The count as a plain number line, then each entry as a quoted line.
 std::string encodeAssetTemplate(const AssetTemplate& assets);
 

@@ -86,4 +86,24 @@ ItemStatus decodeYear(std::string_view bytes, std::string& out) {
   return ItemStatus::Ok;
 }
 
+core::Status readBudgetFiles(const platform::Drives& drives, char drive, std::initializer_list<BudgetFile> files,
+                             core::BudgetData& out) {
+  for (BudgetFile f : files) {
+    std::string bytes;
+    const char* name = fileName(f);
+    if (platform::DosError e = drives.readFile(drive, name, bytes))
+      return core::failDos(e, std::string(name) + " cannot be read", name);
+    ItemStatus st = ItemStatus::Ok;
+    switch (f) {
+      case BudgetFile::Titles: st = decodeTitles(bytes, out); break;
+      case BudgetFile::Budget: st = decodeAmounts(bytes, out.budgetAmounts); break;
+      case BudgetFile::Actual: st = decodeAmounts(bytes, out.actualAmounts); break;
+      case BudgetFile::Year: st = decodeYear(bytes, out.year); break;
+    }
+    if (st == ItemStatus::PastEnd) return core::failDos(platform::kInputPastEnd, std::string(name) + " is cut short", name);
+    if (st != ItemStatus::Ok) return core::failDos(platform::kDiskMediaError, std::string(name) + " is damaged", name);
+  }
+  return {};
+}
+
 }  // namespace formats

@@ -3,10 +3,13 @@
 // their layout: docs/file-formats.md.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
+#include "core/expected.h"
 #include "core/shared_state.h"
 #include "formats/text_items.h"
+#include "platform/drives.h"
 
 namespace formats {
 
@@ -24,5 +27,21 @@ std::string encodeYear(const std::string& year);
 ItemStatus decodeTitles(std::string_view bytes, core::BudgetData& out);
 ItemStatus decodeAmounts(std::string_view bytes, std::array<float, core::kAmounts>& out);
 ItemStatus decodeYear(std::string_view bytes, std::string& out);
+
+// ---- the disk
+
+enum class BudgetFile { Titles, Budget, Actual, Year };
+inline constexpr const char* kBudgetFileNames[] = {"bucat.dat", "buval.dat", "acval.dat", "year.dat"};
+inline const char* fileName(BudgetFile f) { return kBudgetFileNames[int(f)]; }
+inline constexpr std::initializer_list<BudgetFile> kAllBudgetFiles = {BudgetFile::Titles, BudgetFile::Budget,
+                                                                     BudgetFile::Actual, BudgetFile::Year};
+
+// The one reader of the budget data disk: reads and decodes `files` of the
+// drive in the order given into `out`, stopping at the first failure. A
+// failure carries the drive's DOS error, or 62 for a file cut short and 72
+// for a damaged one, and names the file (where); each file already decoded
+// stays in `out`, so decode into a copy.
+core::Status readBudgetFiles(const platform::Drives& drives, char drive, std::initializer_list<BudgetFile> files,
+                             core::BudgetData& out);
 
 }  // namespace formats

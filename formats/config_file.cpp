@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "platform/drives.h"
 
 namespace formats {
 
@@ -101,4 +102,17 @@ Configuration defaultConfiguration(unsigned char equipmentByte, unsigned char mo
   if (modelByte == 0xFE) c.dataDrive = 'C';
   return c;
 }
+core::Expected<Configuration> readConfiguration(const std::filesystem::path& machineFolder,
+                                                const Configuration& defaults) {
+  const std::filesystem::path path = machineFolder / "cnfg.lx1";
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return defaults;
+  std::string bytes;
+  platform::readHostFile(path, bytes, 4096);
+  Configuration c = defaults;
+  const ConfigurationFault fault = decodeConfiguration(bytes, c);
+  if (fault != ConfigurationFault::None) return core::fail(describeFault(fault), 0, "cnfg.lx1");
+  return c;
+}
+
 }  // namespace formats

@@ -2,7 +2,10 @@
 // port, four fields each ended by a carriage return, the last by CR LF.
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "core/expected.h"
 
 namespace formats {
 
@@ -24,8 +27,15 @@ enum class ConfigurationFault { None, Unreadable, BadColour, BadProgramDrive, Ba
 // letters may be of either case and come back in upper case.
 ConfigurationFault decodeConfiguration(const std::string& bytes, Configuration& out);
 
-// One clear line for a fault, naming the field.
+// One clear line for a fault, naming the field (it starts with "cnfg.lx1").
 std::string describeFault(ConfigurationFault fault);
+
+// The one reader of cnfg.lx1 in the machine folder: `defaults` where there
+// is none. Read without blocking: what is not a plain file there (a FIFO, a
+// folder) reads as empty, which does not hold the settings. A failure
+// carries describeFault's line.
+core::Expected<Configuration> readConfiguration(const std::filesystem::path& machineFolder,
+                                                const Configuration& defaults);
 
 }  // namespace formats
 

@@ -199,9 +199,12 @@ std::optional<std::string> decodePlanner(const PlannerBytes& b, PlannerBook& out
       sp.plan.summary[std::size_t(l)] = padded(lines[std::size_t((n - 1) * core::kSummaryLines + l)], 80);
     book.plans.push_back(std::move(sp));
   }
+  book.diskMark = diskMarkOf(b);
   out = std::move(book);
   return std::nullopt;
 }
+
+std::string diskMarkOf(const PlannerBytes& b) { return b.list + b.headers; }
 
 PlannerBytes encodePlanner(const PlannerBook& book) {
   PlannerBytes b = emptyPlannerBytes();

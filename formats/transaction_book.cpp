@@ -84,10 +84,8 @@ std::string recordBalanceText(long cents) {
 
 long centsOf(std::string_view f) { return fieldNumber(f).value_or(0); }
 
-bool isDeposit(const TransactionRecord& r) { return !r.reference().empty() && r.reference()[0] == 'd'; }
-bool isBalanceRecord(const TransactionRecord& r) {
-  return !r.reference().empty() && r.reference()[0] == 'b';
-}
+bool isDeposit(const TransactionRecord& r) { return balanceEffect(r) == BalanceEffect::Raises; }
+bool isBalanceRecord(const TransactionRecord& r) { return balanceEffect(r) == BalanceEffect::Sets; }
 bool isLocked(const TransactionRecord& r) {
   return r.flag() == 'A' || r.flag() == 'T' || (r.bytes[14] == '*' && r.description() == kTransferredMark) ||
          (isBalanceRecord(r) && r.description().substr(0, kTransferredBalance.size()) == kTransferredBalance);
@@ -143,36 +141,49 @@ TransactionRecord recordOf(const TransactionFields& f, const TransactionRecord& 
 
 TransactionBook TransactionBook::empty() { return TransactionBook{}; }
 
-BookError TransactionBook::load(const platform::Drives& drives, char drive, TransactionBook& out) {
-  TransactionBook book;
+core::Expected<StoredTransactionDisk> readStoredDisk(const platform::Drives& drives, char drive) {
+  StoredTransactionDisk disk;
+  auto damaged = [](const char* file, std::string message) {
+    return core::failDos(platform::kInputPastEnd, std::move(message), file);
+  };
   std::string general;
-  if (auto e = drives.readFile(drive, "GENERAL.INF", general)) return {e, {}};
+  if (auto e = drives.readFile(drive, "GENERAL.INF", general)) return core::failDos(e, {}, "GENERAL.INF");
   if (general.size() < std::size_t(kAccountSlots * kAccountRecordLength))
-    return {platform::kInputPastEnd, "GENERAL.INF HOLDS FEWER THAN 15 ACCOUNT RECORDS"};
+    return damaged("GENERAL.INF", "GENERAL.INF HOLDS FEWER THAN 15 ACCOUNT RECORDS");
   for (int i = 0; i < kAccountSlots; ++i)
-    book.accounts_[std::size_t(i)].bytes = general.substr(std::size_t(i * kAccountRecordLength),
-                                                          kAccountRecordLength);
+    disk.accounts[std::size_t(i)].bytes = general.substr(std::size_t(i * kAccountRecordLength), kAccountRecordLength);
   std::string count;
-  if (auto e = drives.readFile(drive, "TRECORD.CNT", count)) return {e, {}};
+  if (auto e = drives.readFile(drive, "TRECORD.CNT", count)) return core::failDos(e, {}, "TRECORD.CNT");
   if (count.size() < std::size_t(kCountRecordLength))
-    return {platform::kInputPastEnd, "TRECORD.CNT IS SHORTER THAN ITS 6 BYTES"};
-  int n = decodeCount(count).value_or(0);
-  book.countSecond = decodeCount(count.substr(2)).value_or(1);
-  book.countThird = decodeCount(count.substr(4)).value_or(0);
-  if (n < 0) return {platform::kInputPastEnd, "TRECORD.CNT HOLDS A NEGATIVE RECORD COUNT"};
+    return damaged("TRECORD.CNT", "TRECORD.CNT IS SHORTER THAN ITS 6 BYTES");
+  const int n = decodeCount(count).value_or(0);
+  disk.countSecond = decodeCount(count.substr(2)).value_or(1);
+  disk.countThird = decodeCount(count.substr(4)).value_or(0);
+  if (n < 0) return damaged("TRECORD.CNT", "TRECORD.CNT HOLDS A NEGATIVE RECORD COUNT");
   std::string data;
   if (n > 0) {
-    if (auto e = drives.readFile(drive, "TRANSACT.DAT", data)) return {e, {}};
+    if (auto e = drives.readFile(drive, "TRANSACT.DAT", data)) return core::failDos(e, {}, "TRANSACT.DAT");
     if (data.size() < std::size_t(n) * kTransactionRecordLength)
-      return {platform::kInputPastEnd,
-              "TRECORD.CNT COUNTS " + std::to_string(n) + " RECORDS BUT TRANSACT.DAT HOLDS " +
-                  std::to_string(data.size() / kTransactionRecordLength)};
+      return damaged("TRANSACT.DAT", "TRECORD.CNT COUNTS " + std::to_string(n) + " RECORDS BUT TRANSACT.DAT HOLDS " +
+                                         std::to_string(data.size() / kTransactionRecordLength));
   }
-  book.records_.resize(std::size_t(n));
+  disk.count = n;
+  disk.records.resize(std::size_t(n));
   for (int i = 0; i < n; ++i)
-    book.records_[std::size_t(i)].bytes.assign(data, std::size_t(i) * kTransactionRecordLength,
-                                               kTransactionRecordLength);
-  book.savedCount_ = n;
+    disk.records[std::size_t(i)].bytes.assign(data, std::size_t(i) * kTransactionRecordLength,
+                                              kTransactionRecordLength);
+  return disk;
+}
+
+BookError TransactionBook::load(const platform::Drives& drives, char drive, TransactionBook& out) {
+  core::Expected<StoredTransactionDisk> stored = readStoredDisk(drives, drive);
+  if (!stored) return {platform::DosError(stored.dosError()), stored.message()};
+  TransactionBook book;
+  book.accounts_ = stored->accounts;
+  book.countSecond = stored->countSecond;
+  book.countThird = stored->countThird;
+  book.records_ = std::move(stored->records);
+  book.savedCount_ = stored->count;
   book.savedAccounts_ = book.accounts_;
   book.deriveOpeningBalances();
   // Balances as the records say; ones that do not fit stay as stored.
@@ -418,12 +429,7 @@ std::vector<RegisterLine> TransactionBook::registerOf(std::string_view id) const
   for (std::uint64_t key : order) {
     int i = int(key & 0xFFFF);
     const TransactionRecord& r = records_[std::size_t(i)];
-    if (isBalanceRecord(r))
-      balance = centsOf(r.balance());
-    else if (isDeposit(r))
-      balance += centsOf(r.amount());
-    else
-      balance -= centsOf(r.amount());
+    balance = balanceAfter(r.view(), balance);
     lines.push_back({i, balance});
   }
   return lines;

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/expected.h"
 #include "core/money.h"
 #include "formats/transaction_records.h"
 #include "platform/dos_error.h"
@@ -101,6 +102,24 @@ struct BookError {
   std::string message;  // one line for the user; empty when all went well
   explicit operator bool() const { return error != platform::kOk || !message.empty(); }
 };
+
+// The three record files as the disk holds them: GENERAL.INF's 15
+// accounts, TRECORD.CNT's three integers and the records it counts, with
+// their balance fields as stored.
+struct StoredTransactionDisk {
+  std::array<AccountRecord, kAccountSlots> accounts{};
+  int count = 0;
+  std::int16_t countSecond = 1;
+  std::int16_t countThird = 0;
+  std::vector<TransactionRecord> records;
+};
+
+// The one reader of GENERAL.INF, TRECORD.CNT and TRANSACT.DAT (the book
+// and budget export): 15 account records, a count of 6 bytes and not below
+// zero, at least as many records as it counts. A failure names the file
+// (where); a missing or unreadable file gives its DOS error alone, a
+// damaged one kInputPastEnd and a line for the user.
+core::Expected<StoredTransactionDisk> readStoredDisk(const platform::Drives& drives, char drive);
 
 // One line of an account's register: the record (0-based index into
 // records()) and the balance after it.

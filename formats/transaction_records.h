@@ -143,11 +143,34 @@ std::string balanceText(double cents);
 std::string transferredBalanceRecord(std::string_view id, std::string_view monthDayYear,
                                      std::string_view balance);
 
-// Balance records ("b") and deposits ("d") raised the balance; all others
-// lowered it.
-inline bool raisedBalance(const TransactionRecord& record) {
-  char first = record.reference().empty() ? ' ' : record.reference()[0];
-  return first == 'b' || first == 'd';
+// ---- what a record does to its account's balance (the one rule)
+
+// A deposit (reference "d...") raises the balance by its amount; a balance
+// record ("b...") states the balance after it in its own balance field
+// (bytes 52-60), as a second disk's "Transferred Balance" records do; every
+// other record lowers the balance by its amount.
+enum class BalanceEffect { Raises, Lowers, Sets };
+inline BalanceEffect balanceEffect(const TransactionView& record) {
+  const char first = record.bytes.size() > 3 ? record.bytes[3] : ' ';
+  return first == 'd' ? BalanceEffect::Raises : first == 'b' ? BalanceEffect::Sets : BalanceEffect::Lowers;
+}
+inline BalanceEffect balanceEffect(const TransactionRecord& record) { return balanceEffect(record.view()); }
+
+// The record's amount in cents as it moves the balance: above zero for a
+// deposit and for a balance record (whose stated balance includes its
+// amount: the carry-over finds the balance before it so), below zero for
+// the others. Nothing when the amount does not read.
+inline std::optional<long> signedAmount(const TransactionView& record) {
+  const std::optional<long> cents = fieldNumber(record.amount());
+  if (!cents) return std::nullopt;
+  return balanceEffect(record) == BalanceEffect::Lowers ? -*cents : *cents;
+}
+
+// The account's balance after the record, from the balance before it;
+// fields that do not read count as 0.
+inline long balanceAfter(const TransactionView& record, long before) {
+  if (balanceEffect(record) == BalanceEffect::Sets) return fieldNumber(record.balance()).value_or(0);
+  return before + signedAmount(record).value_or(0);
 }
 
 // The old disk's copy of a record moved to a second disk: the description

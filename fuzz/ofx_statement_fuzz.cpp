@@ -13,13 +13,11 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view in(reinterpret_cast<const char*>(data), size);
-  std::vector<statements::Statement> all;
-  std::string error;
-  if (statements::readOfx(in, all, error)) {
-    if (all.empty()) __builtin_trap();  // a statement, if an empty one
-    for (const auto& s : all)
+  if (core::Expected<std::vector<statements::Statement>> all = statements::readOfx(in)) {
+    if (all->empty()) __builtin_trap();  // a statement, if an empty one
+    for (const auto& s : *all)
       for (const auto& t : s.transactions) statements::recordDescription(t.description);
-  } else if (error.empty()) {
+  } else if (all.message().empty()) {
     __builtin_trap();  // a refusal always says why
   }
   return 0;

@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (error.empty()) {
     __builtin_trap();
   }
-  std::vector<statements::Rule> rules;
-  if (statements::parseRules(in, rules, error)) statements::codeFor(rules, in.substr(0, 64));
+  if (auto parsed = statements::parseRules(in)) statements::codeFor(*parsed, in.substr(0, 64));
   return 0;
 }

@@ -258,7 +258,17 @@ bool plainFileName(std::string_view name, std::string& out) {
 Drives::Drives(fs::path machineFolder) : folder_(std::move(machineFolder)) {}
 
 fs::path Drives::driveFolder(char letter) const {
-  return folder_ / std::string(1, char(std::toupper(static_cast<unsigned char>(letter))));
+  const char upper = char(std::toupper(static_cast<unsigned char>(letter)));
+  if (upper >= 'A' && upper <= 'D' && !inserted_[std::size_t(upper - 'A')].empty())
+    return inserted_[std::size_t(upper - 'A')];
+  return folder_ / std::string(1, upper);
+}
+
+Drives Drives::withDiskette(char letter, fs::path diskette) const {
+  Drives d = *this;
+  const char upper = char(std::toupper(static_cast<unsigned char>(letter)));
+  if (upper >= 'A' && upper <= 'D') d.inserted_[std::size_t(upper - 'A')] = std::move(diskette);
+  return d;
 }
 
 bool Drives::hasDiskette(char letter) const {

@@ -4,6 +4,7 @@
 // are updated in place.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,6 +33,9 @@ class Drives {
   const std::filesystem::path& machineFolder() const { return folder_; }
   // The folder that plays drive `letter` (A to D, either case).
   std::filesystem::path driveFolder(char letter) const;
+  // The same drives with `diskette` (a folder of disks/, say) in drive
+  // `letter`: read and written by the rules of every drive.
+  Drives withDiskette(char letter, std::filesystem::path diskette) const;
   // A diskette is in the drive: its folder exists.
   bool hasDiskette(char letter) const;
 
@@ -71,6 +75,7 @@ class Drives {
   DosError resolve(char letter, std::string_view name, bool forWriting,
                    std::filesystem::path& out, bool& exists) const;
   std::filesystem::path folder_;
+  std::array<std::filesystem::path, 4> inserted_;  // by withDiskette; empty: the drive's folder
 };
 
 // A file of fixed-length records numbered from 1, read and written in place.

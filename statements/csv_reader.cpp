@@ -319,7 +319,9 @@ bool hasDigit(const std::string& s) { return s.find_first_of("0123456789") != st
 
 }  // namespace
 
-bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error) {
+namespace {
+
+bool mappingInto(std::string_view text, CsvMapping& out, std::string& error) {
   out = {};
   std::string t = core::trimmed(text, core::kWhiteSpace);
   // Items are split at commas; a piece without "=" belongs to the item
@@ -437,6 +439,15 @@ bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error)
   return true;
 }
 
+}  // namespace
+
+core::Expected<CsvMapping> parseCsvMapping(std::string_view text) {
+  CsvMapping mapping;
+  std::string error;
+  if (!mappingInto(text, mapping, error)) return core::fail(error);
+  return mapping;
+}
+
 bool csvHasHeader(std::string_view bytes) {
   std::string_view b = withoutBom(bytes);
   std::vector<std::string> row;
@@ -453,7 +464,9 @@ std::vector<std::vector<std::string>> csvFirstRows(std::string_view bytes, std::
   return r.rows;
 }
 
-bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, std::string& error,
+namespace {
+
+bool csvInto(std::string_view bytes, const CsvMapping* mapping, Statement& out, std::string& error,
              DateOrder remembered, const std::string& giveAs) {
   out = {};
   if (auto at = binaryByte(bytes)) {
@@ -670,6 +683,16 @@ bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
     }
   }
   return true;
+}
+
+}  // namespace
+
+core::Expected<Statement> readCsv(std::string_view bytes, const CsvMapping* mapping, DateOrder remembered,
+                                  const std::string& giveAs) {
+  Statement statement;
+  std::string error;
+  if (!csvInto(bytes, mapping, statement, error, remembered, giveAs)) return core::fail(error);
+  return statement;
 }
 
 }  // namespace statements

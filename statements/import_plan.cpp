@@ -388,8 +388,12 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       !optionalFile(drives, drive, kMappingFile, mappingBytes, error) ||
       !optionalFile(drives, drive, kInfoFile, infoBytes, error))
     return false;
-  std::vector<Rule> rules;
-  if (!parseRules(rulesBytes, rules, error)) return false;
+  core::Expected<std::vector<Rule>> parsedRules = parseRules(rulesBytes);
+  if (!parsedRules) {
+    error = parsedRules.message();
+    return false;
+  }
+  const std::vector<Rule> rules = std::move(*parsedRules);
   AccountInfo info{textLines(infoBytes)};
   const std::string infoBefore = info.file();
 
@@ -425,24 +429,34 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     std::string mappingText, mappingToKeep;
     if (!request.csvMapping.empty()) {
       mappingText = core::trimmed(request.csvMapping, core::kWhiteSpace);
-      if (!parseCsvMapping(mappingText, mapping, error)) return false;
+      core::Expected<CsvMapping> parsed = parseCsvMapping(mappingText);
+      if (!parsed) {
+        error = parsed.message();
+        return false;
+      }
+      mapping = *parsed;
       if (mappingText != remembered) mappingToKeep = mappingText;
     } else if (!csvHasHeader(request.statementBytes) && !remembered.empty()) {
       mappingText = remembered;
-      if (!parseCsvMapping(mappingText, mapping, error)) {
+      core::Expected<CsvMapping> parsed = parseCsvMapping(mappingText);
+      if (!parsed) {
         error = std::string(kMappingFile) + ": the mapping of account " + core::trimmed(id, core::kWhiteSpace) + " is damaged; give --csv again";
         return false;
       }
+      mapping = *parsed;
     }
     if (!forced.text().empty()) {
       mapping.dateFormat = forced.text();
       if (mappingText.empty()) mappingText = "date-format=" + forced.text();
     }
     DateOrder known = orderNamed(info.get(id, "csv-dates"));
-    if (!readCsv(request.statementBytes, mappingText.empty() ? nullptr : &mapping, statements[0], error, known, giveAs)) {
+    core::Expected<Statement> read = readCsv(request.statementBytes, mappingText.empty() ? nullptr : &mapping, known, giveAs);
+    if (!read) {
+      error = read.message();
       out.askDateForm = askedForDateForm(error);
       return statementError(error, name, error);
     }
+    statements[0] = std::move(*read);
     if (statements[0].dateOrder != DateOrder::Unknown && statements[0].dateOrder != known)
       info.set(id, "csv-dates", std::string(orderName(statements[0].dateOrder)));
     if (!forced.text().empty()) info.set(id, "csv-dates", std::string(orderName(forced.order())));
@@ -479,7 +493,12 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       error = std::string("--csv is for CSV statements; ") + name + " is OFX";
       return false;
     }
-    if (!readOfx(request.statementBytes, statements, error)) return statementError(error, name, error);
+    core::Expected<std::vector<Statement>> read = readOfx(request.statementBytes);
+    if (!read) {
+      error = read.message();
+      return statementError(error, name, error);
+    }
+    statements = std::move(*read);
   }
 
   // A file of several accounts: each statement goes to the account whose
@@ -570,8 +589,10 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
   return true;
 }
 
-bool apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& p,
-           std::string& error) {
+namespace {
+
+bool applyPlan(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& p,
+               std::string& error) {
   char drive = p.drive;
   if (book.recordCount() != p.bookCount) {
     error = "the transaction disk changed since the import was prepared; nothing was imported";
@@ -609,6 +630,14 @@ bool apply(const platform::Drives& drives, formats::TransactionBook& book, const
     }
   }
   return true;
+}
+
+}  // namespace
+
+core::Status apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan) {
+  std::string error;
+  if (!applyPlan(drives, book, plan, error)) return core::fail(error);
+  return {};
 }
 
 }  // namespace statements

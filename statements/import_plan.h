@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/expected.h"
 #include "formats/transaction_book.h"
 #include "platform/drives.h"
 #include "statements/statement.h"
@@ -87,9 +88,8 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
 // writes FITIDS.TXT and CSVMAPS.TXT. A failure or a kill part way leaves
 // the disk's records as before or after; FITIDS.TXT only ever names
 // records on the disk (a missing line is made up for by the comparison of
-// account, date, amount and description). False with one line.
-bool apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan,
-           std::string& error);
+// account, date, amount and description). A failure says it in one line.
+core::Status apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan);
 
 // One line for a book that did not load.
 std::string describeLoadFailure(const formats::BookError& e, char drive);

@@ -97,7 +97,9 @@ bool looksLikeOfx(std::string_view bytes) {
          findTag(head, "<OFX>", 0) != std::string_view::npos;
 }
 
-bool readOfx(std::string_view bytes, std::vector<Statement>& out, std::string& error) {
+namespace {
+
+bool ofxInto(std::string_view bytes, std::vector<Statement>& out, std::string& error) {
   out.clear();
   if (!looksLikeOfx(bytes)) {
     error = "is not an OFX file: it has no OFX header and no <OFX> element";
@@ -228,6 +230,15 @@ bool readOfx(std::string_view bytes, std::vector<Statement>& out, std::string& e
   }
   if (out.empty()) out.emplace_back().fromOfx = true;
   return true;
+}
+
+}  // namespace
+
+core::Expected<std::vector<Statement>> readOfx(std::string_view bytes) {
+  std::vector<Statement> statements;
+  std::string error;
+  if (!ofxInto(bytes, statements, error)) return core::fail(error);
+  return statements;
 }
 
 }  // namespace statements

@@ -1,4 +1,4 @@
-// The three statement readers. Each fills a Statement or returns false
+// The three statement readers. Each gives the Statement, or the failure
 // with one line naming the line or transaction at fault.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/expected.h"
 #include "statements/statement.h"
 #include "statements/text.h"
 
@@ -13,7 +14,7 @@ namespace statements {
 
 // OFX and QFX, version 1 (SGML) and 2 (XML), through LibOFX: one
 // Statement for each account the file holds, in the file's order.
-bool readOfx(std::string_view bytes, std::vector<Statement>& out, std::string& error);
+core::Expected<std::vector<Statement>> readOfx(std::string_view bytes);
 // Whether the bytes look like OFX at all (a header or an <OFX> element).
 bool looksLikeOfx(std::string_view bytes);
 
@@ -49,14 +50,14 @@ struct CsvMapping {
   char separator = 0;  // 0 detected from the first line
   bool columnsGiven() const { return date.given() || amount.given() || debit.given() || credit.given() || !description.empty(); }
 };
-bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error);
+core::Expected<CsvMapping> parseCsvMapping(std::string_view text);
 
 // With `mapping` null the file's first line must name its columns.
 // `remembered` is the order of day and month the account's earlier
 // imports read, for dates that read both ways; `giveAs` is how the refusal
 // that asks for a date form writes it ("date-format=", "--date-format ").
-bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, std::string& error,
-             DateOrder remembered = DateOrder::Unknown, const std::string& giveAs = "date-format=");
+core::Expected<Statement> readCsv(std::string_view bytes, const CsvMapping* mapping,
+                                  DateOrder remembered = DateOrder::Unknown, const std::string& giveAs = "date-format=");
 // The first line names Date, a description and Amount (or Debit and Credit)
 // in one of the usual ways.
 bool csvHasHeader(std::string_view bytes);

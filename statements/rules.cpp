@@ -46,8 +46,8 @@ std::string foldCase(std::string_view cp437) {
   return out;
 }
 
-bool parseRules(std::string_view bytes, std::vector<Rule>& out, std::string& error) {
-  out.clear();
+core::Expected<std::vector<Rule>> parseRules(std::string_view bytes) {
+  std::vector<Rule> out;
   int number = 0;
   bytes = withoutBom(bytes);
   std::size_t at = 0;
@@ -60,8 +60,8 @@ bool parseRules(std::string_view bytes, std::vector<Rule>& out, std::string& err
     std::string t = core::trimmed(line, core::kWhiteSpace);
     if (t.empty() || t[0] == '#' || t == "\x1A") continue;
     auto fail = [&](const std::string& why) {
-      error = std::string(kRulesFile) + " line " + std::to_string(number) + ": " + why;
-      return false;
+      return core::fail(std::string(kRulesFile) + " line " + std::to_string(number) + ": " + why, 0,
+                        std::string(kRulesFile) + " line " + std::to_string(number));
     };
     bool digits = t.size() >= 4;
     for (std::size_t i = 0; digits && i < 4; ++i) digits = t[i] >= '0' && t[i] <= '9';
@@ -74,7 +74,7 @@ bool parseRules(std::string_view bytes, std::vector<Rule>& out, std::string& err
     if (utf8WithAccents(text)) text = toCodePage437(text);
     out.push_back({t.substr(0, 4), foldCase(text), number});
   }
-  return true;
+  return out;
 }
 
 std::string codeFor(const std::vector<Rule>& rules, std::string_view description) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/expected.h"
+
 namespace statements {
 
 inline constexpr const char* kRulesFile = "RULES.TXT";
@@ -19,8 +21,9 @@ struct Rule {
   int line = 0;
 };
 
-// False with "RULES.TXT line N: ..." for a line that is not a rule.
-bool parseRules(std::string_view bytes, std::vector<Rule>& out, std::string& error);
+// The rules; a failure says "RULES.TXT line N: ..." for a line that is not
+// a rule.
+core::Expected<std::vector<Rule>> parseRules(std::string_view bytes);
 
 // The code of the first rule whose text `description` (code page 437)
 // contains; kNoCode when none does.

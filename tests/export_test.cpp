@@ -2,6 +2,7 @@
 // transaction disk as a journal that hledger and ledger read, and the one
 // line and status 2 for a disk that is missing, damaged or of another kind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -152,6 +153,43 @@ TEST(Export, RefusesWithOneLineAndStatusTwo) {
     ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
     EXPECT_EQ(r.err.rfind("budget export: ", 0), 0u) << r.err;
+  }
+}
+
+// The export reads the folder as the suite does: a FIFO at cnfg.lx1 or at a
+// disk's file never blocks it, a link in a drive is no file of the disk,
+// and the line names cnfg.lx1 once. (It hung on the FIFO, read through the
+// link and said "cnfg.lx1: cnfg.lx1 cannot be read".)
+TEST(Export, ReadsTheFolderAsTheSuiteDoes) {
+  TestMachine t;
+  writeBudgetDisk(t, t.folder / "B", smallBudget("2026"));
+  const std::string f = "'" + t.folder.string() + "' --csv";
+  {
+    SCOPED_TRACE("a FIFO at cnfg.lx1");
+    fs::remove(t.folder / "cnfg.lx1");
+    ASSERT_EQ(::mkfifo((t.folder / "cnfg.lx1").c_str(), 0644), 0);
+    Ran r = exportRun(t, f);  // a hang here never returns
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("budget export: cnfg.lx1 cannot be read: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find("cnfg.lx1: cnfg.lx1"), std::string::npos) << r.err;
+    fs::remove(t.folder / "cnfg.lx1");
+  }
+  {
+    SCOPED_TRACE("a FIFO at a disk's file");
+    fs::remove(t.folder / "B" / "YEAR.DAT");
+    ASSERT_EQ(::mkfifo((t.folder / "B" / "YEAR.DAT").c_str(), 0644), 0);
+    Ran r = exportRun(t, f);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("not a budget data disk: year.dat missing"), std::string::npos) << r.err;
+    fs::remove(t.folder / "B" / "YEAR.DAT");
+  }
+  {
+    SCOPED_TRACE("a link to a file outside the drive");
+    writeBudgetDisk(t, t.folder / "elsewhere", smallBudget("2026"));
+    fs::create_symlink(t.folder / "elsewhere" / "YEAR.DAT", t.folder / "B" / "YEAR.DAT");
+    Ran r = exportRun(t, f);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("not a budget data disk: year.dat missing"), std::string::npos) << r.err;
   }
 }
 

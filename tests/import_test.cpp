@@ -484,6 +484,18 @@ TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
   EXPECT_EQ(r.err, "budget import: RULES.TXT line 2: a rule is a 4-digit index code, blanks, then a text\n");
 }
 
+// A damaged cnfg.lx1 is named once (it read "cnfg.lx1: cnfg.lx1 cannot be
+// read").
+TEST_F(Import, ADamagedConfigurationIsNamedOnce) {
+  std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << "";
+  Result r = import("a.csv", "Date,Description,Amount\n", {"--account", "A1"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("budget import: cnfg.lx1 cannot be read: ", 0), 0u) << r.err;
+  std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << " 7 \rA\rB\rlpt1:\r\n";
+  r = import("a.csv", "Date,Description,Amount\n", {"--account", "A1"});
+  EXPECT_EQ(r.err.rfind("budget import: cnfg.lx1: the colour setting", 0), 0u) << r.err;
+}
+
 TEST_F(Import, AFullDiskSaysSoAndNamesTheContinuingDisk) {
   formats::TransactionBook book;
   ASSERT_FALSE(formats::TransactionBook::load(t.machine->drives(), 'B', book));
@@ -528,7 +540,9 @@ TEST_F(Import, AWriteFailingPartWayLeavesTheDiskBeforeOrAfterTheImport) {
     auto before = diskFiles();
     fs::rename(t.drive('B') / failing, t.folder / "kept");
     fs::create_directory(t.drive('B') / failing);
-    EXPECT_FALSE(statements::apply(t.machine->drives(), book, plan, error));
+    const core::Status applied = statements::apply(t.machine->drives(), book, plan);
+    EXPECT_FALSE(applied);
+    if (!applied) error = applied.message();
     fs::remove(t.drive('B') / failing);
     fs::rename(t.folder / "kept", t.drive('B') / failing);
     if (records().empty()) {

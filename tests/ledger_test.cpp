@@ -361,3 +361,71 @@ TEST(Ledger, TypingOverAFilledFieldReplacesItAndTheOneSplitFollowsTheAmount) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rule prompt starts with the cursor behind the description: Backspace
+// takes the end back at once, also of a description that fills the field,
+// and End goes back there after an arrow.
+TEST(Ledger, TheRulePromptStartsAtTheEndOfTheText) {
+  struct Case {
+    std::string description;
+    std::vector<platform::Key> keys;
+    std::string rule;
+  };
+  const std::vector<platform::Key> fiveBack(5, kw::kBackspace);
+  const std::vector<Case> cases = {
+      {"CITY POWER 0042", fiveBack, "0302  CITY POWER"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", {kw::kBackspace, kw::kBackspace, kw::kBackspace, kw::kBackspace},
+       "0302  ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {"CITY POWER 0042", {kw::kLeft, kw::kLeft, kw::kEnd, kw::kBackspace}, "0302  CITY POWER 004"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    TestMachine t;
+    writeDisk(t, {record(fields("CH", "", "060326", c.description, 8000, "0000"))});
+    choose(fromMainMenu(t), 2, 1).enter().enter();
+    t.enter().enter().enter().enter().enter().enter().type("0302").enter();
+    for (const platform::Key& k : c.keys) t.press(k);
+    t.enter();
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(t.readFile('B', "RULES.TXT"), c.rule + "\r\n");
+  }
+}
+
+// IMPORT > Rules lists the rules; Del and Y take one out, the comments,
+// blank lines and line ends of the file staying as they were.
+TEST(Ledger, RulesAreListedAndOneIsDeleted) {
+  const std::string file = "# from the bank's texts\n0401  FRESHMART\n0502  ONLINE\n\n0101  PAYROLL\n";
+  for (const char* answer : {"y", "n"}) {
+    SCOPED_TRACE(answer);
+    TestMachine t;
+    writeDisk(t, {});
+    t.writeFile('B', "RULES.TXT", file);
+    choose(fromMainMenu(t), 3, 2);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(6, 3, 76)), "2  0401  FRESHMART");
+    EXPECT_EQ(trimmed(t.text(7, 3, 76)), "3  0502  ONLINE");
+    EXPECT_EQ(trimmed(t.text(8, 3, 76)), "5  0101  PAYROLL");
+    EXPECT_NE(t.attr(6, 10), t.attr(7, 10));  // the first is the current one
+
+    choose(fromMainMenu(t), 3, 2).down().press(kw::kDel);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(2, 3, 77)), "DELETE THE RULE 0502  ONLINE?(Y/N)");
+    choose(fromMainMenu(t), 3, 2).down().press(kw::kDel).type(answer);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(t.readFile('B', "RULES.TXT"),
+              answer[0] == 'y' ? "# from the bank's texts\n0401  FRESHMART\n\n0101  PAYROLL\n" : file);
+  }
+}
+
+// End in the account chooser goes to its last row, cash; Home to the first.
+TEST(Ledger, EndInTheAccountChooserGoesToCash) {
+  TestMachine t;
+  writeDisk(t, {});
+  choose(fromMainMenu(t), 2, 1).press(kw::kEnd).enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.text(3, 2, 17), "CASH TRANSACTIONS");
+}
+
+}  // namespace

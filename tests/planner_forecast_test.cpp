@@ -239,6 +239,19 @@ TEST(Forecast, TheScreenShowsTheLowestBalanceAndTheDaysBelowTheReserve) {
   ASSERT_EQ(chart.run("planner").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(chart.text(23, 13, 2), "JJ");  // June 16 to July 15
   EXPECT_EQ(trimmed(chart.text(14, 4, 8)), "0");  // both signs: the zero level in the middle
+
+  // Printed: the summary, then every day, 60 lines a page, a form feed
+  // before each page after the first.
+  TestMachine printed;
+  putDisks(printed);
+  printed.state.lastMenu = 2;
+  printed.right().enter().enter().enter().type("24").enter().enter().enter().f(4).type("y");
+  ASSERT_EQ(printed.run("planner").kind, Outcome::Kind::KeysRanOut);
+  const std::vector<std::string> lines = budmenu_testing::crlfLines(printed.printed(1));
+  ASSERT_EQ(lines.size(), 731u + 4 + 13 * 2);  // 731 days, 4 lines above the first table, 13 headings
+  EXPECT_EQ(trimmed(lines[0]), "ACCOUNT CH Checking: 24 MONTHS FROM 06/15/2026");
+  EXPECT_EQ(lines[60], "\fDATE                      IN             OUT           BALANCE");
+  EXPECT_EQ(trimmed(lines.back()).substr(0, 10), "06/15/2028");
 }
 
 }  // namespace

@@ -14,6 +14,20 @@ namespace {
 
 using namespace statements;
 
+// The readers' outcomes in the form the cases below check them.
+bool parseCsvMapping(std::string_view text, CsvMapping& out, std::string& error) {
+  core::Expected<CsvMapping> read = statements::parseCsvMapping(text);
+  if (!read) error = read.message();
+  else out = *read;
+  return bool(read);
+}
+bool readCsv(std::string_view bytes, const CsvMapping* mapping, Statement& out, std::string& error) {
+  core::Expected<Statement> read = statements::readCsv(bytes, mapping);
+  if (!read) error = read.message();
+  else out = *read;
+  return bool(read);
+}
+
 TEST(StatementText, DatesInTheirThreeFormsAndNoOthers) {
   struct Case {
     const char* text;
@@ -110,22 +124,20 @@ TEST(StatementText, DescriptionsBecomeThirtyCharactersOfCodePage437) {
 }
 
 TEST(StatementRules, FirstMatchCaseIgnoredCommentsAndBadLines) {
-  std::vector<Rule> rules;
-  std::string error;
-  ASSERT_TRUE(parseRules("\xEF\xBB\xBF# comment\r\n0401  grocery\r\n\r\n  # indented comment\n"
-                         "0402\tCoffee Bar  \n0403  caf\xC3\xA9\n0404  coffee\n",
-                         rules, error))
-      << error;
+  core::Expected<std::vector<Rule>> parsed = parseRules(
+      "\xEF\xBB\xBF# comment\r\n0401  grocery\r\n\r\n  # indented comment\n"
+      "0402\tCoffee Bar  \n0403  caf\xC3\xA9\n0404  coffee\n");
+  ASSERT_TRUE(parsed) << parsed.message();
+  const std::vector<Rule>& rules = *parsed;
   EXPECT_EQ(codeFor(rules, "CORNER GROCERY 12"), "0401");
   EXPECT_EQ(codeFor(rules, "the coffee bar"), "0402");
   EXPECT_EQ(codeFor(rules, "COFFEE"), "0404");
   EXPECT_EQ(codeFor(rules, "CAF\x90 DU NORD"), "0403");  // É and é are one letter
   EXPECT_EQ(codeFor(rules, "Bus"), "0000");
   EXPECT_EQ(formatRule("0501", "Bus  "), "0501  Bus\r\n");
-  EXPECT_FALSE(parseRules("0401  ok\n04x1  bad\n", rules, error));
-  EXPECT_EQ(error, "RULES.TXT line 2: a rule is a 4-digit index code, blanks, then a text");
-  EXPECT_FALSE(parseRules("0401\n", rules, error));
-  EXPECT_EQ(error, "RULES.TXT line 1: the rule for 0401 has no text");
+  EXPECT_EQ(parseRules("0401  ok\n04x1  bad\n").message(),
+            "RULES.TXT line 2: a rule is a 4-digit index code, blanks, then a text");
+  EXPECT_EQ(parseRules("0401\n").message(), "RULES.TXT line 1: the rule for 0401 has no text");
 }
 
 TEST(StatementCsv, MappingsAreCheckedSettingBySetting) {

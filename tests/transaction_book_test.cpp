@@ -211,6 +211,38 @@ TEST(TransactionBook, RecordsOfASecondDiskAreShownButNeverChanged) {
   EXPECT_EQ(book.records()[2].bytes, moved);
 }
 
+// The one rule of a record's effect on its balance, shared by the book,
+// the carry-over and the journal export: a balance record states the
+// balance after it (its amount is part of that balance).
+TEST(TransactionBook, WhatEachKindOfRecordDoesToTheBalance) {
+  struct Case {
+    const char* reference;
+    const char* amount;
+    const char* balance;
+    formats::BalanceEffect effect;
+    std::optional<long> signedAmount;
+    long after;  // from 10000
+  };
+  using E = formats::BalanceEffect;
+  const Case cases[] = {
+      {"d    ", "   2500", "    12500", E::Raises, 2500, 12500},
+      {"101  ", "   2500", "     7500", E::Lowers, -2500, 7500},
+      {"     ", "  12x45", "      000", E::Lowers, std::nullopt, 10000},
+      {"b    ", "    000", "    95000", E::Sets, 0, 95000},
+      {"b    ", "    500", "    95000", E::Sets, 500, 95000},
+      {"b    ", "    000", "      000", E::Sets, 0, 0},
+  };
+  for (const Case& c : cases) {
+    formats::TransactionRecord r;
+    formats::setField(r.bytes, 4, 8, c.reference);
+    formats::setField(r.bytes, 45, 51, c.amount);
+    formats::setField(r.bytes, 52, 60, c.balance);
+    EXPECT_EQ(formats::balanceEffect(r), c.effect) << c.reference << c.amount;
+    EXPECT_EQ(formats::signedAmount(r.view()), c.signedAmount) << c.reference << c.amount;
+    EXPECT_EQ(formats::balanceAfter(r.view(), 10000), c.after) << c.reference << c.amount;
+  }
+}
+
 TEST(TransactionBook, RegisterOrderIsYearMonthDayThenRecordNumber) {
   Disk d;
   TransactionBook book = d.load();

@@ -6,27 +6,6 @@
 
 namespace modules::budpost {
 
-namespace {
-
-// A file cut short fails as input past its end; garbage where an item
-// belongs as a damaged disk.
-bool decoded(common::Session& s, formats::ItemStatus status) {
-  switch (status) {
-    case formats::ItemStatus::Ok:
-      return true;
-    case formats::ItemStatus::PastEnd:
-      return s.check(platform::kInputPastEnd);
-    default:
-      return s.check(platform::kDiskMediaError);
-  }
-}
-
-bool readFile(common::Session& s, const char* name, std::string& bytes) {
-  return s.check(s.machine.drives().readFile(s.dataDrive(), name, bytes));
-}
-
-}  // namespace
-
 bool loadTitlesAndBudget(common::Session& s) {
   const common::DiskRequest request{
       .disk = common::kBudgetDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
@@ -35,11 +14,9 @@ bool loadTitlesAndBudget(common::Session& s) {
     common::showPrompt(s, common::kStandBy);
     s.paintKeyBar();
     core::BudgetData loaded = s.budget();
-    std::string bytes;
-    if (!readFile(s, "buval.dat", bytes) ||
-        !decoded(s, formats::decodeAmounts(bytes, loaded.budgetAmounts)) ||
-        !readFile(s, "bucat.dat", bytes) || !decoded(s, formats::decodeTitles(bytes, loaded)))
-      return false;
+    const core::Status read = formats::readBudgetFiles(s.machine.drives(), s.dataDrive(),
+                                                       {formats::BudgetFile::Budget, formats::BudgetFile::Titles}, loaded);
+    if (!read) return s.check(platform::DosError(read.dosError()));
     s.budget().budgetAmounts = loaded.budgetAmounts;
     s.budget().titleSlots = loaded.titleSlots;
     s.state.budgetLoaded = 1;

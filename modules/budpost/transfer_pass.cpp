@@ -6,6 +6,7 @@
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "formats/transaction_records.h"
+#include "formats/transaction_stream.h"
 #include "modules/budpost/save_questions.h"
 #include "modules/budpost/transfer_rules.h"
 #include "modules/reports/figures.h"
@@ -15,20 +16,6 @@ namespace modules::budpost {
 namespace {
 
 constexpr int kLimitPauseMs = 100;
-
-enum class CountRead { Read, Failed, NotARecordFile };
-
-// The record count, the first integer of TRECORD.CNT.
-CountRead readRecordCount(common::Session& s, int& count) {
-  platform::RecordFile file;
-  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "trecord.cnt",
-                         formats::kCountRecordLength)))
-    return CountRead::NotARecordFile;
-  std::string record;
-  if (!s.check(file.read(1, record))) return CountRead::Failed;
-  count = formats::decodeCount(record).value_or(0);
-  return CountRead::Read;
-}
 
 void showLimitMessage(common::Session& s, const TransferRun& run, int category, int month) {
   common::showPrompt(s, reports::trimmed(s.budget().title(category, 1)) +
@@ -41,39 +28,22 @@ void showLimitMessage(common::Session& s, const TransferRun& run, int category, 
 // How a pass ended; a failure has been through the trap.
 enum class PassOutcome { Done, DiskFailed, PrinterFailed };
 
-// Records read at a time: the pass needs the same memory for a full disk
-// as for an empty one, and a syscall per record would cost more than all
-// the rest of it.
-constexpr int kChunkRecords = 512;
-
-// Every record 1 to `count`, each decided and summed where it was read;
-// stops at a read or printer failure.
+// Every record 1 to `count`, each decided and summed where it was read, a
+// chunk at a time (the pass needs the same memory for a full disk as for
+// an empty one); stops at a read or printer failure.
 PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, bool printing) {
   run.saveFlag = true;
   run.diskOfThisPass.reset();
-  if (count == 0) return PassOutcome::Done;
-  constexpr int kLength = formats::kTransactionRecordLength;
-  platform::RecordFile file;
-  if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "transact.dat", kLength)))
-    return PassOutcome::DiskFailed;
+  formats::TransactionStream stream;
   // A damaged count is refused before anything is added or listed.
-  if (count < 0) {
-    s.check(platform::kBadRecordNumber);
-    return PassOutcome::DiskFailed;
-  }
-  if (file.recordCount() < count) {
-    s.check(platform::kInputPastEnd);
-    return PassOutcome::DiskFailed;
-  }
+  if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), count))) return PassOutcome::DiskFailed;
   const CountedAccounts accounts(run.accounts);
-  std::array<char, std::size_t(kChunkRecords) * kLength> chunk;
-  for (int first = 1; first <= count; first += kChunkRecords) {
-    const int records = std::min(kChunkRecords, count - first + 1);
-    if (!s.check(file.readRecords(first, records, chunk.data()))) return PassOutcome::DiskFailed;
-    for (int i = 0; i < records; ++i) {
-      const formats::TransactionView record{
-          std::string_view(chunk.data() + std::size_t(i) * kLength, kLength)};
-      if (first + i == 1) run.diskOfThisPass = continuingStart(record, todayYear(s));
+  for (;;) {
+    if (!s.check(stream.next())) return PassOutcome::DiskFailed;
+    if (stream.size() == 0) return PassOutcome::Done;
+    for (int i = 0; i < stream.size(); ++i) {
+      const formats::TransactionView record = stream.record(i);
+      if (stream.first() + i == 1) run.diskOfThisPass = continuingStart(record, todayYear(s));
       const RecordDecision r = decideRecord(record, accounts, run.year.twoDigits);
       if (r.kind == RecordKind::Ignored) continue;
       if (r.kind == RecordKind::Counted) run.totals.countRecord();
@@ -84,12 +54,11 @@ PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, boo
           if (!run.totals.add(d.category, r.month, d.subcategory, countedCents(d, record)))
             showLimitMessage(s, run, d.category, r.month);
         } else if (d.kind == GroupKind::NonTransferable || d.kind == GroupKind::Transferable) {
-          if (!run.list.add(listLine(first + i, record, g), printing)) return PassOutcome::PrinterFailed;
+          if (!run.list.add(listLine(stream.first() + i, record, g), printing)) return PassOutcome::PrinterFailed;
         }
       }
     }
   }
-  return PassOutcome::Done;
 }
 
 }  // namespace
@@ -122,9 +91,11 @@ DiskRead readOneDisk(common::Session& s, TransferRun& run, common::Retry first, 
     const bool counted = common::withDiskPrompt(s, disk, [&] {
       if (!s.check(s.machine.drives().probe(s.dataDrive(), "trecord.cnt"))) return false;
       showProcessing(s);
-      const CountRead c = readRecordCount(s, count);
-      notARecordFile = c == CountRead::NotARecordFile;
-      return c != CountRead::Failed;
+      const formats::RecordCount c = formats::readRecordCount(s.machine.drives(), s.dataDrive());
+      const bool read = s.check(c.error);
+      count = c.count;
+      notARecordFile = !c.opened;
+      return read || notARecordFile;  // a count that does not read: the disk prompt
     });
     if (!counted) return DiskRead::Escaped;
     if (notARecordFile) return DiskRead::NotARecordFile;

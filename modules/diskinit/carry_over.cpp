@@ -15,9 +15,9 @@ namespace {
 // What the record did to its account's balance, in cents; nothing when its
 // amount cannot be read.
 std::optional<double> effect(const TransactionRecord& record) {
-  std::optional<long> cents = formats::fieldNumber(record.amount());
+  const std::optional<long> cents = formats::signedAmount(record.view());
   if (!cents) return std::nullopt;
-  return formats::raisedBalance(record) ? double(*cents) : -double(*cents);
+  return double(*cents);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "formats/transaction_stream.h"
 #include "platform/drives.h"
 
 namespace modules::diskinit {
@@ -36,20 +37,21 @@ bool readRecords(Session& s, std::string_view name, int length, std::vector<std:
 
 // Offers every record of the old TRANSACT.DAT, as TRECORD.CNT counts them.
 bool offerOldRecords(Session& s, CarryOver& carry) {
-  platform::RecordFile countFile;
-  std::string countRecord;
-  if (!openRecords(s, countFile, "TRECORD.CNT", formats::kCountRecordLength) ||
-      !s.check(countFile.read(1, countRecord)))
-    return false;
-  int count = formats::decodeCount(countRecord).value_or(0);
-  if (count < 1) return true;
-  platform::RecordFile records;
-  if (!openRecords(s, records, "TRANSACT.DAT", formats::kTransactionRecordLength)) return false;
-  std::vector<std::string> all(static_cast<std::size_t>(count));
-  for (int n = 1; n <= count; ++n)
-    if (!s.check(records.read(n, all[std::size_t(n - 1)]))) return false;
+  const formats::RecordCount counted = formats::readRecordCount(s.machine.drives(), s.dataDrive());
+  if (!s.check(counted.error)) return false;
+  // A count below 1 carries nothing over.
+  if (counted.count < 1) return true;
+  formats::TransactionStream stream;
+  if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), counted.count))) return false;
+  std::vector<std::string> all;
+  all.reserve(std::size_t(counted.count));
+  for (;;) {
+    if (!s.check(stream.next())) return false;
+    if (stream.size() == 0) break;
+    for (int i = 0; i < stream.size(); ++i) all.emplace_back(stream.record(i).bytes);
+  }
   carry.addCash(all, todayMonthDayYear(s));
-  for (int n = 1; n <= count; ++n) carry.offer(n, all[std::size_t(n - 1)]);
+  for (int n = 1; n <= int(all.size()); ++n) carry.offer(n, all[std::size_t(n - 1)]);
   return true;
 }
 

@@ -56,7 +56,7 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
 
 void tell(common::Session& s, std::string_view message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message.substr(0, 78));
+  common::showPrompt(s, message);
   s.readKey();
   s.clearPromptLine();
 }

@@ -276,7 +276,7 @@ void importStatement(common::Session& s) {
   const fs::path folder = s.machine.drives().machineFolder() / "imports";
   std::vector<std::string> files = statementFiles(folder);
   if (files.empty())
-    return tell(s, "NO STATEMENT FILE: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV IN THE FOLDER imports");
+    return tell(s, "NO STATEMENT FILE IN imports: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV THERE");
   s.clearWorkArea(3);
   s.printAt(3, 2, "BANK STATEMENTS IN THE FOLDER imports OF THE MACHINE FOLDER");
   std::vector<std::string> shown;
@@ -339,7 +339,8 @@ void importStatement(common::Session& s) {
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
   if (!previewConfirmed(s, lines) || plan.imported == 0) return;
   common::showPrompt(s, "IMPORTING");
-  if (!statements::apply(s.machine.drives(), book, plan, error)) return tellWhole(s, error);
+  if (const core::Status applied = statements::apply(s.machine.drives(), book, plan); !applied)
+    return tellWhole(s, applied.message());
   tellWhole(s, plan.summary());
 }
 

@@ -43,7 +43,7 @@ std::string codeColumn(const TransactionRecord& r) {
 
 std::string lineText(const TransactionRecord& r, long balance) {
   long amount = formats::centsOf(r.amount());
-  long shown = formats::isDeposit(r) || formats::isBalanceRecord(r) ? amount : -amount;
+  long shown = formats::balanceEffect(r) == formats::BalanceEffect::Lowers ? -amount : amount;
   return padded(dateText(r.date()), 8) + " " + padded(r.reference(), 5) + " " + padded(r.description(), 30) +
          " " + (r.cleared() == 'R' ? "R" : " ") + " " + right(moneyText(shown, 11), 11) + " " +
          right(moneyText(balance, 13), 13) + " " + codeColumn(r);
@@ -131,7 +131,13 @@ void offerRule(common::Session& s, const formats::TransactionFields& f) {
     }
   common::showKeyLine(s, "<Esc> NO RULE  <Enter> ADD THE RULE TO RULES.TXT");
   common::showPrompt(s, "A RULE GIVES " + code + " TO DESCRIPTIONS HOLDING:");
-  const common::Key k = common::editField(s, 2, 46, 30, trimmed(f.description));
+  // The cursor starts behind the text, to shorten it from its end.
+  const std::string text0 = trimmed(f.description);
+  s.field = {2, 46, 30, 46 + std::min(int(text0.size()), 29), text0};
+  s.field.text.resize(30, ' ');
+  common::FieldOptions options;
+  options.endMoves = true;
+  const common::Key k = common::editField(s, options);
   s.hideCursor();
   std::string text = trimmed(s.field.text);
   s.clearPromptLine();

@@ -4,7 +4,7 @@
 #include "common/prompts.h"
 #include "core/budget_data.h"
 #include "core/text.h"
-#include "formats/text_items.h"
+#include "formats/budget_files.h"
 
 namespace modules::ledger {
 
@@ -71,10 +71,11 @@ std::string CodeTitles::describe(std::string_view code) const {
 CodeTitles readCodeTitles(common::Session& s) {
   CodeTitles t;
   std::string bytes;
-  if (s.machine.drives().readFile(s.dataDrive(), "trcat.dat", bytes) != platform::kOk) return t;
-  formats::ItemReader in(bytes);
-  for (std::string& line : t.lines)
-    if (in.readText(line) != formats::ItemStatus::Ok) return t;
+  core::BudgetData titles;
+  if (s.machine.drives().readFile(s.dataDrive(), "trcat.dat", bytes) != platform::kOk ||
+      formats::decodeTitles(bytes, titles) != formats::ItemStatus::Ok)
+    return t;
+  t.lines = titles.titleSlots;
   t.read = true;
   return t;
 }

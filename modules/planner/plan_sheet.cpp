@@ -292,6 +292,7 @@ std::optional<Plan> editPlan(Session& s, Plan plan, const Sources& sources) {
       f.text = core::figureText(double(payments) / 100);
     return true;
   };
+  const std::vector<FormField> first = fields;
   int current = 0;
   std::string fault;
   for (;;) {
@@ -303,7 +304,15 @@ std::optional<Plan> editPlan(Session& s, Plan plan, const Sources& sources) {
       common::showPrompt(s, fault.substr(0, 77));
       fault.clear();
     }
-    if (editForm(s, fields, current, fetch) == FormEnd::Escape) return std::nullopt;
+    if (editForm(s, fields, current, fetch) == FormEnd::Escape) {
+      // What was typed is not thrown away without a word.
+      const bool typed = !std::equal(fields.begin(), fields.end(), first.begin(), first.end(),
+                                     [](const FormField& a, const FormField& b) { return trimmed(a.text) == trimmed(b.text); });
+      if (!typed || common::askYesNo(s, "LEAVE THE PLAN WITHOUT SAVING IT?(Y/N)", {common::keyline::kMenu, false}) ==
+                        common::Answer::Yes)
+        return std::nullopt;
+      continue;
+    }
     std::vector<int> rows;
     auto bad = readFields(fields, plan, rows);
     if (!bad) bad = core::checkPlan(plan, day);
