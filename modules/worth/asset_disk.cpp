@@ -1,6 +1,5 @@
 #include "modules/worth/asset_disk.h"
 
-#include "common/keys.h"
 #include "common/prompts.h"
 #include "modules/worth/form.h"
 
@@ -8,9 +7,13 @@ namespace modules::worth {
 
 namespace {
 
-bool diskPromptAnswered(common::Session& s) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  return !common::key::isEsc(common::diskPrompt(s, kAssetDisk, s.dataDrive()));
+common::DiskRequest assetDisk(const common::Session& s, common::Retry first = common::Retry::Now) {
+  common::DiskRequest r;
+  r.disk = kAssetDisk;
+  r.drive = s.dataDrive();
+  r.keyLine = common::keyline::kMenu;
+  r.first = first;
+  return r;
 }
 
 }  // namespace
@@ -20,41 +23,43 @@ core::LoanDate today(const common::Session& s) {
 }
 
 bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askFirst) {
-  for (common::Retry next = askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now;;
-       next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) continue;
-    common::showPrompt(s, common::kStandBy);
-    const formats::AssetDiskError e =
-        formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, disk);
-    s.clearPromptLine();
-    if (!e) {
-      // Loans show their balance today; the next save keeps it.
-      formats::updateLoanValues(disk, today(s));
-      return true;
-    }
-    if (!e.message.empty())
-      tell(s, e.message);
-    else
-      s.check(e.error);
-  }
+  return common::withDiskPrompt(
+      s, assetDisk(s, askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now), [&] {
+        if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
+        common::showPrompt(s, common::kStandBy);
+        const formats::AssetDiskError e =
+            formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, disk);
+        s.screen.clearPromptLine();
+        if (!e) {
+          // Loans show their balance today; the next save keeps it.
+          formats::updateLoanValues(disk, today(s));
+          return true;
+        }
+        if (!e.message.empty())
+          tell(s, e.message);
+        else
+          s.trap.check(e.error);
+        return false;
+      });
 }
 
 bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
   formats::updateLoanValues(disk, today(s));
   formats::recordMonth(disk, today(s));
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+  bool misfit = false;  // the model does not fit the disk: nothing was written
+  const bool saved = common::withDiskPrompt(s, assetDisk(s), [&] {
     common::showPrompt(s, "SAVING ASSET/LIABILITY DATA");
     const formats::AssetDiskError e = formats::saveAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), disk);
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty()) {
-      tell(s, e.message);  // the model does not fit the disk: nothing was written
-      return false;
+      tell(s, e.message);
+      return misfit = true;
     }
-    s.check(e.error);
-  }
+    s.trap.check(e.error);
+    return false;
+  });
+  return saved && !misfit;
 }
 
 bool readAssetTemplate(common::Session& s, formats::AssetTemplate& out, std::string& problem) {

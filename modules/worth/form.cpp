@@ -24,10 +24,10 @@ void drawFields(common::Session& s, const std::vector<FormField>& fields) {
   for (const FormField& f : fields) {
     std::string t = f.text.substr(0, std::size_t(f.width));
     t.resize(std::size_t(f.width), ' ');
-    s.setAlertColors();
-    s.printAt(f.row, f.column, t);
+    s.screen.setAlertColors();
+    s.screen.printAt(f.row, f.column, t);
   }
-  s.setNormalColors();
+  s.screen.setNormalColors();
 }
 
 bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, const FormHooks& hooks) {
@@ -43,7 +43,7 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
     options.decimals = f.kind == FormField::Kind::Amount;
     const common::Key k = common::editField(s, f.row, f.column, f.width, f.text, options);
     f.text = s.field.text;
-    s.hideCursor();
+    s.screen.hideCursor();
     if (key::isEsc(k)) return false;
     if (key::isFunction(k, 1) && f.picks) {
       if (hooks.pick && hooks.pick(current)) {
@@ -74,22 +74,11 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   }
 }
 
-Answer ask(common::Session& s, std::string_view question) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, question);
-  for (;;) {
-    const common::Key k = s.readKey();
-    if (key::isEsc(k)) return Answer::Escape;
-    if (key::isOneOf(k, "Yy")) return Answer::Yes;
-    if (key::isOneOf(k, "Nn")) return Answer::No;
-  }
-}
-
 void tell(common::Session& s, std::string_view message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
   common::showPrompt(s, message.substr(0, 78));
-  s.readKey();
-  s.clearPromptLine();
+  s.keyboard.readKey();
+  s.screen.clearPromptLine();
 }
 
 }  // namespace modules::worth
