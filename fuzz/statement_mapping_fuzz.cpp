@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calendar.h"
+#include "core/expected.h"
 #include "statements/readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,19 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t end = in.find('\n');
   std::string_view text = in.substr(0, end);
   std::string_view file = end == std::string_view::npos ? std::string_view() : in.substr(end + 1);
-  statements::CsvMapping mapping;
-  std::string error;
-  if (!statements::parseCsvMapping(text, mapping, error)) {
-    if (error.empty()) __builtin_trap();
+  core::Expected<statements::CsvMapping> mapping = statements::parseCsvMapping(text);
+  if (!mapping) {
+    if (mapping.message().empty()) __builtin_trap();
     return 0;
   }
   for (auto remembered : {statements::DateOrder::Unknown, statements::DateOrder::DayFirst}) {
-    statements::Statement s;
-    if (!statements::readCsv(file, &mapping, s, error, remembered)) {
-      if (error.empty()) __builtin_trap();
+    core::Expected<statements::Statement> s = statements::readCsv(file, &*mapping, remembered);
+    if (!s) {
+      if (s.message().empty()) __builtin_trap();
       continue;
     }
-    for (const auto& t : s.transactions)
+    for (const auto& t : s->transactions)
       if (!core::validDate(t.date.year, t.date.month, t.date.day)) __builtin_trap();
   }
   statements::csvFirstRows(file, 5);

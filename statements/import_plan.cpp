@@ -195,17 +195,6 @@ std::uint64_t recordKey(std::string_view id, std::string_view date, bool in, lon
   return std::hash<std::string_view>{}(std::string_view(key, n));
 }
 
-std::string cleanFitid(std::string_view f) {
-  std::string out;
-  for (char c : f)
-    if (static_cast<unsigned char>(c) >= 32) out += c;
-  return core::trimmed(out, core::kWhiteSpace);
-}
-
-}  // namespace
-
-namespace {
-
 // Days since an origin, for the match's window.
 long dayNumber(int year, int month, int day) {
   formats::Day d{year, month, day};
@@ -214,7 +203,7 @@ long dayNumber(int year, int month, int day) {
 
 long recordDay(const formats::TransactionRecord& r, int nearYear) {
   std::optional<formats::Day> d = formats::dayOf(r.date(), nearYear);
-  return d ? formats::daySerial(*d) : -100000;
+  return d ? dayNumber(d->year, d->month, d->day) : -100000;
 }
 
 // What FITIDS.TXT keeps for a matched line without a FITID, so that the
@@ -227,69 +216,27 @@ std::string matchKeyOf(std::string_view mmddyy, bool in, long long cents, int oc
          " " + core::trimmed(text, core::kWhiteSpace);
 }
 
-std::string shortDate(const Date& d) {
-  auto two = [](int v) { return std::string{char('0' + v / 10 % 10), char('0' + v % 10)}; };
-  return two(d.month) + "/" + two(d.day) + "/" + two(d.year);
-}
-
-// The balance check as the last warning, made again when a match is undone.
-void refreshBalanceCheck(ImportPlan& p, const std::string& before) {
-  if (!before.empty()) {
-    auto it = std::find(p.warnings.begin(), p.warnings.end(), before);
-    if (it != p.warnings.end()) p.warnings.erase(it);
-  }
-  if (std::string check = p.balanceCheck(); !check.empty()) p.warnings.push_back(check);
+std::string cleanFitid(std::string_view f) {
+  std::string out;
+  for (char c : f)
+    if (static_cast<unsigned char>(c) >= 32) out += c;
+  return core::trimmed(out, core::kWhiteSpace);
 }
 
 }  // namespace
-
-long ImportPlan::clearedAtClosing() const {
-  long cleared = clearedBefore;
-  for (const PreviewRow& r : rows)
-    if (!r.duplicate && r.byClosing) cleared += long(r.cents);
-  return cleared;
-}
-
-std::string ImportPlan::balanceCheck() const {
-  if (!closingCents) return {};
-  const long cleared = clearedAtClosing();
-  std::string out = "closing balance " + core::screenMoney(core::Cents(*closingCents)) + " on " + shortDate(closingDate);
-  if (cleared == *closingCents) return out + " agrees with the cleared balance";
-  return out + " differs from the cleared balance " + core::screenMoney(cleared) + " by " +
-         core::screenMoney(core::Cents(*closingCents - cleared));
-}
-
-bool unmatch(ImportPlan& p, std::size_t row) {
-  if (row >= p.rows.size() || p.rows[row].matchedRecord < 0) return false;
-  const std::string check = p.balanceCheck();
-  PreviewRow& r = p.rows[row];
-  r.matchedRecord = -1;
-  r.matchedDate.clear();
-  r.matchedDescription.clear();
-  r.byClosing = r.closingNew;
-  --p.matched;
-  for (ImportPlan::Count& c : p.counts)
-    if (c.name == "matched") c.n = p.matched;
-  ++p.imported;
-  if (r.code == kNoCode) ++p.withoutCode;
-  p.records.clear();
-  for (const PreviewRow& each : p.rows)
-    if (!each.duplicate && each.matchedRecord < 0) p.records.push_back(formats::TransactionRecord{each.record});
-  if (!r.matchKey.empty()) {
-    // The line is written as a record: its key no longer stands for a match.
-    std::string line = p.accountId + " " + r.matchKey + "\r\n";
-    std::size_t at = p.fitidFile.find(line);
-    if (at != std::string::npos) p.fitidFile.erase(at, line.size());
-    r.matchKey.clear();
-  }
-  refreshBalanceCheck(p, check);
-  return true;
-}
 
 namespace {
 
 // "imported N, duplicates skipped M, without index code K" and the counts
 // after it that are not 0.
+// The further counts of a plan: the matches first (they change as the
+// preview undoes them), then the counts the plan kept.
+std::vector<ImportPlan::Count> furtherCounts(const ImportPlan& p) {
+  std::vector<ImportPlan::Count> all = {{"matched", p.matched}};
+  all.insert(all.end(), p.counts.begin(), p.counts.end());
+  return all;
+}
+
 std::string counted(int imported, int duplicates, int withoutCode, const std::vector<ImportPlan::Count>& counts) {
   std::string out = "imported " + std::to_string(imported) + ", duplicates skipped " + std::to_string(duplicates) +
                     ", without index code " + std::to_string(withoutCode);
@@ -302,8 +249,9 @@ std::string counted(int imported, int duplicates, int withoutCode, const std::ve
 
 std::string ImportPlan::summary() const {
   if (alsoAccounts.empty() && leftOut.empty()) {
-    std::string out = counted(imported, duplicates, withoutCode, counts);
+    std::string out = counted(imported, duplicates, withoutCode, furtherCounts(*this));
     for (const std::string& w : warnings) out += "; " + w;
+    if (std::string check = balanceCheck(); !check.empty()) out += "; " + check;
     return out;
   }
   // Several accounts: the totals first, then each account's own.
@@ -315,7 +263,7 @@ std::string ImportPlan::summary() const {
     n += p->imported;
     d += p->duplicates;
     k += p->withoutCode;
-    for (const Count& c : p->counts) {
+    for (const Count& c : furtherCounts(*p)) {
       auto it = std::find_if(totals.begin(), totals.end(), [&](const Count& t) { return t.name == c.name; });
       if (it == totals.end()) totals.push_back(c);
       else it->n += c.n;
@@ -323,11 +271,53 @@ std::string ImportPlan::summary() const {
   }
   std::string out = counted(n, d, k, totals);
   for (const ImportPlan* p : all) {
-    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(p->imported, p->duplicates, p->withoutCode, p->counts);
+    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(p->imported, p->duplicates, p->withoutCode, furtherCounts(*p));
     for (const std::string& w : p->warnings) out += "; " + w;
+    if (std::string check = p->balanceCheck(); !check.empty()) out += "; " + check;
   }
   for (const std::string& l : leftOut) out += "; left out " + l + " (no account on the disk has its number)";
   return out;
+}
+
+long long ImportPlan::clearedAtClosing() const {
+  long long cleared = clearedBefore;
+  for (const PreviewRow& r : rows)
+    if (!r.duplicate && r.byClosing) cleared += r.cents;
+  return cleared;
+}
+
+std::string ImportPlan::balanceCheck() const {
+  if (!closingCents) return {};
+  const long long cleared = clearedAtClosing();
+  const std::string date =
+      twoDigits(closingDate.month) + "/" + twoDigits(closingDate.day) + "/" + twoDigits(closingDate.year);
+  std::string out = "closing balance " + core::screenMoney(*closingCents) + " on " + date;
+  if (cleared == *closingCents) return out + " agrees with the cleared balance";
+  return out + " differs from the cleared balance " + core::screenMoney(cleared) + " by " +
+         core::screenMoney(*closingCents - cleared);
+}
+
+bool unmatch(ImportPlan& p, std::size_t row) {
+  if (row >= p.rows.size() || p.rows[row].matchedRecord < 0) return false;
+  PreviewRow& r = p.rows[row];
+  r.matchedRecord = -1;
+  r.matchedDate.clear();
+  r.matchedDescription.clear();
+  r.byClosing = r.closingNew;
+  --p.matched;
+  ++p.imported;
+  if (r.code == kNoCode) ++p.withoutCode;
+  p.records.clear();
+  for (const PreviewRow& each : p.rows)
+    if (!each.duplicate && each.matchedRecord < 0) p.records.push_back(formats::TransactionRecord{each.record});
+  if (!r.matchKey.empty()) {
+    // The line is written as a record: its key no longer stands for a match.
+    std::string line = p.accountId + " " + r.matchKey + "\r\n";
+    std::size_t at = p.fitidFile.find(line);
+    if (at != std::string::npos) p.fitidFile.erase(at, line.size());
+    r.matchKey.clear();
+  }
+  return true;
 }
 
 std::string describeLoadFailure(const formats::BookError& e, char drive) {
@@ -404,9 +394,9 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
                        r.description())];
   }
 
-  // Records typed by hand that a line can clear, by amount and direction,
-  // each bucket in date order (day, record) for the window's search.
+  // Records typed by hand that a line can clear, by direction and amount.
   const int nearYear = st.transactions.empty() ? 2000 : st.transactions.front().date.year;
+  // Each bucket in date order (day, record), for the window's search.
   std::unordered_map<std::uint64_t, std::vector<std::pair<long, int>>> uncleared;
   for (int i = 0; i < book.recordCount(); ++i) {
     const formats::TransactionRecord& r = book.records()[std::size_t(i)];
@@ -416,12 +406,15 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
     uncleared[std::uint64_t(formats::centsOf(r.amount())) * 2 + (formats::isDeposit(r) ? 1 : 0)].push_back(
         {recordDay(r, nearYear), i});
   }
-  for (auto& bucket : uncleared) std::sort(bucket.second.begin(), bucket.second.end());
+  for (auto& [bucket, list] : uncleared) std::sort(list.begin(), list.end());
   std::unordered_set<int> taken;
-  const long closingDay = dayNumber(out.closingDate.year, out.closingDate.month, out.closingDate.day);
-  if (out.closingCents)
-    out.clearedBefore = formats::clearedBalance(book, out.accountId,
-                                                {out.closingDate.year, out.closingDate.month, out.closingDate.day});
+  const bool closing = st.closingCents.has_value();
+  long closingDay = 0;
+  if (closing) {
+    const Date& d = st.closingDate;
+    closingDay = dayNumber(d.year, d.month, d.day);
+    out.clearedBefore = formats::clearedBalance(book, out.accountId, {d.year, d.month, d.day});
+  }
 
   std::unordered_map<std::uint64_t, int> seen;
   seen.reserve(st.transactions.size());
@@ -453,7 +446,7 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
                     (fitid.empty() && fitids.count(matchKey));
     if (!fitid.empty() && fitids.insert(fitid).second) newFitids += out.accountId + " " + fitid + "\r\n";
     const long lineDay = dayNumber(t.date.year, t.date.month, t.date.day);
-    row.closingNew = out.closingCents && lineDay <= closingDay;
+    row.closingNew = closing && lineDay <= closingDay;
     row.byClosing = row.closingNew;
     if (row.duplicate) {
       ++out.duplicates;
@@ -466,10 +459,12 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
         for (auto c = std::lower_bound(candidates->second.begin(), candidates->second.end(),
                                        std::pair<long, int>{lineDay - kMatchDaysBefore, -1});
              c != candidates->second.end() && c->first <= lineDay + kMatchDaysAfter; ++c) {
-          if (taken.count(c->second)) continue;
-          const long distance = c->first < lineDay ? lineDay - c->first : c->first - lineDay;
+          const int i = c->second;
+          if (taken.count(i)) continue;
+          const long offset = c->first - lineDay;
+          const long distance = offset < 0 ? -offset : offset;
           if (best < 0 || distance < bestDistance) {
-            best = c->second;
+            best = i;
             bestDistance = distance;
           }
         }
@@ -481,7 +476,7 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
         row.matchedDate = std::string(r.date().substr(0, 2)) + "/" + std::string(r.date().substr(2, 2)) + "/" +
                           std::string(r.date().substr(4, 2));
         row.matchedDescription = std::string(r.description());
-        row.byClosing = out.closingCents && recordDay(r, nearYear) <= closingDay;
+        row.byClosing = closing && recordDay(r, nearYear) <= closingDay;
         ++out.matched;
         if (fitid.empty()) {
           row.matchKey = matchKey;
@@ -495,7 +490,6 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
     }
     out.rows.push_back(std::move(row));
   }
-  out.counts.push_back({"matched", out.matched});
   out.counts.push_back({"pending left out", st.pendingLeftOut});
   out.counts.push_back({"balance lines left out", st.balanceLinesLeftOut});
   // Warnings: they do not stop the import, the summary line tells them.
@@ -509,7 +503,6 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
   for (const StatementTransaction& t : st.transactions) allIn = allIn && t.cents > 0;
   if (allIn && (st.card || cardWords(account.description()) || cardWords(name)))
     out.warnings.push_back("every amount is money in, as if a card's charges were payments (sign=negate turns them)");
-  refreshBalanceCheck(out, "");
   return true;
 }
 
@@ -742,12 +735,12 @@ bool applyPlan(const platform::Drives& drives, formats::TransactionBook& book, c
     error = "the transaction disk changed since the import was prepared; nothing was imported";
     return false;
   }
-  std::vector<formats::TransactionRecord> records = p.records;
-  for (const ImportPlan& more : p.alsoAccounts) records.insert(records.end(), more.records.begin(), more.records.end());
-  // The lines that match records typed by hand clear them.
-  bool changed = false;
   std::vector<const ImportPlan*> all = {&p};
   for (const ImportPlan& more : p.alsoAccounts) all.push_back(&more);
+  std::vector<formats::TransactionRecord> records;
+  for (const ImportPlan* one : all) records.insert(records.end(), one->records.begin(), one->records.end());
+  // The lines that match records typed by hand clear them.
+  bool changed = false;
   for (const ImportPlan* one : all)
     for (const PreviewRow& row : one->rows) {
       if (row.duplicate || row.matchedRecord < 0) continue;

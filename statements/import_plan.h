@@ -63,16 +63,16 @@ struct ImportPlan {
   // The balance the statement gives at its end, and its date.
   std::optional<long long> closingCents;
   statements::Date closingDate;
-  // Rows that clear a record typed by hand (the count "matched"), and the
-  // account's cleared balance on the closing date before the import.
+
+  // Rows that clear a record typed by hand instead of adding one.
   int matched = 0;
-  long clearedBefore = 0;
-  // The cleared balance on the closing date once the plan is applied.
-  long clearedAtClosing() const;
+  // The account's cleared balance on the closing date before the import,
+  // and once the plan is applied.
+  long long clearedBefore = 0;
+  long long clearedAtClosing() const;
   // "" without a closing balance; else whether the cleared balance agrees:
   // "closing balance 2,545.00 on 06/30/26 agrees with the cleared balance"
-  // or "... differs from the cleared balance 2,540.00 by 5.00". It is the
-  // last of the warnings.
+  // or "... differs from the cleared balance 2,540.00 by 5.00".
   std::string balanceCheck() const;
 
   // A file of several accounts: the plans of the accounts after this one,
@@ -91,10 +91,23 @@ struct ImportPlan {
   std::string infoFile;     // STMTINFO.TXT
 
   // The command's line: "imported N, duplicates skipped M, without index
-  // code K", the further counts, the warnings; for several accounts the
-  // totals, then each account's.
+  // code K", the further counts (matched J, ...), the warnings and the
+  // closing balance's check; for several accounts the totals, then each
+  // account's.
   std::string summary() const;
 };
+
+// A statement line matches a record typed by hand when the account, the
+// amount and the direction are the same, the record is not cleared, and it
+// is dated from kMatchDaysBefore days before the line to kMatchDaysAfter
+// after (the bank books later); of several, the nearest in date, then the
+// first. One record matches at most one line.
+constexpr int kMatchDaysBefore = 7;
+constexpr int kMatchDaysAfter = 3;
+
+// Undoes the match of row `row`: the line becomes a new record. False when
+// the row is no match.
+bool unmatch(ImportPlan& plan, std::size_t row);
 
 // Reads the statement, and RULES.TXT, FITIDS.TXT and CSVMAPS.TXT of the
 // disk in `drive` (whose records `book` holds), and plans the import. On a
@@ -110,18 +123,6 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
 // records on the disk (a missing line is made up for by the comparison of
 // account, date, amount and description). A failure says it in one line.
 core::Status apply(const platform::Drives& drives, formats::TransactionBook& book, const ImportPlan& plan);
-
-// A statement line matches a record typed by hand when the account, the
-// amount and the direction are the same, the record is not cleared, and it
-// is dated from kMatchDaysBefore days before the line to kMatchDaysAfter
-// after (the bank books later); of several, the nearest in date, then the
-// first. One record matches at most one line.
-constexpr int kMatchDaysBefore = 7;
-constexpr int kMatchDaysAfter = 3;
-
-// Undoes the match of row `row` of the plan's own account: the line
-// becomes a new record. False when the row is no match.
-bool unmatch(ImportPlan& plan, std::size_t row);
 
 // One line for a book that did not load.
 std::string describeLoadFailure(const formats::BookError& e, char drive);

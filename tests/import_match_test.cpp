@@ -154,15 +154,14 @@ TEST(ImportMatch, ThePreviewShowsEachMatchAndDelUndoesItBeforeY) {
   ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(trimmed(t.text(2, 3, 77)), "IMPORT 1 AND CLEAR 1 TYPED BY HAND?(Y/N)");
   EXPECT_EQ(trimmed(t.row(6)), "06/30/26 RENT ELM ST                        -950.00 = 06/28/26 Rent for July");
-  // The count line, wrapped on rows 22 and 23.
-  EXPECT_EQ(trimmed(t.row(22)), "imported 1, duplicates skipped 0, without index code 1, matched 1; closing");
-  EXPECT_EQ(trimmed(t.row(23)), "balance 3,150.00 on 06/30/26 agrees with the cleared balance");
+  EXPECT_EQ(trimmed(t.row(23)), "imported 1, duplicates skipped 0, without index code 1, matched 1");
+  EXPECT_EQ(trimmed(t.row(24)), "closing balance 3,150.00 on 06/30/26 agrees with the cleared balance");
 
   // Del on the rent's line: it becomes a record of its own.
   choose(fromMainMenu(t), 3, 1).enter().enter().down().press(kw::kDel);
   ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(trimmed(t.text(2, 3, 77)), "IMPORT THESE 2 TRANSACTIONS?(Y/N)");
-  EXPECT_EQ(trimmed(t.row(22)), "imported 2, duplicates skipped 0, without index code 2; closing balance");
+  EXPECT_EQ(trimmed(t.row(23)), "imported 2, duplicates skipped 0, without index code 2");
 
   choose(fromMainMenu(t), 3, 1).enter().enter().type("y");
   ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);

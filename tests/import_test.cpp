@@ -341,8 +341,8 @@ TEST_F(Import, EachStatementOfAFileGoesToTheAccountOfItsNumber) {
             "imported 4, duplicates skipped 0, without index code 4; account A1: imported 3, duplicates skipped 0, "
             "without index code 3; closing balance 10.00 on 03/15/26 differs from the cleared balance 982.00 by "
             "-972.00; account A2: imported 1, duplicates skipped 0, without index code 1; closing balance 10.00 on "
-            "03/15/26 differs from the cleared balance 100.00 by -90.00; left out the "
-            "statement of account 999-000 (no account on the disk has its number)\n");
+            "03/15/26 differs from the cleared balance 100.00 by -90.00; left out the statement of account 999-000 "
+            "(no account on the disk has its number)\n");
   EXPECT_EQ(records(), (std::vector<std::string>{
                            record("A1", "", "030226", "Bakery", "    500", "    99500", "0000"),
                            record("A1", "", "030326", "Cheque", "    600", "    98900", "0000"),
@@ -395,9 +395,9 @@ TEST_F(Import, AGermanCsvMappedByHeaderNamesAndAUkOneByItsDates) {
   Result r = import("konto.csv", konto,
                     {"--account", "A2", "--csv", "skip=1,date=Buchungstag,description=Auftraggeber|Buchungstext,amount=Betrag"});
   EXPECT_EQ(r.err, "");
-  // The statement's balance column knows of 2,000.00 the disk does not.
-  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, balance lines left out 1; closing balance "
-                   "1,495.10 on 03/03/26 differs from the cleared balance -504.90 by 2,000.00\n");
+  // The bank's balance counts its opening balance, which the disk's account lacks.
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, balance lines left out 1; closing "
+                   "balance 1,495.10 on 03/03/26 differs from the cleared balance -504.90 by 2,000.00\n");
   EXPECT_EQ(records(), (std::vector<std::string>{record("A2", "", "030226", "Vermieter", "  50000", "      000", "0000"),
                                                  record("A2", "", "030326", "Kontof\x81hrung", "    490", "      000", "0000")}));
 

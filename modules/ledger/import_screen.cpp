@@ -145,13 +145,36 @@ std::vector<std::string> wrapped(std::string_view text) {
   return lines;
 }
 
+// The count line in lines of the screen's width: each of its parts after
+// "; " begins a line where the line would be too long, and a part too long
+// for a line of its own is wrapped at a word.
+std::vector<std::string> summaryLines(const std::string& summary) {
+  std::vector<std::string> lines;
+  bool joinable = false;  // the last line ends with a whole part
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t end = summary.find("; ", from);
+    const std::string part = summary.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (joinable && lines.back().size() + 2 + part.size() <= 78) {
+      lines.back() += "; " + part;
+    } else if (part.size() <= 78) {
+      lines.push_back(part);
+    } else {
+      for (const std::string& w : wrapped(part)) lines.push_back(w);
+    }
+    joinable = true;
+    if (end == std::string::npos) return lines;
+    from = end + 2;
+  }
+}
+
 // A message too long for the prompt line, whole: wrapped at blanks over
 // the work area, until a key.
 void tellWhole(common::Session& s, std::string_view message,
                std::string_view heading = "THE STATEMENT CANNOT BE IMPORTED SO:") {
   if (message.size() <= 78) return tell(s, message);
   s.screen.clearWorkArea(3);
-  std::vector<std::string> lines = wrapped(message);
+  std::vector<std::string> lines = summaryLines(std::string(message));
   for (std::size_t i = 0; i < lines.size() && i < 18; ++i) s.screen.printAt(4 + int(i), 3, lines[i]);
   common::showKeyLine(s, "<Enter> CONTINUE");
   common::showPrompt(s, heading);
@@ -373,19 +396,17 @@ void importStatement(common::Session& s) {
                              trimmed(book.account(slot).description()), 78));
   s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
-  // The lines, the count line and the question, again after a match is undone.
+  // The lines, the counts and the question, again after a match is undone.
+  // The count line, with its warnings, whole: rows 22 to 24 when it is long.
   const bool anyMatch = plan.matched > 0;
   auto show = [&] {
     lines.clear();
     for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
-    // The count line, with its warnings, whole: rows 22 to 24 when it is long.
-    const std::string summary = plan.summary();
-    for (int r = 22; r <= 24; ++r) s.screen.printAt(r, 2, std::string(78, ' '));
-    if (summary.size() <= 78) {
-      s.screen.printAt(23, 2, padded(summary, 78));
-    } else {
-      std::vector<std::string> parts = wrapped(summary);
-      for (std::size_t i = 0; i < parts.size() && i < 3; ++i) s.screen.printAt(22 + int(i), 2, padded(parts[i], 78));
+    std::vector<std::string> parts = summaryLines(plan.summary());
+    const int first = parts.size() >= 3 ? 22 : 23;
+    for (int row = 22; row <= 24; ++row) {
+      const int i = row - first;
+      s.screen.printAt(row, 2, padded(i >= 0 && i < int(parts.size()) ? parts[std::size_t(i)] : "", 78));
     }
     common::showPrompt(s, question(plan));
     common::showKeyLine(s, anyMatch ? "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <Del> UNDO MATCH  <Y> IMPORT  <N> NO"

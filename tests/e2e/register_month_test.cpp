@@ -114,11 +114,11 @@ TEST_F(UserRoad, AHouseholdsMonthPostedTransferredImportedAndReconciled) {
   keys({"Enter", "Enter"});
   ASSERT_TRUE(waitRow(2, "IMPORT 1 AND CLEAR 3 TYPED BY HAND?(Y/N)")) << screen();
   EXPECT_EQ(text(5, 2, 78), "06/02/26 RENT ELM STREET                    -950.00 = 06/01/26 Rent           ");
-  EXPECT_EQ(e2e::trimmed(row(22)), "imported 1, duplicates skipped 0, without index code 1, matched 3; closing");
-  EXPECT_EQ(e2e::trimmed(row(23)), "balance 2,647.50 on 06/15/26 agrees with the cleared balance");
+  EXPECT_EQ(e2e::trimmed(row(23)), "imported 1, duplicates skipped 0, without index code 1, matched 3");
+  EXPECT_EQ(e2e::trimmed(row(24)), "closing balance 2,647.50 on 06/15/26 agrees with the cleared balance");
   keys({"y"});
-  ASSERT_TRUE(waitRow(2, "THE STATEMENT IS IMPORTED:")) << screen();
-  EXPECT_EQ(e2e::trimmed(row(4)), "imported 1, duplicates skipped 0, without index code 1, matched 3; closing");
+  ASSERT_TRUE(waitRow(4, "imported 1, duplicates skipped 0, without index code 1, matched 3")) << screen();
+  EXPECT_EQ(e2e::trimmed(row(5)), "closing balance 2,647.50 on 06/15/26 agrees with the cleared balance");
   keys({"Enter"});
   ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
 

@@ -5,13 +5,14 @@
 // one save of each and ends. `append` adds blocks of 1000 records to a
 // transaction disk, as an import does (made by `append-init`, its count set
 // back to 0 now and then); `append-check` tells whether the disk holds
-// whole blocks, every record as written. `assets` saves an asset/liability
-// disk over and over, alternating two disks of 3 and 4 items (the second
-// with a loan and a month of history); `assets-check` tells whether each
-// of its four files is one of the two, whole, and the disk reads. `post`
-// posts what is due of a weekly automatic transaction over and over, as
-// Post What Is Due does (made by `post-init`); `post-check` tells whether
-// every occurrence is either posted with the next date moved on, or neither.
+// whole blocks, every record as written. `post` posts what is due of a
+// weekly automatic transaction over and over, as Post What Is Due does (made
+// by `post-init`); `post-check` tells whether every occurrence is either
+// posted with the next date moved on, or neither. `assets` saves an
+// asset/liability disk over and over, alternating two disks of 3 and 4
+// items (the second with a loan and a month of history); `assets-check`
+// tells whether each of its four files is one of the two, whole, and the
+// disk reads.
 #include <cstdio>
 #include <string>
 
@@ -204,11 +205,11 @@ int checkAssets(const platform::Drives& drives) {
 int main(int argc, char** argv) {
   const std::string mode = argc == 3 ? argv[2] : "";
   if (mode != "one" && mode != "pair" && mode != "once" && mode != "append" && mode != "append-init" &&
-      mode != "append-check" && mode != "assets" && mode != "assets-check" && mode != "post-init" &&
-      mode != "post" && mode != "post-check") {
+      mode != "append-check" && mode != "post-init" && mode != "post" && mode != "post-check" &&
+      mode != "assets" && mode != "assets-check") {
     std::fprintf(stderr,
-                 "usage: kill_writer MACHINE-FOLDER one|pair|once|append-init|append|append-check|assets|"
-                 "assets-check|post-init|post|post-check\n");
+                 "usage: kill_writer MACHINE-FOLDER one|pair|once|append-init|append|append-check|"
+                 "post-init|post|post-check|assets|assets-check\n");
     return 2;
   }
   platform::Drives drives(argv[1]);
