@@ -453,7 +453,7 @@ std::string dueNotice(common::Session& s) {
   std::size_t n = formats::dueThrough(f, today(s)).size();
   if (n == 0) return "NO AUTOMATIC TRANSACTION IS DUE TODAY";
   return std::to_string(n) + (n == 1 ? " AUTOMATIC TRANSACTION IS DUE" : " AUTOMATIC TRANSACTIONS ARE DUE") +
-         ": TRANSACTIONS > Post What Is Due";
+         ": TRANSACTIONS > Post what is due";
 }
 
 }  // namespace modules::ledger
