@@ -343,26 +343,38 @@ void importStatement(common::Session& s) {
   }
 
   const CodeTitles titles = readCodeTitles(s);
+  // A file of several accounts shows each account's rows after a line
+  // naming it.
+  std::vector<const statements::ImportPlan*> parts = {&plan};
+  for (const statements::ImportPlan& p : plan.alsoAccounts) parts.push_back(&p);
+  int toImport = 0;
+  for (const statements::ImportPlan* p : parts) toImport += p->imported;
   s.clearWorkArea(3);
-  s.printAt(3, 2, padded(shown[std::size_t(chosen)] + " INTO ACCOUNT " + request.accountId + "  " +
-                             trimmed(book.account(slot).description()), 78));
+  s.printAt(3, 2, padded(parts.size() > 1 ? shown[std::size_t(chosen)] + " INTO " + std::to_string(parts.size()) + " ACCOUNTS"
+                                          : shown[std::size_t(chosen)] + " INTO ACCOUNT " + plan.accountId + "  " +
+                                                trimmed(book.account(plan.slot).description()),
+                         78));
   s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
-  for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
+  for (const statements::ImportPlan* p : parts) {
+    if (parts.size() > 1)
+      lines.push_back("ACCOUNT " + p->accountId + "  " + trimmed(book.account(p->slot).description()));
+    for (const statements::PreviewRow& row : p->rows) lines.push_back(previewLine(row, titles));
+  }
   // The count line, with its warnings, whole: rows 22 to 24 when it is long.
   const std::string summary = plan.summary();
   if (summary.size() <= 78) {
     s.screen.printAt(23, 2, padded(summary, 78));
   } else {
-    std::vector<std::string> parts = wrapped(summary);
-    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) s.screen.printAt(22 + int(i), 2, padded(parts[i], 78));
+    std::vector<std::string> summaryLines = wrapped(summary);
+    for (std::size_t i = 0; i < summaryLines.size() && i < 3; ++i)
+      s.screen.printAt(22 + int(i), 2, padded(summaryLines[i], 78));
   }
-  common::showPrompt(s, plan.imported == 0 ? "NOTHING NEW TO IMPORT: PRESS N"
-                     : plan.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)"
-                                          : "IMPORT THESE " + std::to_string(plan.imported) +
-                                                " TRANSACTIONS?(Y/N)");
+  common::showPrompt(s, toImport == 0 ? "NOTHING NEW TO IMPORT: PRESS N"
+                     : toImport == 1 ? "IMPORT THIS TRANSACTION?(Y/N)"
+                                     : "IMPORT THESE " + std::to_string(toImport) + " TRANSACTIONS?(Y/N)");
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
-  if (!previewConfirmed(s, lines) || plan.imported == 0) return;
+  if (!previewConfirmed(s, lines) || toImport == 0) return;
   common::showPrompt(s, "IMPORTING");
   if (const core::Status applied = statements::apply(s.machine.drives(), book, plan); !applied)
     return tellWhole(s, applied.message());
