@@ -332,6 +332,9 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
   });
   std::string out = "; The transaction data disk as a journal, written by budget export.\n";
   out += leftOut + "\n";
+  // What each account's records (not its balance records) add up to so
+  // far, in the journal's order.
+  std::map<std::string, long long> recordsSoFar;
   for (Entry& e : entries) {
     if (e.asserted) {
       out += dateText(e.date) + " " + e.description + "  ; " + e.comment + "\n    " + e.account + "  " +
@@ -346,11 +349,10 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       // so as a balance assignment at the end of its day: the balance
       // then, which holds whether the journal stands alone or follows the
       // journal of the disk before it.
-      long long assigned = *e.balance;
-      for (const Entry& other : entries)
-        if (other.account == e.account && !other.balance && other.date <= e.date && !other.postings.empty())
-          assigned += other.postings.front().cents;
+      const long long assigned = *e.balance + recordsSoFar[e.account];
       e.postings = {{e.account, 0, "", assigned}, {"Equity:Opening Balances", 0, "", std::nullopt, true}};
+    } else if (!e.postings.empty()) {
+      recordsSoFar[e.account] += e.postings.front().cents;
     }
     out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings, e.commodity);
   }

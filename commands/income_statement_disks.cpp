@@ -1,7 +1,6 @@
 #include "commands/income_statement_disks.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "core/text.h"
@@ -15,124 +14,81 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t kLargestFile = 16u << 20;
-
-// A plain file of the folder by its name in any case, as the drives match
-// it; links, pipes and devices are not read (they could point anywhere or
-// block).
-std::optional<std::string> readNamed(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    if (!core::equalIgnoringCase(entry.path().filename().string(), name)) continue;
-    if (entry.symlink_status(ec).type() != fs::file_type::regular) return std::nullopt;
-    if (entry.file_size(ec) > kLargestFile || ec) return std::nullopt;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-  }
-  return std::nullopt;
-}
-
-bool readBudgetDisk(const fs::path& folder, core::BudgetData& out, std::string& error) {
+core::Expected<core::BudgetData> readBudgetDisk(const FoundDisk& disk) {
+  for (const char* name : formats::kBudgetFileNames)
+    if (disk.drives.probe(disk.letter, name) == platform::kFileNotFound)
+      return core::fail(disk.shown + " is not a budget data disk: " + name + " is missing");
   core::BudgetData d;
-  struct File {
-    const char* name;
-    formats::ItemStatus (*decode)(std::string_view, core::BudgetData&);
-  };
-  static const File files[] = {
-      {"bucat.dat", [](std::string_view b, core::BudgetData& x) { return formats::decodeTitles(b, x); }},
-      {"buval.dat", [](std::string_view b, core::BudgetData& x) { return formats::decodeAmounts(b, x.budgetAmounts); }},
-      {"acval.dat", [](std::string_view b, core::BudgetData& x) { return formats::decodeAmounts(b, x.actualAmounts); }},
-      {"year.dat", [](std::string_view b, core::BudgetData& x) { return formats::decodeYear(b, x.year); }},
-  };
-  for (const File& f : files) {
-    std::optional<std::string> bytes = readNamed(folder, f.name);
-    if (!bytes) {
-      error = folder.string() + " is not a budget data disk: " + f.name + " cannot be read";
-      return false;
-    }
-    if (f.decode(*bytes, d) != formats::ItemStatus::Ok) {
-      error = folder.string() + ": " + f.name + " is damaged or cut short";
-      return false;
-    }
-  }
-  out = std::move(d);
-  return true;
+  const core::Status read = formats::readBudgetFiles(disk.drives, disk.letter, formats::kAllBudgetFiles, d);
+  if (!read) return core::fail(disk.shown + ": " + read.where() + " is damaged or cut short");
+  return d;
 }
 
 }  // namespace
 
-bool machineDisks(const std::string& folderArg, MachineDisks& out, std::string& error) {
+core::Expected<MachineDisks> machineDisks(const std::string& folderArg) {
   std::error_code ec;
   const fs::path folder = fs::absolute(folderArg, ec);
-  if (ec || folderArg.empty() || !fs::is_directory(folder, ec)) {
-    error = "there is no machine folder " + folderArg;
-    return false;
-  }
-  formats::Configuration c;
-  if (fs::exists(fs::symlink_status(folder / "cnfg.lx1", ec))) {
-    std::optional<std::string> bytes = readNamed(folder, "cnfg.lx1");
-    const formats::ConfigurationFault fault =
-        bytes ? formats::decodeConfiguration(*bytes, c) : formats::ConfigurationFault::Unreadable;
-    if (fault != formats::ConfigurationFault::None) {
-      error = "cnfg.lx1: " + formats::describeFault(fault);
-      return false;
-    }
-  }
-  out.folder = folder;
-  out.dataDrive = folder / std::string(1, c.dataDrive);
-  out.programDrive = folder / std::string(1, c.programDrive);
-  return true;
+  if (ec || folderArg.empty() || !fs::is_directory(folder, ec))
+    return core::fail("there is no machine folder " + folderArg);
+  // Read as the suite reads it; without one, B where it exists, else A.
+  formats::Configuration defaults;
+  defaults.dataDrive = fs::is_directory(folder / "B", ec) ? 'B' : 'A';
+  const core::Expected<formats::Configuration> c = formats::readConfiguration(folder, defaults);
+  if (!c) return core::fail(c.message());
+  return MachineDisks{folder, platform::Drives(folder), c->dataDrive, c->programDrive};
 }
 
-bool findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& year, FoundDisk& out,
-                    std::string& error) {
+core::Expected<FoundDisk> findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& year) {
+  FoundDisk own{m.drives, m.dataDrive,
+                "drive " + std::string(1, m.dataDrive) + " (" + m.drives.driveFolder(m.dataDrive).string() + ")", {}};
   if (!year) {
-    out.folder = m.dataDrive;
-    return readBudgetDisk(m.dataDrive, out.data, error);
+    if (!m.drives.hasDiskette(m.dataDrive)) return core::fail(own.shown + " holds no disk");
+    core::Expected<core::BudgetData> data = readBudgetDisk(own);
+    if (!data) return core::fail(data.message());
+    own.data = std::move(*data);
+    return own;
   }
-  std::vector<fs::path> candidates{m.dataDrive}, shelf;
+  std::vector<FoundDisk> candidates{own};
+  std::vector<fs::path> shelf;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(m.folder / "disks", ec))
     if (entry.is_directory(ec)) shelf.push_back(entry.path());
   std::sort(shelf.begin(), shelf.end());
-  candidates.insert(candidates.end(), shelf.begin(), shelf.end());
-  for (const fs::path& c : candidates) {
-    core::BudgetData d;
-    std::string ignored;
-    if (!readBudgetDisk(c, d, ignored) || core::trimmed(d.year) != *year) continue;
-    out = {c, std::move(d)};
-    return true;
+  for (const fs::path& p : shelf) candidates.push_back({m.drives.withDiskette(m.dataDrive, p), m.dataDrive, p.string(), {}});
+  for (FoundDisk& c : candidates) {
+    core::Expected<core::BudgetData> data = readBudgetDisk(c);
+    if (!data || core::trimmed(data->year) != *year) continue;
+    c.data = std::move(*data);
+    return std::move(c);
   }
-  error = "no budget data disk of " + *year + " in " + m.dataDrive.string() + " or " + (m.folder / "disks").string();
-  return false;
+  return core::fail("no budget data disk of " + *year + " in " + own.shown + " or " + (m.folder / "disks").string());
 }
 
-bool incomeTemplate(const MachineDisks& m, const fs::path& disk, formats::StatementTemplate& out,
-                    std::string& error) {
-  for (const fs::path& folder : {disk, m.programDrive}) {
-    std::optional<std::string> text = readNamed(folder, "in.st"), index = readNamed(folder, "in.idx");
-    if (!text && !index) continue;
-    const std::string where = folder.string() + ": ";
-    if (!text || !index) {
-      error = where + (text ? "in.idx" : "in.st") + " is missing";
-      return false;
-    }
+core::Expected<formats::StatementTemplate> incomeTemplate(const MachineDisks& m, const FoundDisk& disk) {
+  struct Source {
+    const platform::Drives& drives;
+    char letter;
+    std::string shown;
+  };
+  const Source sources[] = {
+      {disk.drives, disk.letter, disk.shown},
+      {m.drives, m.programDrive,
+       "the program disk in drive " + std::string(1, m.programDrive) + " (" +
+           m.drives.driveFolder(m.programDrive).string() + ")"}};
+  for (const Source& from : sources) {
+    std::string text, index;
+    const bool hasText = from.drives.readFile(from.letter, "in.st", text) == platform::kOk;
+    const bool hasIndex = from.drives.readFile(from.letter, "in.idx", index) == platform::kOk;
+    if (!hasText && !hasIndex) continue;
+    if (!hasText || !hasIndex) return core::fail(from.shown + ": " + (hasText ? "in.idx" : "in.st") + " is missing");
     formats::StatementTemplate t;
-    if (!formats::parseStatementTemplate(*text, *index, t, error)) {
-      error = where + error;
-      return false;
-    }
-    if (std::optional<std::string> fault = formats::incomeTemplateFault(t)) {
-      error = where + *fault;
-      return false;
-    }
-    out = std::move(t);
-    return true;
+    std::string error;
+    if (!formats::parseStatementTemplate(text, index, t, error)) return core::fail(from.shown + ": " + error);
+    if (std::optional<std::string> fault = formats::incomeTemplateFault(t)) return core::fail(from.shown + ": " + *fault);
+    return t;
   }
-  error = "no in.st and in.idx on " + disk.string() + " or on the program disk " + m.programDrive.string();
-  return false;
+  return core::fail("no in.st and in.idx on " + disk.shown + " or on " + sources[1].shown);
 }
 
 }  // namespace commands

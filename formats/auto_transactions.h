@@ -39,6 +39,8 @@ bool leapYear(int year);
 // 28 to 31; 0 for a month outside 1 to 12.
 int daysInMonth(int year, int month);
 bool validDay(const Day& d);
+// Days since a fixed origin: the difference of two is the days between.
+long daySerial(const Day& d);
 // `d` moved by `days` (either sign).
 Day addDays(const Day& d, int days);
 // MMDDYY, as the records hold dates.

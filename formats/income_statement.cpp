@@ -20,6 +20,8 @@ constexpr double kLargestCents = 1e13;
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
+const char* monthName(int month) { return kMonthNames[std::clamp(month, 1, 12) - 1]; }
+
 std::string blanks(int n) { return std::string(std::size_t(std::max(n, 0)), ' '); }
 
 // A template's text as a line may print it: a tab, a form feed or any
@@ -61,7 +63,7 @@ std::optional<Code> decodeCode(int code) {
 long long cellSum(const core::BudgetData& d, bool actual, const MonthSpan& m, int category, int subcategory) {
   long long sum = 0;
   const int first = subcategory == 0 ? 1 : subcategory, last = subcategory == 0 ? core::kSubcategories : subcategory;
-  for (int month = m.first; month <= m.last; ++month)
+  for (int month = std::max(m.first, 1); month <= std::min(m.last, core::kMonths); ++month)
     for (int s = first; s <= last; ++s)
       sum += cents(actual ? d.actual(category, month, s) : d.budget(category, month, s));
   return sum;
@@ -106,8 +108,8 @@ std::string amountText(long long c) { return core::plainMoney(core::Cents(c)); }
 // "January Through March 2026", "March 2026".
 std::string periodText(const StatementSource& src) {
   const MonthSpan& m = src.months;
-  std::string text = kMonthNames[m.first - 1];
-  if (m.last != m.first) text += std::string(" Through ") + kMonthNames[m.last - 1];
+  std::string text = monthName(m.first);
+  if (m.last != m.first) text += std::string(" Through ") + monthName(m.last);
   const std::string year = trimmed(src.data->year).substr(0, 4);
   return year.empty() ? text : text + " " + year;
 }
@@ -115,8 +117,8 @@ std::string periodText(const StatementSource& src) {
 // "Jan-Mar 2026", "Mar 2026": a column's head, at most 12 characters.
 std::string shortPeriod(const StatementSource& src) {
   const MonthSpan& m = src.months;
-  std::string text = std::string(kMonthNames[m.first - 1]).substr(0, 3);
-  if (m.last != m.first) text += "-" + std::string(kMonthNames[m.last - 1]).substr(0, 3);
+  std::string text = std::string(monthName(m.first)).substr(0, 3);
+  if (m.last != m.first) text += "-" + std::string(monthName(m.last)).substr(0, 3);
   return text + " " + trimmed(src.data->year).substr(0, 4);
 }
 

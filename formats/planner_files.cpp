@@ -192,6 +192,9 @@ std::optional<std::string> decodePlanner(const PlannerBytes& b, PlannerBook& out
       return std::string(kPlanListFile) + " LISTS A RECORD NUMBER TWICE OR OUTSIDE 1 TO 50";
     const int n = int(v);
     seen[std::size_t(n)] = true;
+    // A blank record is a plan deleted by a save that was cut short before
+    // its new list: the old list still names it.
+    if (record(b.headers, n, kPlanHeaderLength).find_first_not_of(' ') == std::string::npos) continue;
     StoredPlan sp;
     sp.record = n;
     if (auto fault = decodeRecord(b, n, sp.plan)) return fault;

@@ -70,7 +70,8 @@ struct PlannerBytes {
 PlannerBytes emptyPlannerBytes();
 
 // Reads the five files; on a fault returns one line that names the file
-// and what is wrong with it, and leaves `out` empty.
+// and what is wrong with it, and leaves `out` empty. A listed record of
+// blanks is left out (a deletion whose save was cut short).
 std::optional<std::string> decodePlanner(const PlannerBytes& bytes, PlannerBook& out);
 PlannerBytes encodePlanner(const PlannerBook& book);
 // The mark of files' bytes (see PlannerBook::diskMark).

@@ -215,3 +215,27 @@ TEST(BalanceSheet, ABudgetDisksTemplateIsUsedAndADamagedOneIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Totals beyond the column show asterisks, so every line keeps to 80
+// characters; the CSV keeps the whole figure.
+TEST(BalanceSheet, AFigureWiderThanItsColumnShowsAsterisks) {
+  formats::StatementTemplate t;
+  t.lines[0] = {"TOTAL ASSETS", "1000"};
+  formats::AssetLiabilityDisk d;
+  for (int i = 0; i < 20; ++i) {
+    formats::AssetItem item;
+    item.code = "1130";
+    item.title = "House";
+    item.value = {formats::kMaxItemValue, "010126"};
+    d.items.push_back(item);
+  }
+  const formats::BalanceSheet sheet = formats::buildBalanceSheet(t, d, {2026, 6, 15}, std::nullopt, 2026);
+  const std::vector<std::string> lines = formats::sheetText(sheet);
+  EXPECT_EQ(lines[0], line("TOTAL ASSETS", std::string(15, '*')));
+  for (const std::string& l : lines) EXPECT_LE(l.size(), 80u);
+  EXPECT_NE(formats::sheetCsv(sheet).find("TOTAL ASSETS,1000,1999999999.80,,"), std::string::npos);
+}
+
+}  // namespace

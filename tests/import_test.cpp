@@ -177,7 +177,7 @@ TEST_F(Import, AnOfxStatementBecomesRecordsByteForByteAndASecondImportAddsNothin
   t.writeFile('B', "RULES.TXT", kRules);
   Result r = import("march.ofx", kOfx1);  // the account by its number: ACCTID 111222 is 111-222
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "imported 4, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(r.out, "imported 4, duplicates skipped 0, without index code 1; closing balance 3,027.67 on 03/15/26 agrees with the cleared balance\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(records(), (std::vector<std::string>{kGrocery, kRent, kPayroll, kBooks}));
   EXPECT_EQ(t.readFile('B', "TRECORD.CNT"), std::string("\4\0\1\0\0\0", 6));
@@ -186,7 +186,7 @@ TEST_F(Import, AnOfxStatementBecomesRecordsByteForByteAndASecondImportAddsNothin
 
   auto before = diskFiles();
   r = import("march-again.qfx", kOfx1);
-  EXPECT_EQ(r.out, "imported 0, duplicates skipped 4, without index code 0\n");
+  EXPECT_EQ(r.out, "imported 0, duplicates skipped 4, without index code 0; closing balance 3,027.67 on 03/15/26 agrees with the cleared balance\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(diskFiles(), before);
 }
@@ -339,8 +339,10 @@ TEST_F(Import, EachStatementOfAFileGoesToTheAccountOfItsNumber) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
             "imported 4, duplicates skipped 0, without index code 4; account A1: imported 3, duplicates skipped 0, "
-            "without index code 3; account A2: imported 1, duplicates skipped 0, without index code 1; left out the "
-            "statement of account 999-000 (no account on the disk has its number)\n");
+            "without index code 3; closing balance 10.00 on 03/15/26 differs from the cleared balance 982.00 by "
+            "-972.00; account A2: imported 1, duplicates skipped 0, without index code 1; closing balance 10.00 on "
+            "03/15/26 differs from the cleared balance 100.00 by -90.00; left out the statement of account 999-000 "
+            "(no account on the disk has its number)\n");
   EXPECT_EQ(records(), (std::vector<std::string>{
                            record("A1", "", "030226", "Bakery", "    500", "    99500", "0000"),
                            record("A1", "", "030326", "Cheque", "    600", "    98900", "0000"),
@@ -393,7 +395,9 @@ TEST_F(Import, AGermanCsvMappedByHeaderNamesAndAUkOneByItsDates) {
   Result r = import("konto.csv", konto,
                     {"--account", "A2", "--csv", "skip=1,date=Buchungstag,description=Auftraggeber|Buchungstext,amount=Betrag"});
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, balance lines left out 1\n");
+  // The bank's balance counts its opening balance, which the disk's account lacks.
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, balance lines left out 1; closing "
+                   "balance 1,495.10 on 03/03/26 differs from the cleared balance -504.90 by 2,000.00\n");
   EXPECT_EQ(records(), (std::vector<std::string>{record("A2", "", "030226", "Vermieter", "  50000", "      000", "0000"),
                                                  record("A2", "", "030326", "Kontof\x81hrung", "    490", "      000", "0000")}));
 
@@ -445,13 +449,15 @@ TEST_F(Import, AStatementOfAnotherAccountNumberIsWarnedAbout) {
   Result r = import("other.ofx", multiOfx({{"5555", "USD", sgmlTransaction("q1", "20260302", "-5.00", "Shop")}}),
                     {"--account", "A1"});
   EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1; the statement's account number 5555 is "
-                   "not account A1's (111-222)\n");
+                   "not account A1's (111-222); closing balance 10.00 on 03/15/26 differs from the cleared balance "
+                   "995.00 by -985.00\n");
 }
 
 TEST_F(Import, TheGuidesWorkedMappingsImportAsItSays) {
   Result r = import("uk.csv", "Date,Type,Description,Paid Out,Paid In,Balance\n03/02/2026,DEB,CORNER SHOP,4.20,,995.80\n"
                               "13/02/2026,FPI,ACME LTD SALARY,,1800.00,2795.80\n", {"--account", "A1"});
-  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2; closing balance 2,795.80 on 02/13/26 "
+                   "agrees with the cleared balance\n");
   EXPECT_EQ(records()[0], record("A1", "", "020326", "CORNER SHOP", "    420", "    99580", "0000"));
   r = import("konto.csv",
              "Kontoauszug 333-444\nBuchungstag;Valuta;Auftraggeber;Verwendungszweck;Betrag (EUR)\n"

@@ -108,8 +108,8 @@ TEST_F(Report, TheDisksOwnTemplateAndADamagedOne) {
   r = report(t, "--from 3 --to 3");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "budget report: " + t.drive('B').string() +
-                       ": line 1 of in.idx: 1501 names no line of an income statement\n");
+  EXPECT_EQ(r.err, "budget report: drive B (" + t.drive('B').string() +
+                       "): line 1 of in.idx: 1501 names no line of an income statement\n");
 }
 
 TEST_F(Report, RefusalsAreOneLineAndStatus2) {
@@ -140,7 +140,13 @@ TEST_F(Report, RefusalsAreOneLineAndStatus2) {
   t.writeFile('B', "BUVAL.DAT", "12\r\nabc\r\n");
   Ran r = report(t, "--from 1 --to 1");
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "budget report: " + t.drive('B').string() + ": buval.dat is damaged or cut short\n");
+  EXPECT_EQ(r.err, "budget report: drive B (" + t.drive('B').string() + "): buval.dat is damaged or cut short\n");
+  // A link in the drive is not followed, as the suite does not follow it.
+  fs::remove(t.drive('B') / "BUVAL.DAT");
+  fs::create_symlink("/etc/passwd", t.drive('B') / "BUVAL.DAT");
+  r = report(t, "--from 1 --to 1");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
   Ran none = shell(std::string(BUILD_DIR) + "/bin/budget report /nonexistent/x income-statement --from 1 --to 1",
                    t.folder / "scratch");
   EXPECT_EQ(none.status, 2);

@@ -522,7 +522,9 @@ TEST(Ledger, ImportOfAFileOfTwoAccountsShowsEach) {
     EXPECT_EQ(trimmed(t.text(5, 2, 78)), "ACCOUNT CH  Checking");
     EXPECT_EQ(trimmed(t.text(6, 2, 78)), "03/02/26 Shop c1                              -5.00 0000 (NO CODE YET)");
     EXPECT_EQ(trimmed(t.text(7, 2, 78)), "ACCOUNT SV  Savings");
-    EXPECT_EQ(trimmed(t.text(22, 2, 78)), "imported 2, duplicates skipped 0, without index code 2; account CH: imported");
+    EXPECT_EQ(trimmed(t.text(22, 2, 78)), "imported 2, duplicates skipped 0, without index code 2");
+    EXPECT_EQ(trimmed(t.text(23, 2, 78)), "account CH: imported 1, duplicates skipped 0, without index code 1");
+    EXPECT_EQ(trimmed(t.text(24, 2, 78)), "account SV: imported 1, duplicates skipped 0, without index code 1");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "common/keys.h"
@@ -86,21 +87,45 @@ int chooseFromList(common::Session& s, const std::vector<std::string>& lines) {
   }
 }
 
-// The preview in rows 5 to 21 until Y (true), N or Esc.
-bool previewConfirmed(common::Session& s, const std::vector<std::string>& lines) {
-  int top = 0;
+// The preview in rows 5 to 21 until Y (true), N or Esc. With `undo`, a
+// highlight to choose a line and Del to undo its match (undo redraws).
+bool previewConfirmed(common::Session& s, std::vector<std::string>& lines,
+                      const std::function<bool(int)>& undo = {}) {
+  int top = 0, at = 0;
   for (;;) {
-    drawList(s, lines, top, -1);
+    if (undo) {
+      if (at < top) top = at;
+      if (at >= top + kListRows) top = at - kListRows + 1;
+    }
+    drawList(s, lines, top, undo ? at : -1);
     const common::Key k = s.readKey();
     if (key::isEsc(k) || key::isOneOf(k, "Nn")) return false;
     if (key::isOneOf(k, "Yy")) return true;
-    top = moved(k, top, int(lines.size()) - kListRows);
+    if (undo && (key::isDel(k) || key::isOneOf(k, "Uu"))) {
+      undo(at);
+      continue;
+    }
+    if (undo)
+      at = moved(k, at, int(lines.size()) - 1);
+    else
+      top = moved(k, top, int(lines.size()) - kListRows);
   }
+}
+
+std::string question(const statements::ImportPlan& p) {
+  const std::string n = std::to_string(p.imported), m = std::to_string(p.matched);
+  if (p.imported + p.matched == 0) return "NOTHING NEW TO IMPORT: PRESS N";
+  if (p.matched == 0) return p.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)" : "IMPORT THESE " + n + " TRANSACTIONS?(Y/N)";
+  if (p.imported == 0) return p.matched == 1 ? "CLEAR THE RECORD TYPED BY HAND?(Y/N)" : "CLEAR THE " + m + " RECORDS TYPED BY HAND?(Y/N)";
+  return "IMPORT " + n + " AND CLEAR " + m + " TYPED BY HAND?(Y/N)";
 }
 
 std::string moneyHeading() { return "     AMOUNT"; }
 
 std::string previewLine(const statements::PreviewRow& row, const CodeTitles& titles) {
+  if (row.matchedRecord >= 0)
+    return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " = " +
+           padded(row.matchedDate + " " + trimmed(row.matchedDescription), 24);
   std::string title = row.duplicate ? "ON THE DISK ALREADY" : row.code == "0000" ? "(NO CODE YET)"
                                                                                  : titles.describe(row.code);
   return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " " +
@@ -120,13 +145,36 @@ std::vector<std::string> wrapped(std::string_view text) {
   return lines;
 }
 
+// The count line in lines of the screen's width: each of its parts after
+// "; " begins a line where the line would be too long, and a part too long
+// for a line of its own is wrapped at a word.
+std::vector<std::string> summaryLines(const std::string& summary) {
+  std::vector<std::string> lines;
+  bool joinable = false;  // the last line ends with a whole part
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t end = summary.find("; ", from);
+    const std::string part = summary.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (joinable && lines.back().size() + 2 + part.size() <= 78) {
+      lines.back() += "; " + part;
+    } else if (part.size() <= 78) {
+      lines.push_back(part);
+    } else {
+      for (const std::string& w : wrapped(part)) lines.push_back(w);
+    }
+    joinable = true;
+    if (end == std::string::npos) return lines;
+    from = end + 2;
+  }
+}
+
 // A message too long for the prompt line, whole: wrapped at blanks over
 // the work area, until a key.
 void tellWhole(common::Session& s, std::string_view message,
                std::string_view heading = "THE STATEMENT CANNOT BE IMPORTED SO:") {
   if (message.size() <= 78) return tell(s, message);
   s.screen.clearWorkArea(3);
-  std::vector<std::string> lines = wrapped(message);
+  std::vector<std::string> lines = summaryLines(std::string(message));
   for (std::size_t i = 0; i < lines.size() && i < 18; ++i) s.screen.printAt(4 + int(i), 3, lines[i]);
   common::showKeyLine(s, "<Enter> CONTINUE");
   common::showPrompt(s, heading);
@@ -347,8 +395,6 @@ void importStatement(common::Session& s) {
   // naming it.
   std::vector<const statements::ImportPlan*> parts = {&plan};
   for (const statements::ImportPlan& p : plan.alsoAccounts) parts.push_back(&p);
-  int toImport = 0;
-  for (const statements::ImportPlan* p : parts) toImport += p->imported;
   s.clearWorkArea(3);
   s.printAt(3, 2, padded(parts.size() > 1 ? shown[std::size_t(chosen)] + " INTO " + std::to_string(parts.size()) + " ACCOUNTS"
                                           : shown[std::size_t(chosen)] + " INTO ACCOUNT " + plan.accountId + "  " +
@@ -356,25 +402,47 @@ void importStatement(common::Session& s) {
                          78));
   s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
-  for (const statements::ImportPlan* p : parts) {
-    if (parts.size() > 1)
-      lines.push_back("ACCOUNT " + p->accountId + "  " + trimmed(book.account(p->slot).description()));
-    for (const statements::PreviewRow& row : p->rows) lines.push_back(previewLine(row, titles));
-  }
+  // A match is undone by its row: only in a file of one account, whose
+  // rows are the list's.
+  const bool anyMatch = plan.matched > 0 && parts.size() == 1;
+  // The question's counts over every account (an undone match is imported).
+  auto totals = [&] {
+    statements::ImportPlan all;
+    for (const statements::ImportPlan* p : parts) {
+      all.imported += p->imported;
+      all.matched += p->matched;
+    }
+    return all;
+  };
+  // The lines, the counts and the question, again after a match is undone.
   // The count line, with its warnings, whole: rows 22 to 24 when it is long.
-  const std::string summary = plan.summary();
-  if (summary.size() <= 78) {
-    s.screen.printAt(23, 2, padded(summary, 78));
-  } else {
-    std::vector<std::string> summaryLines = wrapped(summary);
-    for (std::size_t i = 0; i < summaryLines.size() && i < 3; ++i)
-      s.screen.printAt(22 + int(i), 2, padded(summaryLines[i], 78));
-  }
-  common::showPrompt(s, toImport == 0 ? "NOTHING NEW TO IMPORT: PRESS N"
-                     : toImport == 1 ? "IMPORT THIS TRANSACTION?(Y/N)"
-                                     : "IMPORT THESE " + std::to_string(toImport) + " TRANSACTIONS?(Y/N)");
-  common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
-  if (!previewConfirmed(s, lines) || toImport == 0) return;
+  auto show = [&] {
+    lines.clear();
+    for (const statements::ImportPlan* p : parts) {
+      if (parts.size() > 1)
+        lines.push_back("ACCOUNT " + p->accountId + "  " + trimmed(book.account(p->slot).description()));
+      for (const statements::PreviewRow& row : p->rows) lines.push_back(previewLine(row, titles));
+    }
+    std::vector<std::string> counted = summaryLines(plan.summary());
+    const int first = counted.size() >= 3 ? 22 : 23;
+    for (int row = 22; row <= 24; ++row) {
+      const int i = row - first;
+      s.screen.printAt(row, 2, padded(i >= 0 && i < int(counted.size()) ? counted[std::size_t(i)] : "", 78));
+    }
+    common::showPrompt(s, question(totals()));
+    common::showKeyLine(s, anyMatch ? "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <Del> UNDO MATCH  <Y> IMPORT  <N> NO"
+                                    : "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
+  };
+  show();
+  std::function<bool(int)> undo;
+  if (anyMatch)
+    undo = [&](int row) {
+      if (!statements::unmatch(plan, std::size_t(row))) return false;
+      show();
+      return true;
+    };
+  if (!previewConfirmed(s, lines, undo)) return;
+  if (const statements::ImportPlan all = totals(); all.imported + all.matched == 0) return;
   common::showPrompt(s, "IMPORTING");
   if (const core::Status applied = statements::apply(s.machine.drives(), book, plan); !applied)
     return tellWhole(s, applied.message());

@@ -14,6 +14,7 @@
 #include "modules/ledger/reconcile_screen.h"
 #include "modules/ledger/register_view.h"
 #include "modules/ledger/rules_screen.h"
+#include "modules/ledger/search_screen.h"
 #include "modules/ledger/transaction_disk.h"
 #include "modules/ledger/transfer_screen.h"
 
@@ -58,7 +59,8 @@ common::MenuTable menuTable(Session& s) {
                  {" Automatic Transactions ", [&s] { automaticTransactions(s); }},
                  {" Post What Is Due       ", [&s] { postWhatIsDue(s); }},
                  {" Transfer               ", [&s] { transferBetweenAccounts(s); }},
-                 {" Reconcile              ", [&s] { reconcileAccount(s); }}}};
+                 {" Reconcile              ", [&s] { reconcileAccount(s); }},
+                 {" Search                 ", [&s] { searchRecords(s); }}}};
   t.menus[2] = {" IMPORT ", 35, 35, 20,
                 {{" Bank Statement   ", [&s] { importStatement(s); }},
                  {" Rules            ", [&s] { manageRules(s); }}}};

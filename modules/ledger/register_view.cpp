@@ -219,9 +219,10 @@ bool edit(common::Session& s, TransactionBook& book, const CodeTitles& titles, R
   return true;
 }
 
-void registerLoop(common::Session& s, TransactionBook& book, int slot) {
+void registerLoop(common::Session& s, TransactionBook& book, int slot, int record = -1) {
   const CodeTitles titles = readCodeTitles(s);
   Register r = openRegister(book, slot);
+  if (record >= 0) showRecord(r, book, record);
   for (;;) {
     drawRegister(s, book, r);
     common::showPrompt(s, common::kUseCommandKeys);
@@ -259,6 +260,14 @@ void drawRegister(common::Session& s, const TransactionBook& book, const Registe
   s.printAt(5, 2, std::string(78, '\xC4'));
   for (int row = 0; row < kRegisterRows; ++row) drawLine(s, book, r, row);
   drawStatus(s, book, r);
+}
+
+void registerOfRecord(common::Session& s, TransactionBook& book, int record) {
+  if (record < 0 || record >= book.recordCount()) return;
+  int slot = book.slotOf(book.records()[std::size_t(record)].accountId());
+  if (slot < 0) return;
+  s.clearWorkArea(3);
+  registerLoop(s, book, slot, record);
 }
 
 void accountRegister(common::Session& s) {

@@ -225,7 +225,6 @@ AnswerChoice showAnswer(Session& s, const Plan& p, const core::PlanAnswer& a) {
     int row = 6;
     for (const std::string& l : a.lines) s.printAt(row++, 3, l.substr(0, 77));
     ++row;
-    const int top = row;
     if (table.size() > 2) {
       s.printAt(row++, 3, table[0].substr(0, 77));
       s.printAt(row++, 3, table[1].substr(0, 77));
@@ -234,7 +233,6 @@ AnswerChoice showAnswer(Session& s, const Plan& p, const core::PlanAnswer& a) {
     const int rows = std::max(0, int(table.size()) - 2);
     first = std::clamp(first, 0, std::max(0, rows - room));
     for (int r = first; r < rows && row <= 24; ++r) s.printAt(row++, 3, table[std::size_t(r + 2)].substr(0, 77));
-    (void)top;
     common::showKeyLine(s, "<Esc> FIGURES  <" + s.upDownArrows + "> SCROLL  <F2> SAVE  <F4> PRINT");
     common::showPrompt(s, common::kUseCommandKeys);
     const common::Key k = s.readKey();

@@ -36,9 +36,9 @@ std::string monthText(const core::LoanDate& d) {
 
 std::string tableRow(const std::vector<NetWorthMonth>& h, std::size_t i) {
   const NetWorthMonth& m = h[i];
-  std::string change = i == 0 ? "" : moneyText(m.netWorth() - h[i - 1].netWorth(), 0);
-  return padded("  " + padded(monthText(m.day), 10) + moneyText(m.assets, 16) + moneyText(m.liabilities, 16) +
-                    moneyText(m.netWorth(), 16) + right(change, 16),
+  std::string change = i == 0 ? std::string(16, ' ') : moneyColumn(m.netWorth() - h[i - 1].netWorth(), 16);
+  return padded("  " + padded(monthText(m.day), 10) + moneyColumn(m.assets, 16) + moneyColumn(m.liabilities, 16) +
+                    moneyColumn(m.netWorth(), 16) + change,
                 80);
 }
 
@@ -172,7 +172,7 @@ void historyChart(common::Session& s) {
   s.screen.printAt(10, 50, thousands ? "IN THOUSANDS" : "");
   s.screen.printAt(11, 50, "MONTH      NET WORTH");
   for (std::size_t i = 0; i < months.size(); ++i)
-    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 8) + moneyText(months[i].netWorth(), 15));
+    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 8) + moneyColumn(months[i].netWorth(), 15));
   s.screen.setNormalColors();
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU");

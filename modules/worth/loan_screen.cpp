@@ -37,8 +37,8 @@ std::string paymentsText(const core::LoanTerms& t) {
 }
 
 std::string scheduleRow(const core::LoanPayment& p) {
-  return right(std::to_string(p.number), 6) + "  " + formats::longDateText(p.date) + right(money(p.payment), 15) +
-         right(money(p.interest), 15) + right(money(p.principal), 15) + right(money(p.balance), 15);
+  return right(std::to_string(p.number), 6) + "  " + formats::longDateText(p.date) + moneyColumn(p.payment, 15) +
+         moneyColumn(p.interest, 15) + moneyColumn(p.principal, 15) + moneyColumn(p.balance, 15);
 }
 
 }  // namespace
