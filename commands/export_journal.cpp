@@ -270,7 +270,8 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
   // An account that no balance record opens opens at the balance its
   // account record holds for the time before its first record (bytes
   // 39-48, as the register writes them), or, where that is blank, at what
-  // its records leave unexplained of its balance field.
+  // its records leave unexplained of its balance field; one without
+  // records, on the day of the export.
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
     const formats::AccountRecord& a = disk.accounts[std::size_t(slot - 1)];
     if (a.empty()) continue;
@@ -284,7 +285,10 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       if (!e.postings.empty()) net += e.postings.front().cents;
       if (first == 0 || e.date < first) first = e.date;
     }
-    if (opened || first == 0) continue;
+    if (opened) continue;
+    // An account without records opens today, so that the periodic
+    // transactions of its automatic ones start from its balance.
+    if (first == 0) first = disk.today.year * 10000 + disk.today.month * 100 + disk.today.day;
     const std::string_view openingField =
         formats::field(a.bytes, formats::kOpeningBalanceFrom, formats::kOpeningBalanceTo);
     std::optional<long> amount;
