@@ -161,14 +161,14 @@ constexpr const char* kDescriptionNames[] = {
     "name / omschrijving", "omschrijving", "mededelingen", "naam", "libell\xC3\xA9", "libelle",
     "libell\xC3\xA9 op\xC3\xA9ration", "libell\xC3\xA9 de l'op\xC3\xA9ration", "d\xC3\xA9tail", "concepto",
     "descripci\xC3\xB3n", "descripcion", "movimiento"};
-constexpr const char* kAmountNames[] = {"amount", "transaction amount", "betrag", "umsatz", "bedrag", "montant",
-                                        "importe"};
+constexpr const char* kAmountNames[] = {"amount", "transaction amount", "value", "betrag", "umsatz", "bedrag",
+                                        "montant", "importe"};
 constexpr const char* kDebitNames[] = {"debit", "debits", "debit amount", "paid out", "money out", "withdrawal",
                                        "withdrawals", "withdrawal amount", "out", "soll", "ausgang", "lastschrift",
-                                       "d\xC3\xA9\x62it", "cargo", "cargos", "af", "uitgaven"};
+                                       "d\xC3\xA9\x62it", "d\xC3\xA9\x62it euros", "cargo", "cargos", "af", "uitgaven"};
 constexpr const char* kCreditNames[] = {"credit", "credits", "credit amount", "paid in", "money in", "deposit",
                                         "deposits", "deposit amount", "in", "haben", "eingang", "gutschrift",
-                                        "cr\xC3\xA9\x64it", "abono", "abonos", "bij", "inkomsten"};
+                                        "cr\xC3\xA9\x64it", "cr\xC3\xA9\x64it euros", "abono", "abonos", "bij", "inkomsten"};
 constexpr const char* kTypeNames[] = {"debit/credit", "credit/debit", "dr/cr", "cr/dr", "debit or credit",
                                       "credit or debit", "af bij", "af/bij", "soll/haben", "s/h"};
 constexpr const char* kBalanceNames[] = {"balance", "running balance", "saldo", "solde", "kontostand",

@@ -227,8 +227,6 @@ std::string cleanFitid(std::string_view f) {
 
 namespace {
 
-// "imported N, duplicates skipped M, without index code K" and the counts
-// after it that are not 0.
 // The further counts of a plan: the matches first (they change as the
 // preview undoes them), then the counts the plan kept.
 std::vector<ImportPlan::Count> furtherCounts(const ImportPlan& p) {
@@ -237,6 +235,8 @@ std::vector<ImportPlan::Count> furtherCounts(const ImportPlan& p) {
   return all;
 }
 
+// "imported N, duplicates skipped M, without index code K" and the counts
+// after it that are not 0.
 std::string counted(int imported, int duplicates, int withoutCode, const std::vector<ImportPlan::Count>& counts) {
   std::string out = "imported " + std::to_string(imported) + ", duplicates skipped " + std::to_string(duplicates) +
                     ", without index code " + std::to_string(withoutCode);

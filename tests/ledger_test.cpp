@@ -488,3 +488,44 @@ TEST(Ledger, ImportAsksTheDateFormAndShowsALongRefusalWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of two accounts' statements is previewed account by account and
+// imported whole.
+TEST(Ledger, ImportOfAFileOfTwoAccountsShowsEach) {
+  auto statement = [](const std::string& number, const std::string& fitid, const std::string& amount) {
+    return "<STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1"
+           "<ACCTID>" + number + "<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>20260301<DTEND>20260331\r\n"
+           "<STMTTRN><TRNTYPE>OTHER<DTPOSTED>20260302<TRNAMT>" + amount + "<FITID>" + fitid +
+           "<NAME>Shop " + fitid + "</STMTTRN>\r\n</BANKTRANLIST></STMTRS></STMTTRNRS>\r\n";
+  };
+  const std::string ofx =
+      "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\nCHARSET:1252\r\n"
+      "COMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>0"
+      "<SEVERITY>INFO</STATUS><DTSERVER>20260331<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1><BANKMSGSRSV1>\r\n" +
+      statement("123456", "c1", "-5.00") + statement("998877", "s1", "20.00") + "</BANKMSGSRSV1></OFX>\r\n";
+  for (bool confirm : {false, true}) {
+    TestMachine t;
+    writeDisk(t, {});
+    std::filesystem::create_directories(t.folder / "imports");
+    std::ofstream(t.folder / "imports" / "all.ofx", std::ios::binary) << ofx;
+    choose(fromMainMenu(t), 3, 1).enter().enter();
+    if (confirm) t.type("y");
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    if (confirm) {
+      EXPECT_EQ(formats::decodeCount(t.readFile('B', "TRECORD.CNT")), 2);
+      continue;
+    }
+    EXPECT_EQ(trimmed(t.text(2, 3, 77)), "IMPORT THESE 2 TRANSACTIONS?(Y/N)");
+    EXPECT_EQ(trimmed(t.text(3, 2, 78)), "all.ofx INTO 2 ACCOUNTS");
+    EXPECT_EQ(trimmed(t.text(5, 2, 78)), "ACCOUNT CH  Checking");
+    EXPECT_EQ(trimmed(t.text(6, 2, 78)), "03/02/26 Shop c1                              -5.00 0000 (NO CODE YET)");
+    EXPECT_EQ(trimmed(t.text(7, 2, 78)), "ACCOUNT SV  Savings");
+    EXPECT_EQ(trimmed(t.text(22, 2, 78)), "imported 2, duplicates skipped 0, without index code 2");
+    EXPECT_EQ(trimmed(t.text(23, 2, 78)), "account CH: imported 1, duplicates skipped 0, without index code 1");
+    EXPECT_EQ(trimmed(t.text(24, 2, 78)), "account SV: imported 1, duplicates skipped 0, without index code 1");
+  }
+}
+
+}  // namespace

@@ -326,6 +326,13 @@ TEST(StatementCsv, CardSignsTypeColumnsNamedColumnsAndLeftOutLines) {
        "Buchungstag;Verwendungszweck;Betrag (EUR)\n02.03.2026;Miete;-500,00\n03.03.2026;Gehalt;2.000,00\n",
        {-50000, 200000}, {"Miete", "Gehalt"}, 0, 0},
       {"Dutch and Spanish", "", "Datum,Omschrijving,Bedrag\n2026-03-02,Huur,-5.00\n", {-500}, {"Huur"}, 0, 0},
+      {"French", "", "Date op\xC3\xA9ration;Libell\xC3\xA9;D\xC3\xA9\x62it euros;Cr\xC3\xA9\x64it euros\n"
+       "02/03/2026;Loyer;500,00;\n13/03/2026;Salaire;;2 000,00\n", {-50000, 200000}, {"Loyer", "Salaire"}, 0, 0},
+      {"UK with Value", "", "Date,Type,Description,Value,Balance\n13 Feb 2026,DEB,SHOP,-4.20,95.80\n", {-420}, {"SHOP"}, 0, 0},
+      {"Dutch with its Af Bij column", "",
+       "\"Datum\",\"Naam / Omschrijving\",\"Code\",\"Af Bij\",\"Bedrag (EUR)\",\"Mededelingen\"\n"
+       "\"20260302\",\"Albert Heijn\",\"BA\",\"Af\",\"12,50\",\"Pas 1\"\n\"20260303\",\"Werkgever\",\"GT\",\"Bij\",\"2.000,00\",\"\"\n",
+       {-1250, 200000}, {"Albert Heijn", "Werkgever"}, 0, 0},
       {"settings alone", "date-format=D MMM YYYY,sign=negate", "Fecha;Concepto;Importe\n2 mar 2026;Cafe;2,50\n",
        {-250}, {"Cafe"}, 0, 0},
   };

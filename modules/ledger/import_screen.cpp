@@ -391,24 +391,45 @@ void importStatement(common::Session& s) {
   }
 
   const CodeTitles titles = readCodeTitles(s);
+  // A file of several accounts shows each account's rows after a line
+  // naming it.
+  std::vector<const statements::ImportPlan*> parts = {&plan};
+  for (const statements::ImportPlan& p : plan.alsoAccounts) parts.push_back(&p);
   s.clearWorkArea(3);
-  s.printAt(3, 2, padded(shown[std::size_t(chosen)] + " INTO ACCOUNT " + request.accountId + "  " +
-                             trimmed(book.account(slot).description()), 78));
+  s.printAt(3, 2, padded(parts.size() > 1 ? shown[std::size_t(chosen)] + " INTO " + std::to_string(parts.size()) + " ACCOUNTS"
+                                          : shown[std::size_t(chosen)] + " INTO ACCOUNT " + plan.accountId + "  " +
+                                                trimmed(book.account(plan.slot).description()),
+                         78));
   s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
+  // A match is undone by its row: only in a file of one account, whose
+  // rows are the list's.
+  const bool anyMatch = plan.matched > 0 && parts.size() == 1;
+  // The question's counts over every account (an undone match is imported).
+  auto totals = [&] {
+    statements::ImportPlan all;
+    for (const statements::ImportPlan* p : parts) {
+      all.imported += p->imported;
+      all.matched += p->matched;
+    }
+    return all;
+  };
   // The lines, the counts and the question, again after a match is undone.
   // The count line, with its warnings, whole: rows 22 to 24 when it is long.
-  const bool anyMatch = plan.matched > 0;
   auto show = [&] {
     lines.clear();
-    for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
-    std::vector<std::string> parts = summaryLines(plan.summary());
-    const int first = parts.size() >= 3 ? 22 : 23;
+    for (const statements::ImportPlan* p : parts) {
+      if (parts.size() > 1)
+        lines.push_back("ACCOUNT " + p->accountId + "  " + trimmed(book.account(p->slot).description()));
+      for (const statements::PreviewRow& row : p->rows) lines.push_back(previewLine(row, titles));
+    }
+    std::vector<std::string> counted = summaryLines(plan.summary());
+    const int first = counted.size() >= 3 ? 22 : 23;
     for (int row = 22; row <= 24; ++row) {
       const int i = row - first;
-      s.screen.printAt(row, 2, padded(i >= 0 && i < int(parts.size()) ? parts[std::size_t(i)] : "", 78));
+      s.screen.printAt(row, 2, padded(i >= 0 && i < int(counted.size()) ? counted[std::size_t(i)] : "", 78));
     }
-    common::showPrompt(s, question(plan));
+    common::showPrompt(s, question(totals()));
     common::showKeyLine(s, anyMatch ? "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <Del> UNDO MATCH  <Y> IMPORT  <N> NO"
                                     : "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
   };
@@ -420,7 +441,8 @@ void importStatement(common::Session& s) {
       show();
       return true;
     };
-  if (!previewConfirmed(s, lines, undo) || plan.imported + plan.matched == 0) return;
+  if (!previewConfirmed(s, lines, undo)) return;
+  if (const statements::ImportPlan all = totals(); all.imported + all.matched == 0) return;
   common::showPrompt(s, "IMPORTING");
   if (const core::Status applied = statements::apply(s.machine.drives(), book, plan); !applied)
     return tellWhole(s, applied.message());
