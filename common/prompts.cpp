@@ -46,6 +46,7 @@ bool diskPromptAnswered(Session& s, const DiskRequest& request) {
   else if (request.clearKeyLine)
     s.paintKeyBar();
   const Key k = diskPrompt(s, request.disk, request.drive);
+  if (request.clearPromptAfter) s.clearPromptLine();
   return !(request.escapable && key::isEsc(k));
 }
 

@@ -53,14 +53,15 @@ common::Key sayAndWait(Session& s, const std::string& text) {
 // The user's own disk back in the drive: its year.dat reads `year`. Esc
 // leaves whatever is in the drive.
 void askForOwnDisk(Session& s, const std::string& year) {
-  for (;;) {
-    common::showKeyLine(s, common::keyline::kEscape);
-    if (key::isEsc(common::budgetDiskPrompt(s))) return;
+  const common::DiskRequest request{.disk = common::kBudgetDisk,
+                                    .drive = s.dataDrive(),
+                                    .keyLine = common::keyline::kEscape,
+                                    .first = common::Retry::AfterDiskPrompt};
+  common::withDiskPrompt(s, request, [&] {
     std::string bytes, found;
-    if (s.machine.drives().readFile(s.dataDrive(), "year.dat", bytes) == platform::kOk &&
-        formats::decodeYear(bytes, found) == formats::ItemStatus::Ok && trimmed(found) == year)
-      return;
-  }
+    return s.machine.drives().readFile(s.dataDrive(), "year.dat", bytes) == platform::kOk &&
+           formats::decodeYear(bytes, found) == formats::ItemStatus::Ok && trimmed(found) == year;
+  });
 }
 
 }  // namespace

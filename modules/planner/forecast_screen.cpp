@@ -69,22 +69,20 @@ void say(Session& s, const std::string& message) {
 bool readTransactionDisk(Session& s, std::vector<Account>& accounts, std::vector<formats::AutoTransaction>& autos,
                          int& damaged) {
   platform::Drives& drives = s.machine.drives();
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (key::isEsc(common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", s.dataDrive()))) return false;
-    }
-    if (!s.check(drives.probe(s.dataDrive(), "GENERAL.INF"))) continue;
+  const common::DiskRequest request{
+      .disk = "YOUR TRANSACTION DATA DISK", .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
+  return common::withDiskPrompt(s, request, [&] {
+    if (!s.check(drives.probe(s.dataDrive(), "GENERAL.INF"))) return common::Try::Again;
     formats::TransactionBook book;
     const formats::BookError e = formats::TransactionBook::load(drives, s.dataDrive(), book);
     if (!e.message.empty()) {
       say(s, e.message);
-      return false;
+      return common::Try::GiveUp;
     }
-    if (!s.check(e.error)) continue;
+    if (!s.check(e.error)) return common::Try::Again;
     formats::AutoFile file;
     const platform::DosError ae = formats::readAutoFile(drives, s.dataDrive(), file);
-    if (ae != platform::kOk && ae != platform::kFileNotFound && !s.check(ae)) continue;
+    if (ae != platform::kOk && ae != platform::kFileNotFound && !s.check(ae)) return common::Try::Again;
     accounts.clear();
     for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
       const formats::AccountRecord& a = book.account(slot);
@@ -99,8 +97,8 @@ bool readTransactionDisk(Session& s, std::vector<Account>& accounts, std::vector
       if (slot.kept()) autos.push_back(slot.entry);
       if (slot.damaged()) ++damaged;
     }
-    return true;
-  }
+    return common::Try::Done;
+  });
 }
 
 // The account chosen from the list; -1 after Esc.

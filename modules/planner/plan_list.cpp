@@ -36,13 +36,7 @@ void say(Session& s, const std::string& message) {
 }
 
 bool confirm(Session& s, const std::string& question) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, question.substr(0, 77));
-  for (;;) {
-    const common::Key k = s.readKey();
-    if (key::isOneOf(k, "Yy")) return true;
-    if (key::isEsc(k) || key::isOneOf(k, "Nn")) return false;
-  }
+  return common::askYesNo(s, question.substr(0, 77), {common::keyline::kMenu}) == common::Answer::Yes;
 }
 
 void drawList(Session& s, const formats::PlannerBook& book, int top, int current) {

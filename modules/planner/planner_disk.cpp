@@ -28,13 +28,9 @@ bool offerEmptyFiles(Session& s, const std::string& fault) {
   s.setAlertColors();
   s.printAt(4, 3, fault.substr(0, 76));
   s.setNormalColors();
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, "THE PLANNER FILES CANNOT BE READ. START THEM EMPTY?(Y/N)");
-  for (;;) {
-    const common::Key k = s.readKey();
-    if (key::isOneOf(k, "Yy")) break;
-    if (key::isEsc(k) || key::isOneOf(k, "Nn")) return false;
-  }
+  if (common::askYesNo(s, "THE PLANNER FILES CANNOT BE READ. START THEM EMPTY?(Y/N)", {common::keyline::kMenu}) !=
+      common::Answer::Yes)
+    return false;
   s.clearWorkArea(3);
   savePlanner(s, formats::PlannerBook{});
   return true;
@@ -55,12 +51,11 @@ core::Day today(const Session& s) {
 }
 
 bool loadPlanner(Session& s, formats::PlannerBook& book) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (key::isEsc(common::budgetDiskPrompt(s))) return false;
-    }
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), kProbeFile))) continue;
+  bool loaded = false;
+  const common::DiskRequest request{
+      .disk = common::kBudgetDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
+  common::withDiskPrompt(s, request, [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), kProbeFile))) return false;
     formats::PlannerBytes b;
     const struct {
       const char* name;
@@ -78,11 +73,16 @@ bool loadPlanner(Session& s, formats::PlannerBook& book) {
       if (r == Read::Missing && missing.empty()) missing = f.name;
       if (failed) break;
     }
-    if (failed) continue;
-    if (!missing.empty()) return offerEmptyFiles(s, "THE BUDGET DATA DISK HAS NO " + missing);
-    if (auto fault = formats::decodePlanner(b, book)) return offerEmptyFiles(s, *fault);
+    if (failed) return false;
+    if (!missing.empty())
+      loaded = offerEmptyFiles(s, "THE BUDGET DATA DISK HAS NO " + missing);
+    else if (auto fault = formats::decodePlanner(b, book))
+      loaded = offerEmptyFiles(s, *fault);
+    else
+      loaded = true;
     return true;
-  }
+  });
+  return loaded;
 }
 
 void savePlanner(Session& s, const formats::PlannerBook& book) {
@@ -97,14 +97,11 @@ void savePlanner(Session& s, const formats::PlannerBook& book) {
     if (drives.probe(s.dataDrive(), kProbeFile) == platform::kOk) drives.writeFiles(s.dataDrive(), images);
     return;
   }
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      s.paintKeyBar();
-      common::budgetDiskPrompt(s);
-    }
-    if (!s.check(drives.probe(s.dataDrive(), kProbeFile))) continue;
-    if (s.check(drives.writeFiles(s.dataDrive(), images))) return;
-  }
+  const common::DiskRequest request{
+      .disk = common::kBudgetDisk, .drive = s.dataDrive(), .clearKeyLine = true, .escapable = false};
+  common::withDiskPrompt(s, request, [&] {
+    return s.check(drives.probe(s.dataDrive(), kProbeFile)) && s.check(drives.writeFiles(s.dataDrive(), images));
+  });
 }
 
 }  // namespace modules::planner

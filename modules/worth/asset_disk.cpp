@@ -8,9 +8,8 @@ namespace modules::worth {
 
 namespace {
 
-bool diskPromptAnswered(common::Session& s) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  return !common::key::isEsc(common::diskPrompt(s, kAssetDisk, s.dataDrive()));
+common::DiskRequest assetDisk(common::Session& s, common::Retry first = common::Retry::Now) {
+  return {.disk = kAssetDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu, .first = first};
 }
 
 }  // namespace
@@ -20,10 +19,8 @@ core::LoanDate today(const common::Session& s) {
 }
 
 bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askFirst) {
-  for (common::Retry next = askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now;;
-       next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) continue;
+  return common::withDiskPrompt(s, assetDisk(s, askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now), [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
     common::showPrompt(s, common::kStandBy);
     const formats::AssetDiskError e =
         formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, disk);
@@ -37,24 +34,25 @@ bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askF
       tell(s, e.message);
     else
       s.check(e.error);
-  }
+    return false;
+  });
 }
 
 bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
   formats::updateLoanValues(disk, today(s));
   formats::recordMonth(disk, today(s));
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+  return common::withDiskPrompt(s, assetDisk(s), [&] {
     common::showPrompt(s, "SAVING ASSET/LIABILITY DATA");
     const formats::AssetDiskError e = formats::saveAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), disk);
     s.clearPromptLine();
-    if (!e) return true;
+    if (!e) return common::Try::Done;
     if (!e.message.empty()) {
       tell(s, e.message);  // the model does not fit the disk: nothing was written
-      return false;
+      return common::Try::GiveUp;
     }
     s.check(e.error);
-  }
+    return common::Try::Again;
+  });
 }
 
 bool readAssetTemplate(common::Session& s, formats::AssetTemplate& out, std::string& problem) {

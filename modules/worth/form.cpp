@@ -74,17 +74,6 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   }
 }
 
-Answer ask(common::Session& s, std::string_view question) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, question);
-  for (;;) {
-    const common::Key k = s.readKey();
-    if (key::isEsc(k)) return Answer::Escape;
-    if (key::isOneOf(k, "Yy")) return Answer::Yes;
-    if (key::isOneOf(k, "Nn")) return Answer::No;
-  }
-}
-
 void tell(common::Session& s, std::string_view message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
   common::showPrompt(s, message.substr(0, 78));

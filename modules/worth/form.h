@@ -40,9 +40,6 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current,
 // Shows every field in the alert colours.
 void drawFields(common::Session& s, const std::vector<FormField>& fields);
 
-enum class Answer { Yes, No, Escape };
-// Key line "<Esc> MENU", the question, until Y, N or Esc.
-Answer ask(common::Session& s, std::string_view question);
 // A message on the prompt line and "<Enter> CONTINUE" until a key.
 void tell(common::Session& s, std::string_view message);
 

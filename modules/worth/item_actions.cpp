@@ -204,7 +204,7 @@ void deleteItem(common::Session& s) {
   s.clearWorkArea(3);
   s.setNormalColors();
   showItemHeading(s, item);
-  if (ask(s, "DO YOU WANT TO DELETE THIS ITEM?(Y/N)") != Answer::Yes) {
+  if (common::askYesNo(s, "DO YOU WANT TO DELETE THIS ITEM?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) {
     s.clearPromptLine();
     return;
   }

@@ -23,10 +23,12 @@ using formats::AssetItem;
 // Asks for the transaction disk (always: the asset disk is in the drive)
 // and reads it. False on Esc.
 bool readTransactionDisk(common::Session& s, formats::TransactionBook& book) {
-  for (;;) {
-    common::showKeyLine(s, common::keyline::kMenu);
-    if (key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()))) return false;
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) continue;
+  const common::DiskRequest request{.disk = kTransactionDisk,
+                                    .drive = s.dataDrive(),
+                                    .keyLine = common::keyline::kMenu,
+                                    .first = common::Retry::AfterDiskPrompt};
+  return common::withDiskPrompt(s, request, [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
     common::showPrompt(s, common::kStandBy);
     const formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
     s.clearPromptLine();
@@ -35,7 +37,8 @@ bool readTransactionDisk(common::Session& s, formats::TransactionBook& book) {
       tell(s, e.message);
     else
       s.check(e.error);
-  }
+    return false;
+  });
 }
 
 // The account's balance after its records dated on or before today.

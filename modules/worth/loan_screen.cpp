@@ -160,7 +160,9 @@ void loanTerms(common::Session& s) {
     if (!editForm(s, fields, current, hooks)) return;
     if (readMoney(fields[0].text) == 0) {
       if (!item.loan) return;
-      if (ask(s, "DO YOU WANT TO TAKE THE LOAN TERMS OFF THIS ITEM?(Y/N)") != Answer::Yes) return;
+      if (common::askYesNo(s, "DO YOU WANT TO TAKE THE LOAN TERMS OFF THIS ITEM?(Y/N)", {common::keyline::kMenu}) !=
+          common::Answer::Yes)
+        return;
       item.loan.reset();
       if (saveAssets(s, disk)) tell(s, "THE ITEM IS NO LONGER A LOAN");
       return;
