@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/text.h"
 #include "formats/budget_files.h"
 #include "formats/config_file.h"
 #include "formats/income_statement.h"
@@ -40,11 +41,7 @@ std::optional<std::string> readNamed(const fs::path& folder, const std::string& 
   return std::nullopt;
 }
 
-std::string trimmed(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+using core::trimmed;
 
 bool readBudgetDisk(const fs::path& folder, core::BudgetData& out, std::string& error) {
   core::BudgetData d;

@@ -7,6 +7,7 @@
 
 #include "commands/income_statement_disks.h"
 #include "commands/report_kinds.h"
+#include "core/text.h"
 #include "formats/income_statement.h"
 #include "platform/cp437.h"
 
@@ -72,11 +73,7 @@ int refuse(std::FILE* err, const std::string& reason) {
   return 2;
 }
 
-std::string trimmed(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+using core::trimmed;
 
 }  // namespace
 

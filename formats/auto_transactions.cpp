@@ -68,13 +68,6 @@ bool pastEnd(const AutoSchedule& s, const Day& d) {
 
 // ---- calendar
 
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
-}
 
 bool validDay(const Day& d) {
   return d.year >= 1900 && d.year <= 2999 && d.day >= 1 && d.day <= daysInMonth(d.year, d.month);

@@ -4,6 +4,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 #include "formats/budget_files.h"
 
 namespace modules::income {
@@ -15,11 +16,7 @@ using common::Session;
 
 constexpr const char* kOtherDisk = "ANOTHER YEAR'S BUDGET DATA DISK";
 
-std::string trimmed(const std::string& text) {
-  const std::size_t a = text.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
+using core::trimmed;
 
 enum class DiskRead { Read, Unreadable, Damaged };
 

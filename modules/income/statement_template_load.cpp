@@ -5,6 +5,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 #include "formats/income_statement.h"
 
 namespace modules::income {
@@ -52,10 +53,7 @@ PairRead readPair(Session& s, char drive) {
   return r;
 }
 
-std::string upper(std::string text) {
-  for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using core::upper;
 
 // The fault on the prompt line, cut to it; the key that answers it.
 common::Key showFault(Session& s, const std::string& where, const std::string& fault,

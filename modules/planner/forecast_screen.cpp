@@ -8,6 +8,7 @@
 #include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 #include "formats/auto_transactions.h"
 #include "formats/transaction_book.h"
 #include "modules/planner/forecast_chart.h"
@@ -49,12 +50,7 @@ std::string fit(const std::string& t, std::size_t w) {
   return out;
 }
 
-std::string trimmed(std::string t) {
-  t.erase(0, t.find_first_not_of(' '));
-  const std::size_t end = t.find_last_not_of(' ');
-  t.erase(end == std::string::npos ? 0 : end + 1);
-  return t;
-}
+using core::trimmed;
 
 void say(Session& s, const std::string& message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
