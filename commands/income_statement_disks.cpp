@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <vector>
 
+#include "commands/disk_files.h"
 #include "core/text.h"
 #include "formats/budget_files.h"
 #include "formats/config_file.h"
@@ -16,55 +16,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t kLargestFile = 16u << 20;
-
-bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// A plain file of the folder by its name in any case, as the drives match
-// it; links, pipes and devices are not read (they could point anywhere or
-// block).
+// A plain file of the folder by its name in any case, as the drives read it.
 std::optional<std::string> readNamed(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    if (!sameName(entry.path().filename().string(), name)) continue;
-    if (entry.symlink_status(ec).type() != fs::file_type::regular) return std::nullopt;
-    if (entry.file_size(ec) > kLargestFile || ec) return std::nullopt;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-  }
-  return std::nullopt;
+  return readDiskFile(folder, name);
 }
 
 using core::trimmed;
 
 bool readBudgetDisk(const fs::path& folder, core::BudgetData& out, std::string& error) {
   core::BudgetData d;
-  struct File {
-    const char* name;
-    formats::ItemStatus (*decode)(std::string_view, core::BudgetData&);
-  };
-  static const File files[] = {
-      {"bucat.dat", [](std::string_view b, core::BudgetData& x) { return formats::decodeTitles(b, x); }},
-      {"buval.dat", [](std::string_view b, core::BudgetData& x) { return formats::decodeAmounts(b, x.budgetAmounts); }},
-      {"acval.dat", [](std::string_view b, core::BudgetData& x) { return formats::decodeAmounts(b, x.actualAmounts); }},
-      {"year.dat", [](std::string_view b, core::BudgetData& x) { return formats::decodeYear(b, x.year); }},
-  };
-  for (const File& f : files) {
-    std::optional<std::string> bytes = readNamed(folder, f.name);
-    if (!bytes) {
-      error = folder.string() + " is not a budget data disk: " + f.name + " cannot be read";
-      return false;
-    }
-    if (f.decode(*bytes, d) != formats::ItemStatus::Ok) {
-      error = folder.string() + ": " + f.name + " is damaged or cut short";
-      return false;
-    }
+  const core::Status read = formats::readBudgetFiles(diskFolderDrives(folder), 'A', formats::kAllBudgetFiles, d);
+  if (!read) {
+    // 62 and 72: the file is there but does not decode.
+    const bool damaged = read.dosError() == platform::kInputPastEnd || read.dosError() == platform::kDiskMediaError;
+    error = damaged ? folder.string() + ": " + read.where() + " is damaged or cut short"
+                    : folder.string() + " is not a budget data disk: " + read.where() + " cannot be read";
+    return false;
   }
   out = std::move(d);
   return true;
@@ -79,16 +46,12 @@ bool machineDisks(const std::string& folderArg, MachineDisks& out, std::string& 
     error = "there is no machine folder " + folderArg;
     return false;
   }
-  formats::Configuration c;
-  if (fs::exists(fs::symlink_status(folder / "cnfg.lx1", ec))) {
-    std::optional<std::string> bytes = readNamed(folder, "cnfg.lx1");
-    const formats::ConfigurationFault fault =
-        bytes ? formats::decodeConfiguration(*bytes, c) : formats::ConfigurationFault::Unreadable;
-    if (fault != formats::ConfigurationFault::None) {
-      error = "cnfg.lx1: " + formats::describeFault(fault);
-      return false;
-    }
+  const core::Expected<formats::Configuration> read = formats::readConfiguration(folder, formats::Configuration{});
+  if (!read) {
+    error = read.message();  // the line names cnfg.lx1
+    return false;
   }
+  const formats::Configuration& c = *read;
   out.folder = folder;
   out.dataDrive = folder / std::string(1, c.dataDrive);
   out.programDrive = folder / std::string(1, c.programDrive);

@@ -2,6 +2,7 @@
 // disks it finds, its refusals, and its actual amounts against what
 // hledger's income statement shows on `budget export --journal`.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -141,6 +142,16 @@ TEST_F(Report, RefusalsAreOneLineAndStatus2) {
   Ran r = report(t, "--from 1 --to 1");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "budget report: " + t.drive('B').string() + ": buval.dat is damaged or cut short\n");
+  // Read as the suite's drives read: a FIFO is no file of the disk (it hung
+  // the command), and a damaged cnfg.lx1 is named once.
+  fs::remove(t.drive('B') / "BUVAL.DAT");
+  ASSERT_EQ(::mkfifo((t.drive('B') / "BUVAL.DAT").c_str(), 0644), 0);
+  r = report(t, "--from 1 --to 1");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "budget report: " + t.drive('B').string() + " is not a budget data disk: buval.dat cannot be read\n");
+  std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << " 7 \rA\rB\rlpt1:\r\n";
+  r = report(t, "--from 1 --to 1");
+  EXPECT_EQ(r.err.rfind("budget report: cnfg.lx1: the colour setting", 0), 0u) << r.err;
   Ran none = shell(std::string(BUILD_DIR) + "/bin/budget report /nonexistent/x income-statement --from 1 --to 1",
                    t.folder / "scratch");
   EXPECT_EQ(none.status, 2);
