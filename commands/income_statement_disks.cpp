@@ -37,9 +37,8 @@ bool readBudgetDisk(const fs::path& folder, core::BudgetData& out, std::string& 
   return true;
 }
 
-}  // namespace
 
-bool machineDisks(const std::string& folderArg, MachineDisks& out, std::string& error) {
+bool machineDisksInto(const std::string& folderArg, MachineDisks& out, std::string& error) {
   std::error_code ec;
   const fs::path folder = fs::absolute(folderArg, ec);
   if (ec || folderArg.empty() || !fs::is_directory(folder, ec)) {
@@ -58,8 +57,8 @@ bool machineDisks(const std::string& folderArg, MachineDisks& out, std::string& 
   return true;
 }
 
-bool findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& year, FoundDisk& out,
-                    std::string& error) {
+bool findBudgetDiskInto(const MachineDisks& m, const std::optional<std::string>& year, FoundDisk& out,
+                        std::string& error) {
   if (!year) {
     out.folder = m.dataDrive;
     return readBudgetDisk(m.dataDrive, out.data, error);
@@ -81,8 +80,8 @@ bool findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& yea
   return false;
 }
 
-bool incomeTemplate(const MachineDisks& m, const fs::path& disk, formats::StatementTemplate& out,
-                    std::string& error) {
+bool incomeTemplateInto(const MachineDisks& m, const fs::path& disk, formats::StatementTemplate& out,
+                        std::string& error) {
   for (const fs::path& folder : {disk, m.programDrive}) {
     std::optional<std::string> text = readNamed(folder, "in.st"), index = readNamed(folder, "in.idx");
     if (!text && !index) continue;
@@ -105,6 +104,29 @@ bool incomeTemplate(const MachineDisks& m, const fs::path& disk, formats::Statem
   }
   error = "no in.st and in.idx on " + disk.string() + " or on the program disk " + m.programDrive.string();
   return false;
+}
+
+}  // namespace
+
+core::Expected<MachineDisks> machineDisks(const std::string& folder) {
+  MachineDisks m;
+  std::string error;
+  if (!machineDisksInto(folder, m, error)) return core::fail(error);
+  return m;
+}
+
+core::Expected<FoundDisk> findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& year) {
+  FoundDisk found;
+  std::string error;
+  if (!findBudgetDiskInto(m, year, found, error)) return core::fail(error);
+  return found;
+}
+
+core::Expected<formats::StatementTemplate> incomeTemplate(const MachineDisks& m, const fs::path& disk) {
+  formats::StatementTemplate t;
+  std::string error;
+  if (!incomeTemplateInto(m, disk, t, error)) return core::fail(error);
+  return t;
 }
 
 }  // namespace commands

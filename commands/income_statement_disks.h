@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/budget_data.h"
+#include "core/expected.h"
 #include "formats/statement_template.h"
 
 namespace commands {
@@ -25,18 +26,15 @@ struct FoundDisk {
   core::BudgetData data;
 };
 
-// False with the reason when the folder is no machine folder or its
+// A failure says why when the folder is no machine folder or its
 // cnfg.lx1 does not read.
-bool machineDisks(const std::string& folder, MachineDisks& out, std::string& error);
+core::Expected<MachineDisks> machineDisks(const std::string& folder);
 
 // The data drive's budget disk (no year), or the first of that year.
-bool findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& year, FoundDisk& out,
-                    std::string& error);
+core::Expected<FoundDisk> findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& year);
 
-// in.st and in.idx of `disk`, else of the program drive; false with the
-// reason when the pair that is used does not read or is no income
-// statement.
-bool incomeTemplate(const MachineDisks& m, const std::filesystem::path& disk, formats::StatementTemplate& out,
-                    std::string& error);
+// in.st and in.idx of `disk`, else of the program drive; a failure says
+// why when the pair that is used does not read or is no income statement.
+core::Expected<formats::StatementTemplate> incomeTemplate(const MachineDisks& m, const std::filesystem::path& disk);
 
 }  // namespace commands

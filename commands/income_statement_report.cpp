@@ -81,26 +81,26 @@ int incomeStatementReport(const std::string& folder, int argc, const char* const
                           std::FILE* err) {
   Options o;
   if (std::optional<std::string> reason = parse(argc, args, o)) return refuse(err, *reason + "; " + kUsage);
-  MachineDisks m;
-  std::string error;
-  if (!machineDisks(folder, m, error)) return refuse(err, error);
-  FoundDisk disk;
-  if (!findBudgetDisk(m, o.year, disk, error)) return refuse(err, error);
-  formats::StatementTemplate layout;
-  if (!incomeTemplate(m, disk.folder, layout, error)) return refuse(err, error);
+  const core::Expected<MachineDisks> m = machineDisks(folder);
+  if (!m) return refuse(err, m.message());
+  const core::Expected<FoundDisk> disk = findBudgetDisk(*m, o.year);
+  if (!disk) return refuse(err, disk.message());
+  const core::Expected<formats::StatementTemplate> layout = incomeTemplate(*m, disk->folder);
+  if (!layout) return refuse(err, layout.message());
 
   const formats::MonthSpan months{*o.from, *o.to};
-  formats::StatementRequest request{{&disk.data, months}, std::nullopt};
-  FoundDisk other;
+  formats::StatementRequest request{{&disk->data, months}, std::nullopt};
+  core::Expected<FoundDisk> other = FoundDisk{};
   if (o.compareYear) {
-    if (*o.compareYear == trimmed(disk.data.year))
+    if (*o.compareYear == trimmed(disk->data.year))
       return refuse(err, "--compare-year " + *o.compareYear + " is the statement's own year");
-    if (!findBudgetDisk(m, o.compareYear, other, error)) return refuse(err, error);
-    request.comparison = formats::StatementSource{&other.data, months};
+    other = findBudgetDisk(*m, o.compareYear);
+    if (!other) return refuse(err, other.message());
+    request.comparison = formats::StatementSource{&other->data, months};
   } else if (o.compareFrom) {
-    request.comparison = formats::StatementSource{&disk.data, {*o.compareFrom, *o.compareTo}};
+    request.comparison = formats::StatementSource{&disk->data, {*o.compareFrom, *o.compareTo}};
   }
-  const formats::IncomeStatement statement = formats::incomeStatement(layout, request);
+  const formats::IncomeStatement statement = formats::incomeStatement(*layout, request);
   // Line by line: the code page's glyphs for control bytes would turn the
   // line ends into characters.
   std::vector<std::string> lines;
