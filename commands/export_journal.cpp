@@ -270,7 +270,8 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
   // An account that no balance record opens opens at the balance its
   // account record holds for the time before its first record (bytes
   // 39-48, as the register writes them), or, where that is blank, at what
-  // its records leave unexplained of its balance field.
+  // its records leave unexplained of its balance field; one without
+  // records, on the day of the export.
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
     const formats::AccountRecord& a = disk.accounts[std::size_t(slot - 1)];
     if (a.empty()) continue;
@@ -284,7 +285,10 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       if (!e.postings.empty()) net += e.postings.front().cents;
       if (first == 0 || e.date < first) first = e.date;
     }
-    if (opened || first == 0) continue;
+    if (opened) continue;
+    // An account without records opens today, so that the periodic
+    // transactions of its automatic ones start from its balance.
+    if (first == 0) first = disk.today.year * 10000 + disk.today.month * 100 + disk.today.day;
     const std::string_view openingField =
         formats::field(a.bytes, formats::kOpeningBalanceFrom, formats::kOpeningBalanceTo);
     std::optional<long> amount;
@@ -332,6 +336,9 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
   });
   std::string out = "; The transaction data disk as a journal, written by budget export.\n";
   out += leftOut + "\n";
+  // What each account's records (not its balance records) add up to so
+  // far, in the journal's order.
+  std::map<std::string, long long> recordsSoFar;
   for (Entry& e : entries) {
     if (e.asserted) {
       out += dateText(e.date) + " " + e.description + "  ; " + e.comment + "\n    " + e.account + "  " +
@@ -346,11 +353,10 @@ std::string journal(const TransactionDisk& disk, int todayYear) {
       // so as a balance assignment at the end of its day: the balance
       // then, which holds whether the journal stands alone or follows the
       // journal of the disk before it.
-      long long assigned = *e.balance;
-      for (const Entry& other : entries)
-        if (other.account == e.account && !other.balance && other.date <= e.date && !other.postings.empty())
-          assigned += other.postings.front().cents;
+      const long long assigned = *e.balance + recordsSoFar[e.account];
       e.postings = {{e.account, 0, "", assigned}, {"Equity:Opening Balances", 0, "", std::nullopt, true}};
+    } else if (!e.postings.empty()) {
+      recordsSoFar[e.account] += e.postings.front().cents;
     }
     out += transaction(e.date, e.cleared, e.code, e.description, e.comment, e.postings, e.commodity);
   }

@@ -1,10 +1,8 @@
 #include "commands/income_statement_disks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
-#include "commands/disk_files.h"
 #include "core/text.h"
 #include "formats/budget_files.h"
 #include "formats/config_file.h"
@@ -16,117 +14,81 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A plain file of the folder by its name in any case, as the drives read it.
-std::optional<std::string> readNamed(const fs::path& folder, const std::string& name) {
-  return readDiskFile(folder, name);
-}
-
-using core::trimmed;
-
-bool readBudgetDisk(const fs::path& folder, core::BudgetData& out, std::string& error) {
+core::Expected<core::BudgetData> readBudgetDisk(const FoundDisk& disk) {
+  for (const char* name : formats::kBudgetFileNames)
+    if (disk.drives.probe(disk.letter, name) == platform::kFileNotFound)
+      return core::fail(disk.shown + " is not a budget data disk: " + name + " is missing");
   core::BudgetData d;
-  const core::Status read = formats::readBudgetFiles(diskFolderDrives(folder), 'A', formats::kAllBudgetFiles, d);
-  if (!read) {
-    // 62 and 72: the file is there but does not decode.
-    const bool damaged = read.dosError() == platform::kInputPastEnd || read.dosError() == platform::kDiskMediaError;
-    error = damaged ? folder.string() + ": " + read.where() + " is damaged or cut short"
-                    : folder.string() + " is not a budget data disk: " + read.where() + " cannot be read";
-    return false;
-  }
-  out = std::move(d);
-  return true;
-}
-
-
-bool machineDisksInto(const std::string& folderArg, MachineDisks& out, std::string& error) {
-  std::error_code ec;
-  const fs::path folder = fs::absolute(folderArg, ec);
-  if (ec || folderArg.empty() || !fs::is_directory(folder, ec)) {
-    error = "there is no machine folder " + folderArg;
-    return false;
-  }
-  const core::Expected<formats::Configuration> read = formats::readConfiguration(folder, formats::Configuration{});
-  if (!read) {
-    error = read.message();  // the line names cnfg.lx1
-    return false;
-  }
-  const formats::Configuration& c = *read;
-  out.folder = folder;
-  out.dataDrive = folder / std::string(1, c.dataDrive);
-  out.programDrive = folder / std::string(1, c.programDrive);
-  return true;
-}
-
-bool findBudgetDiskInto(const MachineDisks& m, const std::optional<std::string>& year, FoundDisk& out,
-                        std::string& error) {
-  if (!year) {
-    out.folder = m.dataDrive;
-    return readBudgetDisk(m.dataDrive, out.data, error);
-  }
-  std::vector<fs::path> candidates{m.dataDrive}, shelf;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(m.folder / "disks", ec))
-    if (entry.is_directory(ec)) shelf.push_back(entry.path());
-  std::sort(shelf.begin(), shelf.end());
-  candidates.insert(candidates.end(), shelf.begin(), shelf.end());
-  for (const fs::path& c : candidates) {
-    core::BudgetData d;
-    std::string ignored;
-    if (!readBudgetDisk(c, d, ignored) || trimmed(d.year) != *year) continue;
-    out = {c, std::move(d)};
-    return true;
-  }
-  error = "no budget data disk of " + *year + " in " + m.dataDrive.string() + " or " + (m.folder / "disks").string();
-  return false;
-}
-
-bool incomeTemplateInto(const MachineDisks& m, const fs::path& disk, formats::StatementTemplate& out,
-                        std::string& error) {
-  for (const fs::path& folder : {disk, m.programDrive}) {
-    std::optional<std::string> text = readNamed(folder, "in.st"), index = readNamed(folder, "in.idx");
-    if (!text && !index) continue;
-    const std::string where = folder.string() + ": ";
-    if (!text || !index) {
-      error = where + (text ? "in.idx" : "in.st") + " is missing";
-      return false;
-    }
-    formats::StatementTemplate t;
-    if (!formats::parseStatementTemplate(*text, *index, t, error)) {
-      error = where + error;
-      return false;
-    }
-    if (std::optional<std::string> fault = formats::incomeTemplateFault(t)) {
-      error = where + *fault;
-      return false;
-    }
-    out = std::move(t);
-    return true;
-  }
-  error = "no in.st and in.idx on " + disk.string() + " or on the program disk " + m.programDrive.string();
-  return false;
+  const core::Status read = formats::readBudgetFiles(disk.drives, disk.letter, formats::kAllBudgetFiles, d);
+  if (!read) return core::fail(disk.shown + ": " + read.where() + " is damaged or cut short");
+  return d;
 }
 
 }  // namespace
 
-core::Expected<MachineDisks> machineDisks(const std::string& folder) {
-  MachineDisks m;
-  std::string error;
-  if (!machineDisksInto(folder, m, error)) return core::fail(error);
-  return m;
+core::Expected<MachineDisks> machineDisks(const std::string& folderArg) {
+  std::error_code ec;
+  const fs::path folder = fs::absolute(folderArg, ec);
+  if (ec || folderArg.empty() || !fs::is_directory(folder, ec))
+    return core::fail("there is no machine folder " + folderArg);
+  // Read as the suite reads it; without one, B where it exists, else A.
+  formats::Configuration defaults;
+  defaults.dataDrive = fs::is_directory(folder / "B", ec) ? 'B' : 'A';
+  const core::Expected<formats::Configuration> c = formats::readConfiguration(folder, defaults);
+  if (!c) return core::fail(c.message());
+  return MachineDisks{folder, platform::Drives(folder), c->dataDrive, c->programDrive};
 }
 
 core::Expected<FoundDisk> findBudgetDisk(const MachineDisks& m, const std::optional<std::string>& year) {
-  FoundDisk found;
-  std::string error;
-  if (!findBudgetDiskInto(m, year, found, error)) return core::fail(error);
-  return found;
+  FoundDisk own{m.drives, m.dataDrive,
+                "drive " + std::string(1, m.dataDrive) + " (" + m.drives.driveFolder(m.dataDrive).string() + ")", {}};
+  if (!year) {
+    if (!m.drives.hasDiskette(m.dataDrive)) return core::fail(own.shown + " holds no disk");
+    core::Expected<core::BudgetData> data = readBudgetDisk(own);
+    if (!data) return core::fail(data.message());
+    own.data = std::move(*data);
+    return own;
+  }
+  std::vector<FoundDisk> candidates{own};
+  std::vector<fs::path> shelf;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(m.folder / "disks", ec))
+    if (entry.is_directory(ec)) shelf.push_back(entry.path());
+  std::sort(shelf.begin(), shelf.end());
+  for (const fs::path& p : shelf) candidates.push_back({m.drives.withDiskette(m.dataDrive, p), m.dataDrive, p.string(), {}});
+  for (FoundDisk& c : candidates) {
+    core::Expected<core::BudgetData> data = readBudgetDisk(c);
+    if (!data || core::trimmed(data->year) != *year) continue;
+    c.data = std::move(*data);
+    return std::move(c);
+  }
+  return core::fail("no budget data disk of " + *year + " in " + own.shown + " or " + (m.folder / "disks").string());
 }
 
-core::Expected<formats::StatementTemplate> incomeTemplate(const MachineDisks& m, const fs::path& disk) {
-  formats::StatementTemplate t;
-  std::string error;
-  if (!incomeTemplateInto(m, disk, t, error)) return core::fail(error);
-  return t;
+core::Expected<formats::StatementTemplate> incomeTemplate(const MachineDisks& m, const FoundDisk& disk) {
+  struct Source {
+    const platform::Drives& drives;
+    char letter;
+    std::string shown;
+  };
+  const Source sources[] = {
+      {disk.drives, disk.letter, disk.shown},
+      {m.drives, m.programDrive,
+       "the program disk in drive " + std::string(1, m.programDrive) + " (" +
+           m.drives.driveFolder(m.programDrive).string() + ")"}};
+  for (const Source& from : sources) {
+    std::string text, index;
+    const bool hasText = from.drives.readFile(from.letter, "in.st", text) == platform::kOk;
+    const bool hasIndex = from.drives.readFile(from.letter, "in.idx", index) == platform::kOk;
+    if (!hasText && !hasIndex) continue;
+    if (!hasText || !hasIndex) return core::fail(from.shown + ": " + (hasText ? "in.idx" : "in.st") + " is missing");
+    formats::StatementTemplate t;
+    std::string error;
+    if (!formats::parseStatementTemplate(text, index, t, error)) return core::fail(from.shown + ": " + error);
+    if (std::optional<std::string> fault = formats::incomeTemplateFault(t)) return core::fail(from.shown + ": " + *fault);
+    return t;
+  }
+  return core::fail("no in.st and in.idx on " + disk.shown + " or on " + sources[1].shown);
 }
 
 }  // namespace commands

@@ -73,8 +73,6 @@ int refuse(std::FILE* err, const std::string& reason) {
   return 2;
 }
 
-using core::trimmed;
-
 }  // namespace
 
 int incomeStatementReport(const std::string& folder, int argc, const char* const* args, std::FILE* out,
@@ -85,17 +83,18 @@ int incomeStatementReport(const std::string& folder, int argc, const char* const
   if (!m) return refuse(err, m.message());
   const core::Expected<FoundDisk> disk = findBudgetDisk(*m, o.year);
   if (!disk) return refuse(err, disk.message());
-  const core::Expected<formats::StatementTemplate> layout = incomeTemplate(*m, disk->folder);
+  const core::Expected<formats::StatementTemplate> layout = incomeTemplate(*m, *disk);
   if (!layout) return refuse(err, layout.message());
 
   const formats::MonthSpan months{*o.from, *o.to};
   formats::StatementRequest request{{&disk->data, months}, std::nullopt};
-  core::Expected<FoundDisk> other = FoundDisk{};
+  std::optional<FoundDisk> other;
   if (o.compareYear) {
-    if (*o.compareYear == trimmed(disk->data.year))
+    if (*o.compareYear == core::trimmed(disk->data.year))
       return refuse(err, "--compare-year " + *o.compareYear + " is the statement's own year");
-    other = findBudgetDisk(*m, o.compareYear);
-    if (!other) return refuse(err, other.message());
+    core::Expected<FoundDisk> found = findBudgetDisk(*m, o.compareYear);
+    if (!found) return refuse(err, found.message());
+    other = std::move(*found);
     request.comparison = formats::StatementSource{&other->data, months};
   } else if (o.compareFrom) {
     request.comparison = formats::StatementSource{&disk->data, {*o.compareFrom, *o.compareTo}};

@@ -61,6 +61,10 @@ FieldStep editKey(Field& f, const Key& k, const FieldOptions& options,
     f.column = std::min(f.column + 1, last);
   } else if (key::isLeft(k)) {
     f.column = std::max(f.column - 1, f.start);
+  } else if (key::isBackspace(k) && options.endMoves && f.column == last && f.text[at] != ' ') {
+    // At the end of a full field the cursor stands on the last character:
+    // that is the one taken back.
+    f.text[at] = ' ';
   } else if (key::isBackspace(k)) {
     if (f.column == f.start) return FieldStep::Unchanged;
     f.text.erase(at - 1, 1);
@@ -73,6 +77,9 @@ FieldStep editKey(Field& f, const Key& k, const FieldOptions& options,
   } else if (key::isDel(k)) {
     f.text.erase(at, 1);
     f.text += ' ';
+  } else if (key::isEnd(k) && options.endMoves) {
+    const std::size_t used = f.text.find_last_not_of(' ') + 1;  // 0 for a blank field
+    f.column = std::min(f.start + int(used), last);
   } else if (key::isHome(k)) {
     f.text.assign(width, ' ');
     f.column = f.start;
@@ -97,12 +104,28 @@ Key editField(Session& s, const FieldOptions& options) {
   f.text.resize(std::size_t(f.width), ' ');
   f.column = std::clamp(f.column, f.start, f.start + f.width - 1);
   showField(s);
+  bool replaces = options.formField;  // until the first key
   for (;;) {
     s.showCursor(f.row, f.column);
     s.cursorWanted = 1;
     const Key k = s.readKey();
     s.cursorWanted = 0;
     s.hideCursor();
+    if (replaces && key::isCharacter(k)) {
+      // Typed over a field just entered: the character starts a new text,
+      // unless the field refuses it.
+      Field fresh = f;
+      fresh.text.assign(std::size_t(f.width), ' ');
+      fresh.column = fresh.start;
+      if (editKey(fresh, k, options, &s.state.calcResult) == FieldStep::Changed) {
+        f = fresh;
+        replaces = false;
+        showField(s);
+        continue;
+      }
+    } else if (!endsEdit(k, options)) {
+      replaces = false;
+    }
     switch (editKey(f, k, options, &s.state.calcResult)) {
       case FieldStep::Ends:
         return k;

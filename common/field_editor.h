@@ -16,6 +16,11 @@ struct FieldOptions {
   bool f1Ends = false;      // F1 ends the edit (the callers' mode 1)
   bool f3Ends = false;      // F3 ends the edit (the callers' mode 2)
   bool refuseQuote = false; // a double quote cannot be typed (titles)
+  // A field of a form: the first character typed replaces the whole text
+  // (the arrows, Home, End and the other editing keys before it keep their
+  // own meaning).
+  bool formField = false;
+  bool endMoves = false;    // End moves the cursor past the end of the text
 };
 
 // What one key did to a field.

@@ -30,6 +30,7 @@ constexpr bool isDown(const Key& k) { return k == platform::keys::kDown; }
 constexpr bool isLeft(const Key& k) { return k == platform::keys::kLeft; }
 constexpr bool isRight(const Key& k) { return k == platform::keys::kRight; }
 constexpr bool isHome(const Key& k) { return k == platform::keys::kHome; }
+constexpr bool isEnd(const Key& k) { return k == platform::keys::kEnd; }
 constexpr bool isIns(const Key& k) { return k == platform::keys::kIns; }
 constexpr bool isDel(const Key& k) { return k == platform::keys::kDel; }
 constexpr bool isPageUp(const Key& k) { return k == platform::keys::kPageUp; }

@@ -126,6 +126,7 @@ platform::Key dataDiskPrompt(Session& s) {
   s.setNormalColors();
   std::string text = s.traits.plannerDiskPrompt       ? "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE "
                      : s.traits.transactionDiskPrompt ? "INSERT YOUR TRANSACTION DATA DISK IN DRIVE "
+                     : s.traits.assetDiskPrompt       ? "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE "
                                                       : "INSERT YOUR BUDGET DATA DISK IN DRIVE ";
   text += s.dataDrive();
   text += " AND PRESS THE ENTER KEY";

@@ -4,9 +4,27 @@
 
 namespace common {
 
+namespace {
+
+// The prompt line holds columns 3 to 80: a longer message is shortened
+// after its last whole word that fits, and says so with "...".
+std::string fittedPrompt(std::string_view text) {
+  constexpr std::size_t kWidth = 78;
+  if (text.size() <= kWidth) return std::string(text);
+  std::size_t cut = text.rfind(' ', kWidth - 3);
+  if (cut == std::string_view::npos || cut == 0) cut = kWidth - 3;
+  std::string shown(text.substr(0, cut));
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  return shown + "...";
+}
+
+}  // namespace
+
 void showPrompt(Session& s, std::string_view text) {
   s.promptPosition();
-  s.print(text);
+  const std::string shown = fittedPrompt(text);
+  s.print(shown);
+  s.screen.promptInLastColumn = shown.size() >= 78;
 }
 
 void showKeyLine(Session& s, std::string_view text) {

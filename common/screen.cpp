@@ -98,6 +98,10 @@ void Screen::copyScreenRect(int mode, std::string& buffer, int row, int column, 
 void Screen::clearPromptLine() {
   locate(2, 2);
   print(blankLine);
+  if (promptInLastColumn) {
+    print(" ");
+    promptInLastColumn = false;
+  }
 }
 
 void Screen::promptPosition() {

@@ -27,6 +27,9 @@ class Screen {
   const std::string blankLine = std::string(78, ' ');
   const std::string blankRow = std::string(80, ' ');
   const std::string upDownArrows = std::string("\x18 \x19");
+  // A prompt reached column 80, which clearing the prompt line leaves:
+  // the next clearing takes it back there too.
+  bool promptInLastColumn = false;
   bool mono() const;  // the mono rule is in force
 
   // ---- colours and positioned output

@@ -34,6 +34,8 @@ struct ModuleTraits {
   bool plannerDiskPrompt = false;
   // ... or "YOUR TRANSACTION DATA DISK" (ledger, whose data disk that is).
   bool transactionDiskPrompt = false;
+  // ... or "YOUR ASSET/LIABILITY DATA DISK" (worth).
+  bool assetDiskPrompt = false;
 };
 
 // The field editor's values (they stay with the module, as in the PC

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/money.h"
 #include "core/retirement.h"
+#include "core/text.h"
 #include "core/savings_goal.h"
 
 namespace core {
@@ -262,16 +264,8 @@ void retirementAnswer(const Plan& p, PlanAnswer& a) {
   }
 }
 
-std::string fit(const std::string& t, std::size_t width) {
-  std::string s = t.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
-
-std::string rightIn(const std::string& t, int width) {
-  if (int(t.size()) >= width) return t.substr(0, std::size_t(width));
-  return std::string(std::size_t(width) - t.size(), ' ') + t;
-}
+std::string fit(const std::string& t, std::size_t width) { return padded(t, width); }
+std::string rightIn(const std::string& t, int width) { return rightAligned(t, std::size_t(width)); }
 
 // Label and value lines of a plan's inputs.
 std::vector<std::string> inputLines(const Plan& p) {
@@ -323,13 +317,7 @@ std::string kindName(PlanKind kind) {
   return "";
 }
 
-std::string moneyCents(long long cents) {
-  const bool negative = cents < 0;
-  unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
-  std::string whole = std::to_string(v / 100);
-  for (int i = int(whole.size()) - 3; i > 0; i -= 3) whole.insert(std::size_t(i), ",");
-  return (negative ? "-" : "") + whole + "." + two(int(v % 100));
-}
+std::string moneyCents(long long cents) { return screenMoney(Cents(cents)); }
 
 std::string moneyText(double amount) {
   if (!std::isfinite(amount) || std::fabs(amount) >= 1e15) return "*";

@@ -171,8 +171,10 @@ AssetDiskError decodeAssetLiabilityDisk(const AssetDiskFiles& files, int todayYe
     if (allBlank(r)) continue;
     auto owner = fieldNumber(field(r, 1, 4));
     const std::string_view kind = field(r, 5, 5);
-    if (!owner || *owner < 1 || *owner > count || (kind != "L" && kind != "K"))
+    if (!owner || *owner < 1 || *owner > kMaxAssetItems || (kind != "L" && kind != "K"))
       return {platform::kInputPastEnd, damaged(kGeneralFile, n)};
+    // An item no longer counted (a save cut off between its files' renames).
+    if (*owner > count) continue;
     AssetItem& item = disk.items[std::size_t(*owner - 1)];
     if (kind == "L") {
       core::LoanTerms t;
@@ -273,7 +275,15 @@ AssetDiskError loadAssetLiabilityDisk(const platform::Drives& drives, char drive
 AssetDiskError saveAssetLiabilityDisk(const platform::Drives& drives, char drive, const AssetLiabilityDisk& disk) {
   AssetDiskFiles f;
   if (AssetDiskError e = encodeAssetLiabilityDisk(disk, f)) return e;
-  // The count last: until it is renamed, the old count reads the old items.
+  // The count last: until it is renamed, the old count is read. So that it
+  // never counts more records than the new file holds, a file of fewer
+  // items keeps blank records up to the old count (the next save drops
+  // them).
+  std::string oldCount;
+  if (drives.readFile(drive, kCountFile, oldCount) == platform::kOk && oldCount.size() >= 2) {
+    const int before = std::clamp<int>(readInt16(oldCount, 0), 0, kMaxAssetItems);
+    if (before > int(disk.items.size())) f.items.resize(std::size_t(before) * kAssetItemLength, ' ');
+  }
   const std::vector<platform::FileImage> images = {{std::string(kItemsFile), f.items},
                                                    {std::string(kGeneralFile), f.general},
                                                    {std::string(kSearchFile), f.search},

@@ -6,7 +6,8 @@
 // The four files' layouts: docs/file-formats.md, "The asset/liability data
 // disk". A code whose first character is "2" is a liability; every other
 // code is an asset. A save writes all four files, each atomically,
-// ARECORD.CNT last.
+// ARECORD.CNT last; the old count then still reads whatever other files
+// are already new.
 #pragma once
 
 #include <cstdint>

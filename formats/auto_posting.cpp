@@ -63,14 +63,23 @@ std::string post(TransactionBook& book, AutoFile& file, const std::vector<DueOcc
 
 BookError savePosting(const platform::Drives& drives, char drive, TransactionBook& book, const AutoFile& file,
                       int countBefore) {
-  const std::string autos = encodeAutoFile(file);
-  if (auto e = drives.writeFile(drive, kPostingJournal, autos + counts(countBefore, book.recordCount())))
+  std::string before;
+  if (auto e = drives.readFile(drive, kAutoFileName, before); e != platform::kOk && e != platform::kFileNotFound)
     return {e, {}};
-  BookError saved = book.save(drives, drive);
-  // The count on the disk says whether the records are there.
-  platform::DosError settled = finishPosting(drives, drive);
-  if (saved) return saved;
-  return {settled, {}};
+  // A journal left by an earlier posting is settled first: this one's takes its place.
+  if (auto e = finishPosting(drives, drive)) return {e, {}};
+  const std::string autos = encodeAutoFile(file);
+  before.resize(kAutoBytes, ' ');
+  if (auto e = drives.writeFile(drive, kPostingJournal, before + autos + counts(countBefore, book.recordCount())))
+    return {e, {}};
+  if (BookError saved = book.save(drives, drive)) {
+    // The count on the disk tells whether the records are there.
+    finishPosting(drives, drive);
+    return saved;
+  }
+  // The journal stays until the next posting or start settles it: one save
+  // fewer while the user waits.
+  return {drives.writeFile(drive, kAutoFileName, autos), {}};
 }
 
 platform::DosError finishPosting(const platform::Drives& drives, char drive) {
@@ -78,11 +87,18 @@ platform::DosError finishPosting(const platform::Drives& drives, char drive) {
   platform::DosError e = drives.readFile(drive, kPostingJournal, journal);
   if (e == platform::kFileNotFound || (e == platform::kOk && journal.empty())) return platform::kOk;
   if (e) return e;
-  std::string count;
-  if (auto ce = drives.readFile(drive, "TRECORD.CNT", count)) return ce;
-  if (journal.size() == kAutoBytes + 4 && decodeCount(count).value_or(-1) == countAt(journal, kAutoBytes + 2)) {
-    if (auto we = drives.writeFile(drive, kAutoFileName, std::string_view(journal).substr(0, kAutoBytes)))
-      return we;
+  if (journal.size() == 2 * kAutoBytes + 4) {
+    const std::string_view old = std::string_view(journal).substr(0, kAutoBytes);
+    const std::string_view posted = std::string_view(journal).substr(kAutoBytes, kAutoBytes);
+    std::string count, autos;
+    if (auto ce = drives.readFile(drive, "TRECORD.CNT", count)) return ce;
+    platform::DosError ae = drives.readFile(drive, kAutoFileName, autos);
+    if (ae != platform::kOk && ae != platform::kFileNotFound) return ae;
+    autos.resize(kAutoBytes, ' ');
+    // Records committed but the schedules not moved yet: move them.
+    if (autos == old && decodeCount(count).value_or(-1) == countAt(journal, 2 * kAutoBytes + 2)) {
+      if (auto we = drives.writeFile(drive, kAutoFileName, posted)) return we;
+    }
   }
   return drives.writeFile(drive, kPostingJournal, "");
 }

@@ -4,15 +4,16 @@
 //
 // Three files change: TRANSACT.DAT and TRECORD.CNT (the book's save, where
 // the count commits the records) and AUTOTR.DAT. Before the book is saved,
-// AUTOPOST.DAT is written: the 24 records of AUTOTR.DAT as they are to be
-// after the posting (3072 bytes), then the record counts of TRECORD.CNT
-// before and after it as two 2-byte little-endian integers. Once the
-// count commits, AUTOTR.DAT is replaced, then AUTOPOST.DAT is emptied (an
-// empty or missing AUTOPOST.DAT: no posting under way). Whoever finds a
-// posting under way (finishPosting, at the ledger's start and before every
-// read of AUTOTR.DAT for a posting) reads TRECORD.CNT: at the count after,
-// the records are on the disk and AUTOTR.DAT is replaced; at any other
-// count they are not and the journal is dropped.
+// AUTOPOST.DAT is written: the 24 records of AUTOTR.DAT as they are before
+// the posting and as they are to be after it (3072 bytes each), then the
+// record counts of TRECORD.CNT before and after it as two 2-byte
+// little-endian integers. Once the count commits, AUTOTR.DAT is replaced.
+// Whoever finds AUTOPOST.DAT not empty (finishPosting: the ledger's start,
+// every posting before its own) settles it: when TRECORD.CNT holds the
+// count after the posting and AUTOTR.DAT is still as it was before it, the
+// records are on the disk but the schedules not moved, and AUTOTR.DAT is
+// replaced; in every other case there is nothing to do. Then AUTOPOST.DAT
+// is emptied (empty or missing: no posting to settle).
 #pragma once
 
 #include <string>

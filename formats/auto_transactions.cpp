@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/calendar.h"
 #include "core/money.h"
 #include "core/years.h"
 
@@ -68,12 +69,17 @@ bool pastEnd(const AutoSchedule& s, const Day& d) {
 
 // ---- calendar
 
+bool leapYear(int y) { return core::leapYear(y); }
+
+int daysInMonth(int year, int month) { return core::daysInMonth(year, month); }
 
 bool validDay(const Day& d) {
   return d.year >= 1900 && d.year <= 2999 && d.day >= 1 && d.day <= daysInMonth(d.year, d.month);
 }
 
 Day addDays(const Day& d, int days) { return fromSerial(serial(d) + days); }
+
+long daySerial(const Day& d) { return serial(d); }
 
 std::string sixDigits(const Day& d) {
   return twoDigitText(d.month) + twoDigitText(d.day) + twoDigitText(d.year % 100);

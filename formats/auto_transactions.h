@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calendar.h"
 #include "formats/transaction_book.h"
 #include "formats/transaction_records.h"
 #include "platform/dos_error.h"
@@ -36,11 +35,12 @@ struct Day {
   auto operator<=>(const Day&) const = default;
 };
 
-// The calendar's rules are core's (28 to 31 days; 0 for a month outside 1
-// to 12).
-using core::daysInMonth;
-using core::leapYear;
+bool leapYear(int year);
+// 28 to 31; 0 for a month outside 1 to 12.
+int daysInMonth(int year, int month);
 bool validDay(const Day& d);
+// Days since a fixed origin: the difference of two is the days between.
+long daySerial(const Day& d);
 // `d` moved by `days` (either sign).
 Day addDays(const Day& d, int days);
 // MMDDYY, as the records hold dates.

@@ -25,9 +25,11 @@ std::string fitted(const std::string& text, std::size_t width) {
   return t;
 }
 
+// Asterisks where a figure would not fit, so no column grows into the next.
 std::string column(const std::optional<long>& cents) {
   std::string t = cents ? centsText(*cents) : std::string();
-  if (t.size() < kColumnWidth) t.insert(0, kColumnWidth - t.size(), ' ');
+  if (t.size() > kColumnWidth) return std::string(kColumnWidth, '*');
+  t.insert(0, kColumnWidth - t.size(), ' ');
   return t;
 }
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/money.h"
+#include "core/text.h"
+
 namespace formats {
 
 namespace {
@@ -17,6 +20,8 @@ constexpr double kLargestCents = 1e13;
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
+const char* monthName(int month) { return kMonthNames[std::clamp(month, 1, 12) - 1]; }
+
 std::string blanks(int n) { return std::string(std::size_t(std::max(n, 0)), ' '); }
 
 // A template's text as a line may print it: a tab, a form feed or any
@@ -27,16 +32,8 @@ std::string printable(std::string text) {
   return text;
 }
 
-std::string trimmedRight(const std::string& raw) {
-  const std::string s = printable(raw);
-  const std::size_t b = s.find_last_not_of(' ');
-  return b == std::string::npos ? "" : s.substr(0, b + 1);
-}
-
-std::string trimmed(const std::string& s) {
-  const std::string r = trimmedRight(s);
-  return r.substr(std::min(r.find_first_not_of(' '), r.size()));
-}
+std::string trimmedRight(const std::string& raw) { return core::trimmedRight(printable(raw)); }
+std::string trimmed(const std::string& raw) { return core::trimmed(printable(raw)); }
 
 std::string rightAligned(const std::string& text, int width) {
   if (int(text.size()) >= width) return std::string(std::size_t(width), '*');
@@ -66,7 +63,7 @@ std::optional<Code> decodeCode(int code) {
 long long cellSum(const core::BudgetData& d, bool actual, const MonthSpan& m, int category, int subcategory) {
   long long sum = 0;
   const int first = subcategory == 0 ? 1 : subcategory, last = subcategory == 0 ? core::kSubcategories : subcategory;
-  for (int month = m.first; month <= m.last; ++month)
+  for (int month = std::max(m.first, 1); month <= std::min(m.last, core::kMonths); ++month)
     for (int s = first; s <= last; ++s)
       sum += cents(actual ? d.actual(category, month, s) : d.budget(category, month, s));
   return sum;
@@ -79,6 +76,12 @@ long long amountOf(const StatementSource& src, bool actual, const Code& code) {
   for (int c = 2; c <= core::kCategories; ++c) expenses += cellSum(d, actual, src.months, c, 0);
   if (code.total == kTotalExpensesCode) return expenses;
   return cellSum(d, actual, src.months, 1, 0) - expenses;
+}
+
+std::string codeTitle(const core::BudgetData& d, const Code& code) {
+  if (code.total == kTotalExpensesCode) return "Total Expenses";
+  if (code.total == kNetIncomeCode) return "Net Income";
+  return d.title(code.category, code.subcategory + 1);
 }
 
 // The income side is better when it is larger: its difference is actual
@@ -100,18 +103,13 @@ std::string percentField(std::optional<double> percent, int width, const char* s
   return rightAligned(shown, width);
 }
 
-std::string amountText(long long c) {
-  char text[40];
-  const unsigned long long a = c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
-  std::snprintf(text, sizeof text, "%s%llu.%02llu", c < 0 ? "-" : "", a / 100, a % 100);
-  return text;
-}
+std::string amountText(long long c) { return core::plainMoney(core::Cents(c)); }
 
 // "January Through March 2026", "March 2026".
 std::string periodText(const StatementSource& src) {
   const MonthSpan& m = src.months;
-  std::string text = kMonthNames[m.first - 1];
-  if (m.last != m.first) text += std::string(" Through ") + kMonthNames[m.last - 1];
+  std::string text = monthName(m.first);
+  if (m.last != m.first) text += std::string(" Through ") + monthName(m.last);
   const std::string year = trimmed(src.data->year).substr(0, 4);
   return year.empty() ? text : text + " " + year;
 }
@@ -119,8 +117,8 @@ std::string periodText(const StatementSource& src) {
 // "Jan-Mar 2026", "Mar 2026": a column's head, at most 12 characters.
 std::string shortPeriod(const StatementSource& src) {
   const MonthSpan& m = src.months;
-  std::string text = std::string(kMonthNames[m.first - 1]).substr(0, 3);
-  if (m.last != m.first) text += "-" + std::string(kMonthNames[m.last - 1]).substr(0, 3);
+  std::string text = std::string(monthName(m.first)).substr(0, 3);
+  if (m.last != m.first) text += "-" + std::string(monthName(m.last)).substr(0, 3);
   return text + " " + trimmed(src.data->year).substr(0, 4);
 }
 
@@ -183,16 +181,7 @@ class Layout {
 
 }  // namespace
 
-std::string moneyField(long long c, int width) {
-  std::string digits = amountText(c < 0 ? -c : c);
-  const std::size_t point = digits.find('.');
-  std::string grouped;
-  for (std::size_t i = 0; i < point; ++i) {
-    if (i > 0 && (point - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return rightAligned((c < 0 ? "-" : "") + grouped + digits.substr(point), width);
-}
+std::string moneyField(long long c, int width) { return rightAligned(core::screenMoney(core::Cents(c)), width); }
 
 std::optional<std::string> incomeTemplateFault(const StatementTemplate& t) {
   for (int i = 0; i < kTemplateLines; ++i) {
@@ -237,8 +226,11 @@ IncomeStatement incomeStatement(const StatementTemplate& t, const StatementReque
     if (!code) {
       out.lines.push_back(trimmedRight(line.text).substr(0, kPageColumns));
     } else {
+      // A coded line without a text of its own is named as the budget disk
+      // names its category or subcategory.
+      const std::string text = trimmed(line.text).empty() ? "   " + codeTitle(*r.current.data, *code) : line.text;
       StatementRow row;
-      row.title = trimmed(line.text);
+      row.title = trimmed(text);
       row.code = line.index;
       row.actual = amountOf(r.current, true, *code);
       row.budget = amountOf(r.current, false, *code);
@@ -247,7 +239,7 @@ IncomeStatement incomeStatement(const StatementTemplate& t, const StatementReque
         row.comparison = amountOf(*r.comparison, true, *code);
         row.change = row.actual - *row.comparison;
       }
-      out.lines.push_back(trimmedRight(layout.row(line.text, row, incomeActual)));
+      out.lines.push_back(trimmedRight(layout.row(text, row, incomeActual)));
       out.rows.push_back(std::move(row));
     }
     if (i == headAfter) head();

@@ -192,6 +192,9 @@ std::optional<std::string> decodePlanner(const PlannerBytes& b, PlannerBook& out
       return std::string(kPlanListFile) + " LISTS A RECORD NUMBER TWICE OR OUTSIDE 1 TO 50";
     const int n = int(v);
     seen[std::size_t(n)] = true;
+    // A blank record is a plan deleted by a save that was cut short before
+    // its new list: the old list still names it.
+    if (record(b.headers, n, kPlanHeaderLength).find_first_not_of(' ') == std::string::npos) continue;
     StoredPlan sp;
     sp.record = n;
     if (auto fault = decodeRecord(b, n, sp.plan)) return fault;
@@ -199,9 +202,12 @@ std::optional<std::string> decodePlanner(const PlannerBytes& b, PlannerBook& out
       sp.plan.summary[std::size_t(l)] = padded(lines[std::size_t((n - 1) * core::kSummaryLines + l)], 80);
     book.plans.push_back(std::move(sp));
   }
+  book.diskMark = diskMarkOf(b);
   out = std::move(book);
   return std::nullopt;
 }
+
+std::string diskMarkOf(const PlannerBytes& b) { return b.list + b.headers; }
 
 PlannerBytes encodePlanner(const PlannerBook& book) {
   PlannerBytes b = emptyPlannerBytes();

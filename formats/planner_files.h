@@ -54,6 +54,10 @@ struct StoredPlan {
 
 struct PlannerBook {
   std::vector<StoredPlan> plans;  // in the list's order
+  // ws.inf and ws.dat as read (or last written): a save checks that the
+  // disk still holds them, so that plans are never written over another
+  // disk's. Empty for a book that no disk holds yet.
+  std::string diskMark;
   // The lowest record number no plan uses; 0 when all 50 are used.
   int freeRecord() const;
 };
@@ -66,8 +70,11 @@ struct PlannerBytes {
 PlannerBytes emptyPlannerBytes();
 
 // Reads the five files; on a fault returns one line that names the file
-// and what is wrong with it, and leaves `out` empty.
+// and what is wrong with it, and leaves `out` empty. A listed record of
+// blanks is left out (a deletion whose save was cut short).
 std::optional<std::string> decodePlanner(const PlannerBytes& bytes, PlannerBook& out);
 PlannerBytes encodePlanner(const PlannerBook& book);
+// The mark of files' bytes (see PlannerBook::diskMark).
+std::string diskMarkOf(const PlannerBytes& bytes);
 
 }  // namespace formats

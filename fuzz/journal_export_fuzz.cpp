@@ -32,16 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string::npos) end = journal.size();
     const std::string text = journal.substr(line, end - line);
     if (text.rfind("    ", 0) == 0) {
-      // The name ends at the first two blanks, and the amount, a balance
-      // assignment ("= $") or a note follows them (a "$" inside a name is
-      // fine for both tools); a posting whose amount is left to the tools
-      // has nothing after its name.
+      // The name ends at the first two blanks, and the amount or a balance
+      // assignment ("= $") follows them (a "$" inside a name is fine for
+      // both tools); a posting that takes what balances the transaction
+      // (a balance assignment's other side) is the name alone.
       const std::size_t gap = text.find("  ", 4);
-      if (gap == 4) __builtin_trap();
+      if (gap == 4 || text.size() <= 4 || text[4] == ' ') __builtin_trap();
       if (gap != std::string::npos) {
-        const std::size_t amount = text.find_first_not_of(' ', gap);
-        if (amount == std::string::npos || std::string_view("$=;").find(text[amount]) == std::string_view::npos)
-          __builtin_trap();
+        std::size_t amount = text.find_first_not_of(' ', gap);
+        if (amount != std::string::npos && text.compare(amount, 2, "= ") == 0) amount += 2;
+        if (amount == std::string::npos || text[amount] != '$') __builtin_trap();
+      } else if (text.back() == ' ') {
+        __builtin_trap();
       }
     }
     line = end + 1;

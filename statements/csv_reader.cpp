@@ -216,8 +216,9 @@ struct Columns {
   std::vector<int> description;
   bool joined = false;
   bool complete() const { return date && !description.empty() && (amount || (debit && credit)); }
+  // The columns a row must reach; the balance and currency are read where it has them.
   int widest() const {
-    int w = std::max({date, amount, debit, credit, type, balance, currency});
+    int w = std::max({date, amount, debit, credit, type});
     for (int d : description) w = std::max(w, d);
     return w;
   }
@@ -248,8 +249,10 @@ Header headerColumns(const std::vector<std::string>& row) {
       if (rank >= 0 && !field) field = column;
       return rank >= 0;
     };
-    bool money = first(c.amount, rankIn(kAmountNames, name)) | first(c.debit, rankIn(kDebitNames, name)) |
-                 first(c.credit, rankIn(kCreditNames, name));
+    bool amount = first(c.amount, rankIn(kAmountNames, name));
+    bool debit = first(c.debit, rankIn(kDebitNames, name));
+    bool credit = first(c.credit, rankIn(kCreditNames, name));
+    bool money = amount || debit || credit;
     first(c.type, rankIn(kTypeNames, name));
     first(c.balance, rankIn(kBalanceNames, name));
     first(c.currency, rankIn(kCurrencyNames, name));
@@ -454,13 +457,13 @@ bool csvHasHeader(std::string_view bytes) {
   return firstRow(b, detectSeparator(b), row) && headerColumns(row).columns.complete();
 }
 
-std::vector<std::vector<std::string>> csvFirstRows(std::string_view bytes, std::size_t count, char separator) {
-  std::string_view b = withoutBom(bytes);
+std::vector<std::vector<std::string>> csvFirstRows(std::string_view bytes, std::size_t count, int skip) {
+  std::string_view b = afterLines(withoutBom(bytes), skip);
   if (binaryByte(b)) return {};
   Rows r;
   r.limit = count;
   std::string ignored;
-  parseRows(b, 1, separator ? separator : detectSeparator(b), r, ignored);
+  parseRows(b, skip + 1, detectSeparator(b), r, ignored);
   return r.rows;
 }
 
@@ -647,8 +650,8 @@ bool csvInto(std::string_view bytes, const CsvMapping* mapping, Statement& out, 
         }
         t.description += (t.description.empty() ? "" : " ") + part;
       }
-      if (c.balance) t.balanceAfter = parseAmount(row[std::size_t(c.balance - 1)], comma);
-      if (c.currency && out.currency.empty()) {
+      if (c.balance && int(row.size()) >= c.balance) t.balanceAfter = parseAmount(row[std::size_t(c.balance - 1)], comma);
+      if (c.currency && int(row.size()) >= c.currency && out.currency.empty()) {
         std::string cur = core::trimmed(row[std::size_t(c.currency - 1)], core::kWhiteSpace);
         if (cur.size() == 3 && std::all_of(cur.begin(), cur.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
           out.currency = cur;

@@ -8,6 +8,8 @@
 #include <unordered_set>
 
 #include "core/money.h"
+#include "formats/auto_transactions.h"
+#include "formats/reconciliations.h"
 #include "formats/transaction_book.h"
 #include "platform/dos_error.h"
 #include "statements/dates.h"
@@ -193,6 +195,27 @@ std::uint64_t recordKey(std::string_view id, std::string_view date, bool in, lon
   return std::hash<std::string_view>{}(std::string_view(key, n));
 }
 
+// Days since an origin, for the match's window.
+long dayNumber(int year, int month, int day) {
+  formats::Day d{year, month, day};
+  return formats::validDay(d) ? formats::daySerial(d) : 0;
+}
+
+long recordDay(const formats::TransactionRecord& r, int nearYear) {
+  std::optional<formats::Day> d = formats::dayOf(r.date(), nearYear);
+  return d ? dayNumber(d->year, d->month, d->day) : -100000;
+}
+
+// What FITIDS.TXT keeps for a matched line without a FITID, so that the
+// same statement imported again finds it on the disk.
+std::string matchKeyOf(std::string_view mmddyy, bool in, long long cents, int occurrence,
+                       std::string_view description) {
+  std::string text;
+  for (char c : description) text += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+  return "=" + std::string(mmddyy) + (in ? "+" : "-") + std::to_string(cents) + "#" + std::to_string(occurrence) +
+         " " + core::trimmed(text, core::kWhiteSpace);
+}
+
 std::string cleanFitid(std::string_view f) {
   std::string out;
   for (char c : f)
@@ -206,11 +229,17 @@ namespace {
 
 // "imported N, duplicates skipped M, without index code K" and the counts
 // after it that are not 0.
-std::string counted(const ImportPlan& p, int imported, int duplicates, int withoutCode,
-                    const std::vector<ImportPlan::Count>& counts) {
+// The further counts of a plan: the matches first (they change as the
+// preview undoes them), then the counts the plan kept.
+std::vector<ImportPlan::Count> furtherCounts(const ImportPlan& p) {
+  std::vector<ImportPlan::Count> all = {{"matched", p.matched}};
+  all.insert(all.end(), p.counts.begin(), p.counts.end());
+  return all;
+}
+
+std::string counted(int imported, int duplicates, int withoutCode, const std::vector<ImportPlan::Count>& counts) {
   std::string out = "imported " + std::to_string(imported) + ", duplicates skipped " + std::to_string(duplicates) +
                     ", without index code " + std::to_string(withoutCode);
-  (void)p;
   for (const ImportPlan::Count& c : counts)
     if (c.n) out += ", " + c.name + " " + std::to_string(c.n);
   return out;
@@ -220,8 +249,9 @@ std::string counted(const ImportPlan& p, int imported, int duplicates, int witho
 
 std::string ImportPlan::summary() const {
   if (alsoAccounts.empty() && leftOut.empty()) {
-    std::string out = counted(*this, imported, duplicates, withoutCode, counts);
+    std::string out = counted(imported, duplicates, withoutCode, furtherCounts(*this));
     for (const std::string& w : warnings) out += "; " + w;
+    if (std::string check = balanceCheck(); !check.empty()) out += "; " + check;
     return out;
   }
   // Several accounts: the totals first, then each account's own.
@@ -233,19 +263,61 @@ std::string ImportPlan::summary() const {
     n += p->imported;
     d += p->duplicates;
     k += p->withoutCode;
-    for (const Count& c : p->counts) {
+    for (const Count& c : furtherCounts(*p)) {
       auto it = std::find_if(totals.begin(), totals.end(), [&](const Count& t) { return t.name == c.name; });
       if (it == totals.end()) totals.push_back(c);
       else it->n += c.n;
     }
   }
-  std::string out = counted(*this, n, d, k, totals);
+  std::string out = counted(n, d, k, totals);
   for (const ImportPlan* p : all) {
-    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(*p, p->imported, p->duplicates, p->withoutCode, p->counts);
+    out += "; account " + core::trimmed(p->accountId, core::kWhiteSpace) + ": " + counted(p->imported, p->duplicates, p->withoutCode, furtherCounts(*p));
     for (const std::string& w : p->warnings) out += "; " + w;
+    if (std::string check = p->balanceCheck(); !check.empty()) out += "; " + check;
   }
   for (const std::string& l : leftOut) out += "; left out " + l + " (no account on the disk has its number)";
   return out;
+}
+
+long long ImportPlan::clearedAtClosing() const {
+  long long cleared = clearedBefore;
+  for (const PreviewRow& r : rows)
+    if (!r.duplicate && r.byClosing) cleared += r.cents;
+  return cleared;
+}
+
+std::string ImportPlan::balanceCheck() const {
+  if (!closingCents) return {};
+  const long long cleared = clearedAtClosing();
+  const std::string date =
+      twoDigits(closingDate.month) + "/" + twoDigits(closingDate.day) + "/" + twoDigits(closingDate.year);
+  std::string out = "closing balance " + core::screenMoney(*closingCents) + " on " + date;
+  if (cleared == *closingCents) return out + " agrees with the cleared balance";
+  return out + " differs from the cleared balance " + core::screenMoney(cleared) + " by " +
+         core::screenMoney(*closingCents - cleared);
+}
+
+bool unmatch(ImportPlan& p, std::size_t row) {
+  if (row >= p.rows.size() || p.rows[row].matchedRecord < 0) return false;
+  PreviewRow& r = p.rows[row];
+  r.matchedRecord = -1;
+  r.matchedDate.clear();
+  r.matchedDescription.clear();
+  r.byClosing = r.closingNew;
+  --p.matched;
+  ++p.imported;
+  if (r.code == kNoCode) ++p.withoutCode;
+  p.records.clear();
+  for (const PreviewRow& each : p.rows)
+    if (!each.duplicate && each.matchedRecord < 0) p.records.push_back(formats::TransactionRecord{each.record});
+  if (!r.matchKey.empty()) {
+    // The line is written as a record: its key no longer stands for a match.
+    std::string line = p.accountId + " " + r.matchKey + "\r\n";
+    std::size_t at = p.fitidFile.find(line);
+    if (at != std::string::npos) p.fitidFile.erase(at, line.size());
+    r.matchKey.clear();
+  }
+  return true;
 }
 
 std::string describeLoadFailure(const formats::BookError& e, char drive) {
@@ -322,6 +394,28 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
                        r.description())];
   }
 
+  // Records typed by hand that a line can clear, by direction and amount.
+  const int nearYear = st.transactions.empty() ? 2000 : st.transactions.front().date.year;
+  // Each bucket in date order (day, record), for the window's search.
+  std::unordered_map<std::uint64_t, std::vector<std::pair<long, int>>> uncleared;
+  for (int i = 0; i < book.recordCount(); ++i) {
+    const formats::TransactionRecord& r = book.records()[std::size_t(i)];
+    if (r.accountId() != out.accountId || r.cleared() == 'R' || formats::isBalanceRecord(r) ||
+        formats::isLocked(r))
+      continue;
+    uncleared[std::uint64_t(formats::centsOf(r.amount())) * 2 + (formats::isDeposit(r) ? 1 : 0)].push_back(
+        {recordDay(r, nearYear), i});
+  }
+  for (auto& [bucket, list] : uncleared) std::sort(list.begin(), list.end());
+  std::unordered_set<int> taken;
+  const bool closing = st.closingCents.has_value();
+  long closingDay = 0;
+  if (closing) {
+    const Date& d = st.closingDate;
+    closingDay = dayNumber(d.year, d.month, d.day);
+    out.clearedBefore = formats::clearedBalance(book, out.accountId, {d.year, d.month, d.day});
+  }
+
   std::unordered_map<std::uint64_t, int> seen;
   seen.reserve(st.transactions.size());
   out.rows.reserve(st.transactions.size());
@@ -347,14 +441,52 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
     std::uint64_t key = recordKey(out.accountId, mmddyy, t.cents > 0, a, row.description);
     int used = ++seen[key];
     auto it = onDisk.find(key);
-    row.duplicate = (it != onDisk.end() && used <= it->second) || (!fitid.empty() && fitids.count(fitid));
+    const std::string matchKey = matchKeyOf(mmddyy, t.cents > 0, a, used, row.description);
+    row.duplicate = (it != onDisk.end() && used <= it->second) || (!fitid.empty() && fitids.count(fitid)) ||
+                    (fitid.empty() && fitids.count(matchKey));
     if (!fitid.empty() && fitids.insert(fitid).second) newFitids += out.accountId + " " + fitid + "\r\n";
+    const long lineDay = dayNumber(t.date.year, t.date.month, t.date.day);
+    row.closingNew = closing && lineDay <= closingDay;
+    row.byClosing = row.closingNew;
     if (row.duplicate) {
       ++out.duplicates;
     } else {
-      out.records.push_back(formats::TransactionRecord{buildRecord(out.accountId, t, mmddyy, row.description, row.code)});
-      ++out.imported;
-      if (row.code == kNoCode) ++out.withoutCode;
+      // A record typed by hand for this line: it is cleared instead.
+      int best = -1;
+      long bestDistance = 0;
+      auto candidates = uncleared.find(std::uint64_t(a) * 2 + (t.cents > 0 ? 1 : 0));
+      if (candidates != uncleared.end())
+        for (auto c = std::lower_bound(candidates->second.begin(), candidates->second.end(),
+                                       std::pair<long, int>{lineDay - kMatchDaysBefore, -1});
+             c != candidates->second.end() && c->first <= lineDay + kMatchDaysAfter; ++c) {
+          const int i = c->second;
+          if (taken.count(i)) continue;
+          const long offset = c->first - lineDay;
+          const long distance = offset < 0 ? -offset : offset;
+          if (best < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+          }
+        }
+      row.record = buildRecord(out.accountId, t, mmddyy, row.description, row.code);
+      if (best >= 0) {
+        const formats::TransactionRecord& r = book.records()[std::size_t(best)];
+        taken.insert(best);
+        row.matchedRecord = best;
+        row.matchedDate = std::string(r.date().substr(0, 2)) + "/" + std::string(r.date().substr(2, 2)) + "/" +
+                          std::string(r.date().substr(4, 2));
+        row.matchedDescription = std::string(r.description());
+        row.byClosing = closing && recordDay(r, nearYear) <= closingDay;
+        ++out.matched;
+        if (fitid.empty()) {
+          row.matchKey = matchKey;
+          if (fitids.insert(matchKey).second) newFitids += out.accountId + " " + matchKey + "\r\n";
+        }
+      } else {
+        out.records.push_back(formats::TransactionRecord{row.record});
+        ++out.imported;
+        if (row.code == kNoCode) ++out.withoutCode;
+      }
     }
     out.rows.push_back(std::move(row));
   }
@@ -362,7 +494,9 @@ bool planStatement(const formats::TransactionBook& book, const std::vector<Rule>
   out.counts.push_back({"balance lines left out", st.balanceLinesLeftOut});
   // Warnings: they do not stop the import, the summary line tells them.
   std::string number = core::trimmed(st.accountNumber, core::kWhiteSpace), own = core::trimmed(account.number(), core::kWhiteSpace);
-  if (!number.empty() && !own.empty() && plainNumber(number) != plainNumber(own))
+  // (A QIF names its account, often by a word: only a number is compared.)
+  bool numbered = number.find_first_of("0123456789") != std::string::npos;
+  if (numbered && !own.empty() && plainNumber(number) != plainNumber(own))
     out.warnings.push_back("the statement's account number " + number.substr(0, 30) + " is not account " +
                            core::trimmed(out.accountId, core::kWhiteSpace) + "'s (" + own + ")");
   bool allIn = !st.transactions.empty();
@@ -411,7 +545,7 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       return false;
     }
     if (!DatePattern::parse(request.dateFormat, forced, error)) {
-      error = "--" + error;
+      error = "--date-format" + error.substr(std::string_view("date-format=").size());
       return false;
     }
   }
@@ -555,7 +689,10 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
     one.drive = drive;
     one.slot = parts[k].first;
     Statement& st = *parts[k].second;
-    const std::string currency = st.currency;
+    // Only an ISO code is kept: three letters, which the journal writes as they are.
+    std::string currency = core::upper(core::trimmed(st.currency, core::kWhiteSpace));
+    if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+      currency.clear();
     if (!planStatement(book, rules, fitidBytes, name, std::move(st), one, newFitids, error)) return false;
     // The currency stays the account's; a change is told.
     std::string kept = info.get(one.accountId, "currency");
@@ -598,9 +735,29 @@ bool applyPlan(const platform::Drives& drives, formats::TransactionBook& book, c
     error = "the transaction disk changed since the import was prepared; nothing was imported";
     return false;
   }
-  std::vector<formats::TransactionRecord> records = p.records;
-  for (const ImportPlan& more : p.alsoAccounts) records.insert(records.end(), more.records.begin(), more.records.end());
-  if (!records.empty()) {
+  std::vector<const ImportPlan*> all = {&p};
+  for (const ImportPlan& more : p.alsoAccounts) all.push_back(&more);
+  std::vector<formats::TransactionRecord> records;
+  for (const ImportPlan* one : all) records.insert(records.end(), one->records.begin(), one->records.end());
+  // The lines that match records typed by hand clear them.
+  bool changed = false;
+  for (const ImportPlan* one : all)
+    for (const PreviewRow& row : one->rows) {
+      if (row.duplicate || row.matchedRecord < 0) continue;
+      if (row.matchedRecord >= book.recordCount()) {
+        error = "the transaction disk changed since the import was prepared; nothing was imported";
+        return false;
+      }
+      formats::TransactionFields f = formats::fieldsOf(book.records()[std::size_t(row.matchedRecord)]);
+      f.cleared = true;
+      if (std::string refusal = book.change(row.matchedRecord, f); !refusal.empty()) {
+        error = "record " + std::to_string(row.matchedRecord + 1) + ": " + core::lower(refusal) +
+                "; nothing was imported";
+        return false;
+      }
+      changed = true;
+    }
+  if (!records.empty() || changed) {
     std::string refusal = book.appendMany(records);
     if (!refusal.empty()) {
       error = "account " + core::trimmed(p.accountId, core::kWhiteSpace) + ": " + core::lower(refusal) + "; nothing was imported";
@@ -612,7 +769,7 @@ bool applyPlan(const platform::Drives& drives, formats::TransactionBook& book, c
       // the disk stands on.
       std::string count;
       drives.readFile(drive, "TRECORD.CNT", count);
-      if (formats::decodeCount(count).value_or(-1) == p.bookCount + int(records.size()))
+      if (!records.empty() && formats::decodeCount(count).value_or(-1) == p.bookCount + int(records.size()))
         error = "the transactions were imported, but writing the account's balance to GENERAL.INF failed (" +
                 why + "); it is written again at the next save of the disk";
       else

@@ -31,6 +31,15 @@ struct PreviewRow {
   long cents = 0;           // above zero money in, below zero money out
   std::string code;         // the index code the rules gave, "0000" when none did
   bool duplicate = false;   // already on the disk: not written
+  // A record typed by hand that this line clears instead of a new record
+  // (0-based index into the book's records), -1 when none; its date and
+  // description for the preview.
+  int matchedRecord = -1;
+  std::string matchedDate, matchedDescription;
+  std::string record;       // the new record's bytes, written when not matched
+  bool byClosing = false;   // the record it writes or clears is dated up to the closing date
+  bool closingNew = false;  // the new record would be
+  std::string matchKey;     // FITIDS.TXT's key of a matched line that has no FITID
 };
 
 struct ImportPlan {
@@ -55,6 +64,17 @@ struct ImportPlan {
   std::optional<long long> closingCents;
   statements::Date closingDate;
 
+  // Rows that clear a record typed by hand instead of adding one.
+  int matched = 0;
+  // The account's cleared balance on the closing date before the import,
+  // and once the plan is applied.
+  long long clearedBefore = 0;
+  long long clearedAtClosing() const;
+  // "" without a closing balance; else whether the cleared balance agrees:
+  // "closing balance 2,545.00 on 06/30/26 agrees with the cleared balance"
+  // or "... differs from the cleared balance 2,540.00 by 5.00".
+  std::string balanceCheck() const;
+
   // A file of several accounts: the plans of the accounts after this one,
   // and the statements left out because no account has their number.
   std::vector<ImportPlan> alsoAccounts;
@@ -71,10 +91,23 @@ struct ImportPlan {
   std::string infoFile;     // STMTINFO.TXT
 
   // The command's line: "imported N, duplicates skipped M, without index
-  // code K", the further counts, the warnings; for several accounts the
-  // totals, then each account's.
+  // code K", the further counts (matched J, ...), the warnings and the
+  // closing balance's check; for several accounts the totals, then each
+  // account's.
   std::string summary() const;
 };
+
+// A statement line matches a record typed by hand when the account, the
+// amount and the direction are the same, the record is not cleared, and it
+// is dated from kMatchDaysBefore days before the line to kMatchDaysAfter
+// after (the bank books later); of several, the nearest in date, then the
+// first. One record matches at most one line.
+constexpr int kMatchDaysBefore = 7;
+constexpr int kMatchDaysAfter = 3;
+
+// Undoes the match of row `row`: the line becomes a new record. False when
+// the row is no match.
+bool unmatch(ImportPlan& plan, std::size_t row);
 
 // Reads the statement, and RULES.TXT, FITIDS.TXT and CSVMAPS.TXT of the
 // disk in `drive` (whose records `book` holds), and plans the import. On a

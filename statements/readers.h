@@ -62,8 +62,8 @@ core::Expected<Statement> readCsv(std::string_view bytes, const CsvMapping* mapp
 // in one of the usual ways.
 bool csvHasHeader(std::string_view bytes);
 
-// The first lines of a CSV file as fields (the separator detected), for
-// the import screen's mapping.
-std::vector<std::vector<std::string>> csvFirstRows(std::string_view bytes, std::size_t count, char separator = 0);
+// The first lines of a CSV file after `skip` lines, as fields (the
+// separator detected from the first of them), for the import screen.
+std::vector<std::vector<std::string>> csvFirstRows(std::string_view bytes, std::size_t count, int skip = 0);
 
 }  // namespace statements

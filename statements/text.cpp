@@ -133,15 +133,6 @@ std::string_view withoutBom(std::string_view bytes) {
   return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
 }
 
-bool dateFormNamed(std::string_view name, DateForm& out) {
-  std::string n = core::lower(name);
-  if (n == "yyyy-mm-dd") out = DateForm::Iso;
-  else if (n == "mm/dd/yyyy") out = DateForm::MonthFirst;
-  else if (n == "dd.mm.yyyy") out = DateForm::DayFirst;
-  else return false;
-  return true;
-}
-
 std::optional<Date> parseDate(std::string_view text, DateForm form, int todayYear) {
   std::string t = core::trimmed(text, core::kWhiteSpace);
   // A time after the date ("2026-03-01 00:00:00", "03/01/2026 14:12") is dropped.

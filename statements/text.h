@@ -18,7 +18,6 @@ enum class DateForm { Any, Iso, MonthFirst, DayFirst };  // YYYY-MM-DD, MM/DD/YY
 // (month first and day first only) is the one nearest to `todayYear`, as
 // the transfer reads the records' years; 0 takes the clock's year.
 std::optional<Date> parseDate(std::string_view text, DateForm form = DateForm::Any, int todayYear = 0);
-bool dateFormNamed(std::string_view name, DateForm& out);
 
 // An amount in cents: optional sign (leading, trailing or parentheses),
 // an optional currency sign, thousands separators only between groups of

@@ -147,7 +147,7 @@ TEST(AssetLiabilityDisk, ADamagedDiskIsRefusedWithItsFileNamed) {
   f.items[90 + 58] = 'X';
   EXPECT_EQ(refusal(f), "ASSTLIAB.DAT IS DAMAGED AT RECORD 2");
   f = freshDisk();
-  f.general.replace(40, 5, "0009L");
+  f.general.replace(40, 5, "0001X");
   EXPECT_EQ(refusal(f), "ALGENRL.INF IS DAMAGED AT RECORD 2");
   f = freshDisk();
   f.search.replace(0, 8, "2026AB01");

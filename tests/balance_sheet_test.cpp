@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "commands/report_command.h"
 #include "formats/asset_liability_disk.h"
@@ -88,6 +89,24 @@ TEST(BalanceSheet, PrintedFromAKnownDiskLineByLine) {
   EXPECT_EQ(lines[45], "ITEMS THAT NO LINE OF THE TEMPLATE NAMES");
   EXPECT_EQ(lines[46], line("   1990 Coin collection", "500.00"));
   EXPECT_EQ(lines[65], "");
+}
+
+TEST(BalanceSheet, APdfPortGivesOnePdfPage) {
+  platform::MachineConfig c = TestMachine::defaultConfig();
+  c.printers[0] = {platform::PrinterTarget::Kind::Pdf, "sheet.pdf"};
+  TestMachine t(c);
+  writeKnownDisk(t);
+  t.esc().enter().enter().type("N").esc().type("Y");
+  ASSERT_EQ(t.run("balance").kind, Outcome::Kind::StartedModule);
+  std::ifstream in(t.folder / "sheet.pdf", std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  const auto count = [&](const std::string& what) {
+    int n = 0;
+    for (std::size_t at = 0; (at = pdf.find(what, at)) != std::string::npos; at += what.size()) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("/Type /Page") - count("/Type /Pages"), 1);
 }
 
 TEST(BalanceSheet, TwoDatesShowTheChangeAndTheHistorysTotals) {
@@ -193,6 +212,30 @@ TEST(BalanceSheet, ABudgetDisksTemplateIsUsedAndADamagedOneIsNamed) {
   bad.enter();
   ASSERT_EQ(bad.run("balance").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(trimmed(bad.text(2, 3, 77)).substr(0, 39), "THE BALANCE SHEET TEMPLATE IS DAMAGED: ");
+}
+
+}  // namespace
+
+namespace {
+
+// Totals beyond the column show asterisks, so every line keeps to 80
+// characters; the CSV keeps the whole figure.
+TEST(BalanceSheet, AFigureWiderThanItsColumnShowsAsterisks) {
+  formats::StatementTemplate t;
+  t.lines[0] = {"TOTAL ASSETS", "1000"};
+  formats::AssetLiabilityDisk d;
+  for (int i = 0; i < 20; ++i) {
+    formats::AssetItem item;
+    item.code = "1130";
+    item.title = "House";
+    item.value = {formats::kMaxItemValue, "010126"};
+    d.items.push_back(item);
+  }
+  const formats::BalanceSheet sheet = formats::buildBalanceSheet(t, d, {2026, 6, 15}, std::nullopt, 2026);
+  const std::vector<std::string> lines = formats::sheetText(sheet);
+  EXPECT_EQ(lines[0], line("TOTAL ASSETS", std::string(15, '*')));
+  for (const std::string& l : lines) EXPECT_LE(l.size(), 80u);
+  EXPECT_NE(formats::sheetCsv(sheet).find("TOTAL ASSETS,1000,1999999999.80,,"), std::string::npos);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(Import, AnOfxStatementBecomesRecordsByteForByteAndASecondImportAddsNothin
   t.writeFile('B', "RULES.TXT", kRules);
   Result r = import("march.ofx", kOfx1);  // the account by its number: ACCTID 111222 is 111-222
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "imported 4, duplicates skipped 0, without index code 1\n");
+  EXPECT_EQ(r.out, "imported 4, duplicates skipped 0, without index code 1; closing balance 3,027.67 on 03/15/26 agrees with the cleared balance\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(records(), (std::vector<std::string>{kGrocery, kRent, kPayroll, kBooks}));
   EXPECT_EQ(t.readFile('B', "TRECORD.CNT"), std::string("\4\0\1\0\0\0", 6));
@@ -186,7 +186,7 @@ TEST_F(Import, AnOfxStatementBecomesRecordsByteForByteAndASecondImportAddsNothin
 
   auto before = diskFiles();
   r = import("march-again.qfx", kOfx1);
-  EXPECT_EQ(r.out, "imported 0, duplicates skipped 4, without index code 0\n");
+  EXPECT_EQ(r.out, "imported 0, duplicates skipped 4, without index code 0; closing balance 3,027.67 on 03/15/26 agrees with the cleared balance\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(diskFiles(), before);
 }
@@ -339,8 +339,10 @@ TEST_F(Import, EachStatementOfAFileGoesToTheAccountOfItsNumber) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
             "imported 4, duplicates skipped 0, without index code 4; account A1: imported 3, duplicates skipped 0, "
-            "without index code 3; account A2: imported 1, duplicates skipped 0, without index code 1; left out the "
-            "statement of account 999-000 (no account on the disk has its number)\n");
+            "without index code 3; closing balance 10.00 on 03/15/26 differs from the cleared balance 982.00 by "
+            "-972.00; account A2: imported 1, duplicates skipped 0, without index code 1; closing balance 10.00 on "
+            "03/15/26 differs from the cleared balance 100.00 by -90.00; left out the statement of account 999-000 "
+            "(no account on the disk has its number)\n");
   EXPECT_EQ(records(), (std::vector<std::string>{
                            record("A1", "", "030226", "Bakery", "    500", "    99500", "0000"),
                            record("A1", "", "030326", "Cheque", "    600", "    98900", "0000"),
@@ -393,7 +395,9 @@ TEST_F(Import, AGermanCsvMappedByHeaderNamesAndAUkOneByItsDates) {
   Result r = import("konto.csv", konto,
                     {"--account", "A2", "--csv", "skip=1,date=Buchungstag,description=Auftraggeber|Buchungstext,amount=Betrag"});
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, balance lines left out 1\n");
+  // The bank's balance counts its opening balance, which the disk's account lacks.
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2, balance lines left out 1; closing "
+                   "balance 1,495.10 on 03/03/26 differs from the cleared balance -504.90 by 2,000.00\n");
   EXPECT_EQ(records(), (std::vector<std::string>{record("A2", "", "030226", "Vermieter", "  50000", "      000", "0000"),
                                                  record("A2", "", "030326", "Kontof\x81hrung", "    490", "      000", "0000")}));
 
@@ -445,7 +449,27 @@ TEST_F(Import, AStatementOfAnotherAccountNumberIsWarnedAbout) {
   Result r = import("other.ofx", multiOfx({{"5555", "USD", sgmlTransaction("q1", "20260302", "-5.00", "Shop")}}),
                     {"--account", "A1"});
   EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1; the statement's account number 5555 is "
-                   "not account A1's (111-222)\n");
+                   "not account A1's (111-222); closing balance 10.00 on 03/15/26 differs from the cleared balance "
+                   "995.00 by -985.00\n");
+}
+
+TEST_F(Import, TheGuidesWorkedMappingsImportAsItSays) {
+  Result r = import("uk.csv", "Date,Type,Description,Paid Out,Paid In,Balance\n03/02/2026,DEB,CORNER SHOP,4.20,,995.80\n"
+                              "13/02/2026,FPI,ACME LTD SALARY,,1800.00,2795.80\n", {"--account", "A1"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2; closing balance 2,795.80 on 02/13/26 "
+                   "agrees with the cleared balance\n");
+  EXPECT_EQ(records()[0], record("A1", "", "020326", "CORNER SHOP", "    420", "    99580", "0000"));
+  r = import("konto.csv",
+             "Kontoauszug 333-444\nBuchungstag;Valuta;Auftraggeber;Verwendungszweck;Betrag (EUR)\n"
+             "02.03.2026;02.03.2026;Vermieter GmbH;Miete M\xC3\xA4rz;-500,00\n03.03.2026;03.03.2026;;Kontof\xC3\xBChrung;-4,90\n",
+             {"--account", "A2", "--csv", "skip=1,date=Buchungstag,description=Auftraggeber|Verwendungszweck,amount=Betrag"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(records()[3], record("A2", "", "030326", "Kontof\x81hrung", "    490", "      000", "0000"));
+  EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 csv-dates=day-first\r\nA2 currency=EUR\r\n");
+  const char card[] = "Date,Description,Amount\nJan 2 2026,BOOKSHOP,12.50\nJan 5 2026,PAYMENT - THANK YOU,-100.00\n";
+  r = import("card.csv", card, {"--account", "A1", "--csv", "sign=negate"});
+  EXPECT_EQ(r.out, "imported 2, duplicates skipped 0, without index code 2\n");
+  EXPECT_EQ(records()[4], record("A1", "", "010226", "BOOKSHOP", "   1250", "    98750", "0000"));
 }
 
 TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
@@ -469,6 +493,11 @@ TEST_F(Import, RefusalsNameTheFaultAndLeaveTheDiskAsItWas) {
       {"no such account", "a.csv", "Date,Description,Amount\n", {"--account", "Z9"}, "the transaction disk has no account Z9"},
       {"unknown option", "a.csv", "", {"--acount", "A1"}, "unknown option --acount"},
       {"mapping for a qif", "a.qif", "!Type:Bank\n", {"--csv", "date=1,description=2,amount=3"}, "--csv is for CSV statements; a.qif is QIF"},
+      {"date form", "a.csv", "Date,Description,Amount\n", {"--account", "A1", "--date-format", "DD/QQ/YYYY"}, "--date-format: \"Q\" is no field (DD, D, MM, M, MMM, YYYY, YY)"},
+      {"date form for an ofx", "a.ofx", kOfx1, {"--date-format", "DD/MM/YYYY"}, "--date-format is for CSV and QIF statements; a.ofx is OFX"},
+      {"qif dates both ways", "a.qif", "!Type:Bank\nD03/04/2026\nT-1\n^\n", {"--account", "A1"}, "a.qif line 2: the date \"03/04/2026\" reads as 3 April 2026 (day first) or as March 4, 2026 (month first); give --date-format DD/MM/YYYY or --date-format MM/DD/YYYY"},
+      {"csv of two orders", "a.csv", "Date,Description,Amount\n13/04/2026,x,1\n04/13/2026,y,1\n", {"--account", "A1"}, "a.csv line 2: the date \"13/04/2026\" reads only day first, but line 3's \"04/13/2026\" only month first"},
+      {"type word", "a.csv", "Date,Description,Amount,DR/CR\n2026-03-01,x,1.00,?\n", {"--account", "A1"}, "a.csv line 2: the type \"?\" is neither debit nor credit"},
   };
   auto before = diskFiles();
   for (const Refusal& c : cases) {

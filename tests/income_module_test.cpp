@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "commands/report_kinds.h"
@@ -69,6 +71,19 @@ TEST_F(IncomeModule, LoadsTheBudgetDiskAndShowsTheStatementScrolling) {
   for (int r = 3; r <= 24; ++r) EXPECT_EQ(m.row(r), left(lines[std::size_t(r - 3 + 14)], 80)) << "row " << r;
 }
 
+TEST_F(IncomeModule, TheMainMenusIncomeStatementStartsIt) {
+  TestMachine m;
+  putBudgetDisk(m, household());
+  m.right(2).enter().enter();
+  std::vector<std::string> started;
+  m.runChain("mainmenu", &started);
+  EXPECT_EQ(started, (std::vector<std::string>{"mainmenu", "income"}));
+  EXPECT_EQ(m.text(1, 62, 18), " Income Statement ");
+  EXPECT_EQ(m.text(2, 5, 30), " VIEW    PRINT    COMPARE    E");
+  EXPECT_EQ(keyLine(m), "<← →> SELECT MENU  <Enter> PULL-DOWN MENU");
+  EXPECT_EQ(m.row(12), left(std::string(19, ' ') + "STATEMENTS ARE SHOWN WITHOUT A COMPARISON", 80));
+}
+
 TEST_F(IncomeModule, TheMonthRangeBoxOfTheReports) {
   t.enter().enter().down(2).enter();
   t.run("income");
@@ -131,6 +146,15 @@ TEST_F(IncomeModule, EscAtTheBudgetDiskPromptGoesBackToTheMainMenu) {
   EXPECT_EQ(out.state.lastMenu, 3);
 }
 
+TEST_F(IncomeModule, ADamagedBudgetDiskIsAskedForAgainAndLeftAlone) {
+  t.writeFile('B', "BUVAL.DAT", "12\r\nnot a number\r\n");
+  EXPECT_EQ(t.run("income").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(promptLine(t), "INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+  t.esc();
+  EXPECT_EQ(t.run("income").module, "mainmenu");
+  EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), "12\r\nnot a number\r\n");
+}
+
 TEST_F(IncomeModule, TheBudgetDisksOwnTemplateComesFirst) {
   const TemplateFiles own = templateFiles({{"OUR YEAR", ""}, {"Pay", "0101"}, {"Kept", "0099"}});
   t.writeFile('B', "IN.ST", own.text);
@@ -191,6 +215,44 @@ TEST_F(IncomeModule, ComparedWithOtherMonths) {
       formats::incomeStatement(shippedTemplate(), {{&d, {4, 6}}, formats::StatementSource{&d, {1, 3}}}).lines;
   expectRows(lines, 0);
   EXPECT_EQ(t.row(5), left("        April Through June 2026 Compared With January Through March 2026", 80));
+}
+
+TEST_F(IncomeModule, AnotherYearFromTheDiskettesOfDisks) {
+  auto shelve = [](TestMachine& on, const std::string& name, const core::BudgetData& d) {
+    const std::filesystem::path folder = on.folder / "disks" / name;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "BUCAT.DAT", std::ios::binary) << formats::encodeTitles(d);
+    std::ofstream(folder / "BUVAL.DAT", std::ios::binary) << formats::encodeAmounts(d.budgetAmounts);
+    std::ofstream(folder / "ACVAL.DAT", std::ios::binary) << formats::encodeAmounts(d.actualAmounts);
+    std::ofstream(folder / "YEAR.DAT", std::ios::binary) << formats::encodeYear(d.year);
+  };
+  auto shelf = [&](TestMachine& on) {
+    shelve(on, "budget-2025", household(0.9, "2025"));
+    shelve(on, "copy-of-2026", household());  // this year: not offered
+    std::filesystem::create_directories(on.folder / "disks" / "transactions");
+  };
+  shelf(t);
+  // COMPARE > With Another Year: the list, then the statement of January
+  // to March beside 2025.
+  t.right(2).enter().down().enter();
+  t.run("income");
+  EXPECT_EQ(t.text(6, 16, 36), "┌" + reports_test::repeated("─", 34) + "┐");
+  EXPECT_EQ(t.text(7, 16, 36), "│ budget-2025                 2025 │");
+  EXPECT_EQ(t.text(8, 16, 36), "│ The disk in drive B              │");
+  EXPECT_EQ(t.text(9, 16, 36), "└" + reports_test::repeated("─", 34) + "┘");
+  EXPECT_EQ(t.attr(7, 17), reports_test::kAlert);
+  EXPECT_EQ(keyLine(t), "<Esc> MENU  <↑ ↓> SELECT DISK  <Enter> ENTER DISK");
+
+  TestMachine m;
+  putBudgetDisk(m, household());
+  shelf(m);
+  m.right(2).enter().down().enter().enter();
+  m.left(2).enter().enter().enter().down(2).enter();
+  m.run("income");
+  EXPECT_EQ(m.row(5), left("      January Through March 2026 Compared With January Through March 2025", 80));
+  EXPECT_EQ(m.row(9), left(comparedLine("   Salary/Wages", "12,250.00", "99.7", "11,025.00", "1,225.00", "11.1"), 80));
+  EXPECT_TRUE(std::filesystem::is_directory(m.folder / "B"));  // the drives as they were
+  EXPECT_FALSE(std::filesystem::is_symlink(m.folder / "B"));
 }
 
 // A console that changes the diskette in drive B while the user looks at a

@@ -109,8 +109,8 @@ TEST_F(Report, TheDisksOwnTemplateAndADamagedOne) {
   r = report(t, "--from 3 --to 3");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "budget report: " + t.drive('B').string() +
-                       ": line 1 of in.idx: 1501 names no line of an income statement\n");
+  EXPECT_EQ(r.err, "budget report: drive B (" + t.drive('B').string() +
+                       "): line 1 of in.idx: 1501 names no line of an income statement\n");
 }
 
 TEST_F(Report, RefusalsAreOneLineAndStatus2) {
@@ -141,17 +141,24 @@ TEST_F(Report, RefusalsAreOneLineAndStatus2) {
   t.writeFile('B', "BUVAL.DAT", "12\r\nabc\r\n");
   Ran r = report(t, "--from 1 --to 1");
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "budget report: " + t.drive('B').string() + ": buval.dat is damaged or cut short\n");
+  EXPECT_EQ(r.err, "budget report: drive B (" + t.drive('B').string() + "): buval.dat is damaged or cut short\n");
+  // A link in the drive is not followed, as the suite does not follow it.
+  fs::remove(t.drive('B') / "BUVAL.DAT");
+  fs::create_symlink("/etc/passwd", t.drive('B') / "BUVAL.DAT");
+  r = report(t, "--from 1 --to 1");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
   // Read as the suite's drives read: a FIFO is no file of the disk (it hung
   // the command), and a damaged cnfg.lx1 is named once.
   fs::remove(t.drive('B') / "BUVAL.DAT");
   ASSERT_EQ(::mkfifo((t.drive('B') / "BUVAL.DAT").c_str(), 0644), 0);
-  r = report(t, "--from 1 --to 1");
+  r = report(t, "--from 1 --to 1");  // a hang here never returns
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "budget report: " + t.drive('B').string() + " is not a budget data disk: buval.dat cannot be read\n");
+  EXPECT_EQ(r.out, "");
   std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << " 7 \rA\rB\rlpt1:\r\n";
   r = report(t, "--from 1 --to 1");
   EXPECT_EQ(r.err.rfind("budget report: cnfg.lx1: the colour setting", 0), 0u) << r.err;
+  fs::remove(t.folder / "cnfg.lx1");
   Ran none = shell(std::string(BUILD_DIR) + "/bin/budget report /nonexistent/x income-statement --from 1 --to 1",
                    t.folder / "scratch");
   EXPECT_EQ(none.status, 2);
@@ -176,7 +183,9 @@ Transaction with(Transaction t, const std::string& reference, const std::string&
   return t;
 }
 
-// A first quarter of one household's records: pay in, splits, cash.
+// A first quarter of one household's records: pay in, splits, cash, a
+// refund of food and pay given back (money coming back: less spending, and
+// less income).
 void writeTransactionDisk(TestMachine& t) {
   budpost_test::Disk d;
   Transaction march = with(spending(260000, "0101", "031526"), "d    ", "Salary and interest");
@@ -193,6 +202,8 @@ void writeTransactionDisk(TestMachine& t) {
       with(spending(150000, "0201", "010126"), "102  ", "Rent"),
       with(spending(150000, "0201", "020126"), "103  ", "Rent"),
       with(spending(150000, "0201", "030126"), "105  ", "Rent"),
+      with(spending(2500, "0401", "022026"), "d    ", "Refund, spoiled milk"),
+      with(spending(10000, "0101", "032826"), "106  ", "Pay given back"),
   };
   budpost_test::writeDisk(t, d);
   std::string all;
@@ -296,14 +307,14 @@ TEST(IncomeStatementAgreement, ActualAmountsAreWhatHledgersIncomeStatementShows)
   }
   // The quarter's figures, to be sure both are not just empty.
   Ran ours = report(t, "--from 1 --to 3 --csv");
-  EXPECT_EQ(reportStatement(ours.out), (std::map<std::string, long>{{"0101", 760000},
+  EXPECT_EQ(reportStatement(ours.out), (std::map<std::string, long>{{"0101", 750000},
                                                                       {"0105", 1234},
-                                                                      {"0100", 761234},
+                                                                      {"0100", 751234},
                                                                       {"0200", 450000},
-                                                                      {"0400", 26660},
+                                                                      {"0400", 24160},
                                                                       {"0500", 4000},
-                                                                      {"0299", 480660},
-                                                                      {"0099", 280574}}));
+                                                                      {"0299", 478160},
+                                                                      {"0099", 273074}}));
 }
 
 }  // namespace

@@ -184,15 +184,39 @@ TEST(IncomeStatement, FiguresTooWideShowTheOverflowAndNoIncomeHasNoShares) {
 namespace {
 
 TEST(IncomeStatement, ControlBytesOfAnEditedTemplateDoNotMoveTheColumns) {
-  const TemplateFiles files = templateFiles({{"\tPay\f", "0101"}, {"Note\x07", ""}});
+  const TemplateFiles files = templateFiles({{"\tPay\f", "0101"}, {"Note\x07", ""}, {" ", "0105"}, {"", "0099"}});
   formats::StatementTemplate t;
   std::string error;
   ASSERT_TRUE(formats::parseStatementTemplate(files.text, files.index, t, error)) << error;
-  const core::BudgetData d = household();
+  core::BudgetData d = household();
+  d.title(1, 6) = "Bank interest  ";
   const formats::IncomeStatement s = statementOf(d, {3, 3}, std::nullopt, t);
   EXPECT_EQ(s.lines[2], budgetLine(" Pay", "4,250.00", "4,000.00", "250.00", "99.8"));
   EXPECT_EQ(s.lines[3], "Note");
   EXPECT_EQ(s.rows[0].title, "Pay");
+  // Coded lines without a text take the budget disk's titles.
+  EXPECT_EQ(s.lines[4], budgetLine("   Bank interest", "9.87", "10.00", "-0.13", "0.2"));
+  EXPECT_EQ(s.lines[5], budgetLine("   Net Income", "2,144.54", "1,910.00", "234.54", "50.3"));
+  EXPECT_EQ(s.rows[1].title, "Bank interest");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IncomeStatement, ATemplateOfSixtySixLinesRunsOntoASecondPage) {
+  const TemplateFiles files = templateFiles(std::vector<std::pair<std::string, std::string>>(66, {"Pay", "0101"}));
+  formats::StatementTemplate t;
+  std::string error;
+  ASSERT_TRUE(formats::parseStatementTemplate(files.text, files.index, t, error)) << error;
+  const core::BudgetData d = household();
+  const formats::IncomeStatement s = statementOf(d, {1, 1}, std::nullopt, t);
+  ASSERT_EQ(s.lines.size(), 70u);  // the head, 66 lines, a blank and the savings rate
+  EXPECT_EQ(s.lines[69], left("Savings Rate", 32) + right("46.6%", 13) + right("47.6%", 13));
+  const std::vector<std::string> pages = formats::statementPages(s);
+  ASSERT_EQ(pages.size(), 132u);
+  EXPECT_EQ(pages[69], s.lines[69]);
+  EXPECT_EQ(pages[131], "");
 }
 
 }  // namespace

@@ -38,7 +38,11 @@ TEST(LedgerAutos, TheStartSaysWhatIsDueAndPostingTwiceInADayAddsNothing) {
   formats::AutoFile f = formats::decodeAutoFile(t.readFile('B', "AUTOTR.DAT"));
   EXPECT_EQ(f.slots[0].entry.schedule.next, (formats::Day{2026, 6, 30}));
   EXPECT_EQ(f.slots[1].entry.schedule.next, (formats::Day{2026, 6, 25}));
+  // The posting's journal waits for the next start, which finds nothing to do.
+  const std::string moved = t.readFile('B', "AUTOTR.DAT");
+  ASSERT_EQ(formats::finishPosting(platform::Drives(t.folder), 'B'), platform::kOk);
   EXPECT_EQ(t.readFile('B', "AUTOPOST.DAT"), "");
+  EXPECT_EQ(t.readFile('B', "AUTOTR.DAT"), moved);
 
   // Again the same day: nothing.
   choose(fromMainMenu(t), 2, 3).enter();
@@ -64,13 +68,17 @@ TEST(LedgerAutos, AnInterruptedPostingIsFinishedOrDroppedByTheCount) {
     const std::string oldAutos = t.readFile('B', "AUTOTR.DAT");
     ASSERT_EQ(formats::post(book, f, formats::dueThrough(f, {2026, 6, 15})), "");
     // The journal is written, then the kill: before or after the count.
-    std::string journal = formats::encodeAutoFile(f) + std::string("\0\0\1\0", 4);
+    std::string journal = oldAutos + formats::encodeAutoFile(f) + std::string("\0\0\1\0", 4);
     t.writeFile('B', "AUTOPOST.DAT", journal);
     if (committed) {
       ASSERT_FALSE(book.save(drives, 'B'));
     }
     ASSERT_EQ(formats::finishPosting(drives, 'B'), platform::kOk);
-    EXPECT_EQ(t.readFile('B', "AUTOPOST.DAT"), "");
+    // The posting's journal waits for the next start, which finds nothing to do.
+  const std::string moved = t.readFile('B', "AUTOTR.DAT");
+  ASSERT_EQ(formats::finishPosting(platform::Drives(t.folder), 'B'), platform::kOk);
+  EXPECT_EQ(t.readFile('B', "AUTOPOST.DAT"), "");
+  EXPECT_EQ(t.readFile('B', "AUTOTR.DAT"), moved);
     EXPECT_EQ(t.readFile('B', "AUTOTR.DAT") == oldAutos, !committed);
     EXPECT_EQ(loadBook(t).recordCount(), committed ? 1 : 0);
   }

@@ -318,3 +318,173 @@ TEST(Ledger, ImportPreviewWritesNothingUntilY) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typing into a field the cursor has just entered replaces its text; an
+// arrow or End first keeps it. A changed amount of one split takes the
+// split along.
+TEST(Ledger, TypingOverAFilledFieldReplacesItAndTheOneSplitFollowsTheAmount) {
+  struct Case {
+    long before;
+    std::vector<platform::Key> first;  // keys before the typing
+    std::string typed;
+    std::string amount;  // bytes 45-51 after the change
+  };
+  const std::vector<Case> cases = {
+      {13245, {}, "99", "   9900"},
+      {18760, {}, "62.10", "   6210"},
+      {13245, {kw::kRight}, "5", "  15245"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TestMachine t;
+    writeDisk(t, {record(fields("CH", "101", "061026", "Market", c.before, "0401"))});
+    choose(fromMainMenu(t), 2, 1).enter().enter();  // the register, then its only record
+    t.enter().enter().enter();                      // on to the amount
+    for (const platform::Key& k : c.first) t.press(k);
+    t.type(c.typed).enter().enter().enter().enter();  // cleared, split 1, its code: saved
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    const std::string r = t.readFile('B', "TRANSACT.DAT");
+    ASSERT_EQ(r.size(), 128u);
+    EXPECT_EQ(r.substr(44, 7), c.amount);
+    EXPECT_EQ(r.substr(60, 22), c.amount + "0401" + "    0000000");
+  }
+
+  // End keeps the description and types after it.
+  TestMachine t;
+  writeDisk(t, {record(fields("CH", "101", "061026", "Market", 500, "0401"))});
+  choose(fromMainMenu(t), 2, 1).enter().enter();
+  t.enter().enter().press(kw::kEnd).type(" Hall").enter().enter().enter().enter().enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(14, 30), "Market Hall                   ");
+}
+
+}  // namespace
+
+namespace {
+
+// The rule prompt starts with the cursor behind the description: Backspace
+// takes the end back at once, also of a description that fills the field,
+// and End goes back there after an arrow.
+TEST(Ledger, TheRulePromptStartsAtTheEndOfTheText) {
+  struct Case {
+    std::string description;
+    std::vector<platform::Key> keys;
+    std::string rule;
+  };
+  const std::vector<platform::Key> fiveBack(5, kw::kBackspace);
+  const std::vector<Case> cases = {
+      {"CITY POWER 0042", fiveBack, "0302  CITY POWER"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", {kw::kBackspace, kw::kBackspace, kw::kBackspace, kw::kBackspace},
+       "0302  ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {"CITY POWER 0042", {kw::kLeft, kw::kLeft, kw::kEnd, kw::kBackspace}, "0302  CITY POWER 004"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    TestMachine t;
+    writeDisk(t, {record(fields("CH", "", "060326", c.description, 8000, "0000"))});
+    choose(fromMainMenu(t), 2, 1).enter().enter();
+    t.enter().enter().enter().enter().enter().enter().type("0302").enter();
+    for (const platform::Key& k : c.keys) t.press(k);
+    t.enter();
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(t.readFile('B', "RULES.TXT"), c.rule + "\r\n");
+  }
+}
+
+// IMPORT > Rules lists the rules; Del and Y take one out, the comments,
+// blank lines and line ends of the file staying as they were.
+TEST(Ledger, RulesAreListedAndOneIsDeleted) {
+  const std::string file = "# from the bank's texts\n0401  FRESHMART\n0502  ONLINE\n\n0101  PAYROLL\n";
+  for (const char* answer : {"y", "n"}) {
+    SCOPED_TRACE(answer);
+    TestMachine t;
+    writeDisk(t, {});
+    t.writeFile('B', "RULES.TXT", file);
+    choose(fromMainMenu(t), 3, 2);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(6, 3, 76)), "2  0401  FRESHMART");
+    EXPECT_EQ(trimmed(t.text(7, 3, 76)), "3  0502  ONLINE");
+    EXPECT_EQ(trimmed(t.text(8, 3, 76)), "5  0101  PAYROLL");
+    EXPECT_NE(t.attr(6, 10), t.attr(7, 10));  // the first is the current one
+
+    choose(fromMainMenu(t), 3, 2).down().press(kw::kDel);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(2, 3, 77)), "DELETE THE RULE 0502  ONLINE?(Y/N)");
+    choose(fromMainMenu(t), 3, 2).down().press(kw::kDel).type(answer);
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(t.readFile('B', "RULES.TXT"),
+              answer[0] == 'y' ? "# from the bank's texts\n0401  FRESHMART\n\n0101  PAYROLL\n" : file);
+  }
+}
+
+// End in the account chooser goes to its last row, cash; Home to the first.
+TEST(Ledger, EndInTheAccountChooserGoesToCash) {
+  TestMachine t;
+  writeDisk(t, {});
+  choose(fromMainMenu(t), 2, 1).press(kw::kEnd).enter();
+  ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(t.text(3, 2, 17), "CASH TRANSACTIONS");
+}
+
+// A CSV that names no columns: the screen shows its first lines, each column
+// takes its meaning, and the mapping is remembered as --csv remembers it.
+TEST(Ledger, ImportOfACsvWithoutAHeaderAsksForItsColumns) {
+  for (bool confirm : {false, true}) {
+    TestMachine t;
+    writeDisk(t, {});
+    std::filesystem::create_directories(t.folder / "imports");
+    std::ofstream(t.folder / "imports" / "konto.csv", std::ios::binary)
+        << "02.03.2026;Miete;500,00\r\n13.03.2026;Gehalt;-2.000,00\r\n";
+    choose(fromMainMenu(t), 3, 1).enter().enter();
+    t.right();                // column 1: DATE
+    t.down().right(2);        // column 2: DESCRIPTION
+    t.down().right(3);        // column 3: AMOUNT
+    t.down().down().right();  // charges above zero
+    if (confirm) t.enter().type("y");
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    if (!confirm) {
+      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "GIVE EACH COLUMN ITS MEANING, THEN PRESS ENTER");
+      EXPECT_EQ(trimmed(t.text(5, 3, 76)), "02.03.2026;Miete;500,00");
+      EXPECT_EQ(trimmed(t.text(12, 2, 78)), "1       02.03.2026                              DATE");
+      EXPECT_EQ(trimmed(t.text(14, 2, 78)), "3       500,00                                  AMOUNT");
+      EXPECT_EQ(trimmed(t.text(22, 2, 78)), "AMOUNTS                                         CHARGES ABOVE ZERO");
+      continue;
+    }
+    EXPECT_EQ(formats::decodeCount(t.readFile('B', "TRECORD.CNT")), 2);
+    EXPECT_EQ(t.readFile('B', "CSVMAPS.TXT"), "CH date=1,description=2,amount=3,sign=negate\r\n");
+    EXPECT_EQ(t.readFile('B', "TRANSACT.DAT").substr(0, 14), "RCH     030226");
+  }
+}
+
+// Dates that read both ways are asked about; a refusal too long for the
+// prompt line is shown whole.
+TEST(Ledger, ImportAsksTheDateFormAndShowsALongRefusalWhole) {
+  for (int step = 0; step < 3; ++step) {
+    TestMachine t;
+    writeDisk(t, {});
+    std::filesystem::create_directories(t.folder / "imports");
+    std::ofstream(t.folder / "imports" / "a.csv", std::ios::binary) << "Date,Description,Amount\r\n03/04/2026,Shop,-1.00\r\n";
+    std::ofstream(t.folder / "imports" / "b.csv", std::ios::binary)
+        << "Date,Description,Amount\r\n2026-03-05,Another shop,12.3.4 is not an amount of any bank at all\r\n";
+    if (step < 2) choose(fromMainMenu(t), 3, 1).enter().enter();
+    if (step == 1) t.enter();
+    if (step == 2) choose(fromMainMenu(t), 3, 1).down().enter().enter();
+    ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    if (step == 0) {
+      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "CHOOSE HOW THE BANK WRITES ITS DATES");
+      EXPECT_EQ(trimmed(t.text(5, 2, 78)), "DD/MM/YYYY  (DAY FIRST)");
+      EXPECT_EQ(trimmed(t.text(6, 2, 78)), "MM/DD/YYYY  (MONTH FIRST)");
+    } else if (step == 1) {
+      EXPECT_EQ(trimmed(t.text(5, 2, 78)), "04/03/26 Shop                                 -1.00 0000 (NO CODE YET)");
+    } else {
+      EXPECT_EQ(trimmed(t.text(2, 3, 77)), "THE STATEMENT CANNOT BE IMPORTED SO:");
+      EXPECT_EQ(trimmed(t.text(4, 3, 76)),
+                "b.csv line 2: the amount \"12.3.4 is not an amount of any bank at a\" does not");
+      EXPECT_EQ(trimmed(t.text(5, 3, 76)), "parse");
+    }
+  }
+}
+
+}  // namespace

@@ -91,12 +91,18 @@ TEST(PlannerFiles, DamagedFilesAreNamed) {
                    "ws.inf COUNTS A NUMBER OF PLANS OUTSIDE 0 TO 50"});
   cases.push_back({"record twice", with([](PlannerBytes& b) { b.list = formats::emptyPlannerBytes().list; b.list.replace(0, 3, " 2 "); b.list.replace(10, 3, " 1 "); }),
                    "ws.inf LISTS A RECORD NUMBER TWICE OR OUTSIDE 1 TO 50"});
-  cases.push_back({"blank record listed", with([](PlannerBytes& b) { b.headers[0] = ' '; }),
+  cases.push_back({"listed record of no kind", with([](PlannerBytes& b) { b.headers[0] = 'Q'; }),
                    "ws.dat HAS NO PLAN IN A LISTED RECORD (RECORD 1)"});
   cases.push_back({"short ws.dat", with([](PlannerBytes& b) { b.headers.resize(100); }), "ws.dat IS SHORTER THAN ITS 50 RECORDS"});
   cases.push_back({"figure", with([](PlannerBytes& b) { b.figures[5] = 'x'; }),
                    "gi.dat HOLDS A FIGURE THAT IS NOT A NUMBER (RECORD 1)"});
   cases.push_back({"plan short", with([](PlannerBytes& b) { b.text.resize(82 * 10); }), "plan HOLDS FEWER THAN 1200 LINES"});
+  // A deletion cut short between the records and the list: the old list
+  // names a blank record, which reads as no plan.
+  PlannerBook deleted;
+  ASSERT_FALSE(formats::decodePlanner(with([](PlannerBytes& b) { b.headers.replace(0, 105, std::string(105, ' ')); }),
+                                      deleted));
+  EXPECT_TRUE(deleted.plans.empty());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PlannerBook book;

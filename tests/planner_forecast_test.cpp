@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "commands/export_journal.h"
 #include "commands/export_periodic.h"
@@ -58,6 +59,11 @@ std::vector<AutoTransaction> household() {
       automatic(AutoKind::Quarterly, {2026, 7, 31}, 31, "", "Insurance", 30000, "0601"),
       automatic(AutoKind::Yearly, {2027, 2, 28}, 29, "", "Club", 9900, "0701"),
       automatic(AutoKind::Monthly, {2026, 5, 5}, 5, "", "Overdue phone", 3000, "0801"),
+      [] {
+        AutoTransaction a = automatic(AutoKind::Weekly, {2026, 6, 19}, 1, "d", "Put by", 2500, "0101");
+        a.accountId = "SV";
+        return a;
+      }(),
   };
 }
 
@@ -72,6 +78,8 @@ formats::TransactionBook checking() {
   f.amount = 2500;
   f.splits[0] = {2500, "0401"};
   EXPECT_EQ(book.add(f), "");
+  // An account with no records yet: it opens on the day of the export.
+  EXPECT_EQ(book.openAccount(2, "SV", "99-0001", "Savings", 50000), "");
   return book;
 }
 
@@ -116,26 +124,28 @@ TEST(Forecast, DailyBalancesAgreeWithHledgerOnTheExportedJournal) {
   const fs::path file = fs::temp_directory_path() / ("planner_forecast_" + std::to_string(::getpid()) + ".journal");
   std::ofstream(file, std::ios::binary) << journal;
 
-  const core::Forecast f = modules::planner::forecastOf(autos, "CH", book.balance(1), today, 24, 0, nullptr);
-  const core::Day end = core::nextDay(f.days.back().date);
-  const std::string period = iso(f.days.front().date) + ".." + iso(end);
-  const std::string csv = run("hledger -f '" + file.string() + "' bal -H -D --forecast=" + period + " -b " +
-                              iso(f.days.front().date) + " -e " + iso(end) + " Assets:Checking -O csv 2>&1");
+  for (const auto& [id, name, slot] : {std::tuple{"CH", "Assets:Checking", 1}, std::tuple{"SV", "Assets:Savings", 2}}) {
+    SCOPED_TRACE(name);
+    const core::Forecast f = modules::planner::forecastOf(autos, id, book.balance(slot), today, 24, 0, nullptr);
+    const core::Day end = core::nextDay(f.days.back().date);
+    const std::string period = iso(f.days.front().date) + ".." + iso(end);
+    const std::string csv = run("hledger -f '" + file.string() + "' bal -H -D --forecast=" + period + " -b " +
+                                iso(f.days.front().date) + " -e " + iso(end) + " " + name + " -O csv 2>&1");
+    std::istringstream lines(csv);
+    std::string header, row;
+    std::getline(lines, header);
+    std::getline(lines, row);
+    ASSERT_EQ(row.rfind("\"" + std::string(name) + "\"", 0), 0u) << csv;
+    std::vector<long long> theirs;
+    std::stringstream cells(row);
+    for (std::string cell; std::getline(cells, cell, ',');) theirs.push_back(centsOf(cell));
+    theirs.erase(theirs.begin());
+    ASSERT_EQ(theirs.size(), f.days.size());
+    for (std::size_t i = 0; i < f.days.size(); ++i) ASSERT_EQ(f.days[i].balance, theirs[i]) << iso(f.days[i].date);
+    // Something happened in the months ahead.
+    EXPECT_NE(f.days.back().balance, book.balance(slot));
+  }
   fs::remove(file);
-  std::istringstream lines(csv);
-  std::string header, row;
-  std::getline(lines, header);
-  std::getline(lines, row);
-  ASSERT_EQ(row.rfind("\"Assets:Checking\"", 0), 0u) << csv;
-  std::vector<long long> theirs;
-  std::stringstream cells(row);
-  for (std::string cell; std::getline(cells, cell, ',');) theirs.push_back(centsOf(cell));
-  theirs.erase(theirs.begin());
-  ASSERT_EQ(theirs.size(), f.days.size());
-  for (std::size_t i = 0; i < f.days.size(); ++i)
-    ASSERT_EQ(f.days[i].balance, theirs[i]) << iso(f.days[i].date);
-  // Something happened: the salary came and went 24 times.
-  EXPECT_NE(f.lowest, book.balance(1));
 }
 
 TEST(Forecast, TheBudgetFillsTheCategoriesNoAutomaticTransactionCovers) {
@@ -239,6 +249,19 @@ TEST(Forecast, TheScreenShowsTheLowestBalanceAndTheDaysBelowTheReserve) {
   ASSERT_EQ(chart.run("planner").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(chart.text(23, 13, 2), "JJ");  // June 16 to July 15
   EXPECT_EQ(trimmed(chart.text(14, 4, 8)), "0");  // both signs: the zero level in the middle
+
+  // Printed: the summary, then every day, 60 lines a page, a form feed
+  // before each page after the first.
+  TestMachine printed;
+  putDisks(printed);
+  printed.state.lastMenu = 2;
+  printed.right().enter().enter().enter().type("24").enter().enter().enter().f(4).type("y");
+  ASSERT_EQ(printed.run("planner").kind, Outcome::Kind::KeysRanOut);
+  const std::vector<std::string> lines = budmenu_testing::crlfLines(printed.printed(1));
+  ASSERT_EQ(lines.size(), 731u + 4 + 13 * 2);  // 731 days, 4 lines above the first table, 13 headings
+  EXPECT_EQ(trimmed(lines[0]), "ACCOUNT CH Checking: 24 MONTHS FROM 06/15/2026");
+  EXPECT_EQ(lines[60], "\fDATE                      IN             OUT           BALANCE");
+  EXPECT_EQ(trimmed(lines.back()).substr(0, 10), "06/15/2028");
 }
 
 }  // namespace

@@ -226,3 +226,75 @@ TEST(Planner, LoansAndRetirementSavingsComeFromTheAssetDisk) {
 }
 
 }  // namespace
+
+#include "modules/planner/planner_disk.h"
+#include "tests/started_machine.h"
+
+namespace {
+
+TEST(Planner, TheListMovesWithinItsPlansAndDeletesAfterY) {
+  TestMachine t;
+  putDisk(t);
+  fromMainMenu(t);
+  plansItem(t, 2).type("ONE").enter().type("100").enter().type("6").enter().type("2027").f(3).f(2).esc();
+  plansItem(t, 2).type("TWO").enter().type("200").enter().type("6").enter().type("2027").f(3).f(2);
+  // Beyond both ends of the list, then the first plan deleted.
+  t.down(3).up(5).press(platform::keys::kDel).type("y");
+  ASSERT_EQ(t.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.row(6)), "SAVINGS GOAL  TWO                            16.67 A MONTH");
+  EXPECT_EQ(trimmed(t.row(7)), "");
+  const formats::PlannerBook book = bookOn(t);
+  ASSERT_EQ(book.plans.size(), 1u);
+  EXPECT_EQ(book.plans[0].record, 2);
+  EXPECT_EQ(book.plans[0].plan.name, "TWO");
+}
+
+TEST(Planner, ASaveRefusesADiskThatHoldsOtherPlans) {
+  testing_support::StartedMachine t;
+  putDisk(t);
+  formats::PlannerBook mine;
+  mine.diskMark = "not what the disk holds";
+  mine.plans.push_back({1, {}});
+  const std::string before = t.readFile('B', "WS.INF");
+  t.esc();
+  EXPECT_FALSE(modules::planner::savePlanner(t.s, mine));
+  EXPECT_EQ(t.readFile('B', "WS.INF"), before);
+  EXPECT_EQ(trimmed(t.text(2, 3, 77)), "");
+
+  formats::PlannerBook fresh;
+  ASSERT_FALSE(formats::decodePlanner({t.readFile('B', "WS.INF"), t.readFile('B', "WS.DAT"), t.readFile('B', "GI.DAT"),
+                                       t.readFile('B', "II.DAT"), t.readFile('B', "PLAN")},
+                                      fresh));
+  fresh.plans.push_back({1, {}});
+  EXPECT_TRUE(modules::planner::savePlanner(t.s, fresh));
+  EXPECT_EQ(t.readFile('B', "WS.INF").substr(0, 10), " 1 \r\n 1 \r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Planner, EscWithFiguresTypedAsksBeforeThrowingThemAway) {
+  TestMachine t;
+  putDisk(t);
+  fromMainMenu(t);
+  plansItem(t, 2).type("CAR").enter().type("500").esc();
+  ASSERT_EQ(t.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 3, 77)), "LEAVE THE PLAN WITHOUT SAVING IT?(Y/N)");
+
+  TestMachine no;
+  putDisk(no);
+  fromMainMenu(no);
+  plansItem(no, 2).type("CAR").enter().type("500").esc().type("n");
+  ASSERT_EQ(no.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(no.text(7, 46, 12)), "500");  // still in the worksheet, the figures kept
+
+  TestMachine untouched;
+  putDisk(untouched);
+  fromMainMenu(untouched);
+  plansItem(untouched, 2).esc();
+  ASSERT_EQ(untouched.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(untouched.row(25)), "<← →> SELECT MENU  <Enter> PULL-DOWN MENU");
+}
+
+}  // namespace

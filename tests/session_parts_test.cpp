@@ -11,6 +11,8 @@
 #include "common/keys.h"
 #include "common/screen.h"
 #include "common/suite_tables.h"
+#include "common/prompts.h"
+#include "tests/started_machine.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -131,3 +133,27 @@ TEST(ModuleChainAlone, FailedStartsAskForTheDiskWithTheSameValuesUntilEsc) {
 }
 
 }  // namespace
+
+namespace {
+
+// A message longer than the prompt line is shortened after a whole word,
+// never cut in one; a message that reached column 80 leaves nothing there
+// for the next one.
+TEST(PromptLine, ALongMessageEndsAtAWordAndColumn80IsTakenBack) {
+  testing_support::StartedMachine t;
+  const std::string longer =
+      "NO STATEMENT FILE: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV IN THE FOLDER imports OF THE MACHINE";
+  common::showPrompt(t.s, longer);
+  EXPECT_EQ(t.row(2), "  NO STATEMENT FILE: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV IN THE FOLDER... ");
+  const std::string full(78, 'X');
+  common::showPrompt(t.s, full);
+  EXPECT_EQ(t.text(2, 3, 78), full);
+  common::showPrompt(t.s, "SHORT");
+  EXPECT_EQ(t.row(2), "  SHORT" + std::string(73, ' '));
+  common::showPrompt(t.s, full);
+  t.s.clearPromptLine();
+  EXPECT_EQ(t.row(2), std::string(80, ' '));
+}
+
+}  // namespace
+

@@ -40,6 +40,15 @@ TEST(WorthItems, AsksForTheAssetDiskAndEscReturnsToTheMainMenuOnFunctions) {
   EXPECT_EQ(out.state.lastMenu, 2);
 }
 
+// The memo pad of this module belongs to the asset/liability disk.
+TEST(WorthItems, MemoPadAsksForTheAssetDisk) {
+  TestMachine t;
+  writeFreshDisk(t);
+  fromMainMenu(t).f(8);
+  ASSERT_EQ(t.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 1, 80)), "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+}
+
 TEST(WorthItems, ADiskJustMadeListsItsItemsAtZeroGroupedWithTheirTotals) {
   TestMachine t;
   writeFreshDisk(t);
@@ -75,7 +84,10 @@ TEST(WorthItems, AddedWithThePickListRevaluedRenamedAndDeletedOnTheDisk) {
   const std::string cnt = t.readFile('B', "ARECORD.CNT");
   EXPECT_EQ(cnt, std::string("\x03\0\0\0\0\0", 6));
   const std::string items = t.readFile('B', "ASSTLIAB.DAT");
-  ASSERT_EQ(items.size(), 270u);
+  // Three items; the fourth record, blank, stays until the next save so
+  // that the old count never reads past the file.
+  ASSERT_EQ(items.size(), 360u);
+  EXPECT_EQ(items.substr(270), std::string(90, ' '));
   EXPECT_EQ(items.substr(0, 90), padded("0001Our House", 54) + "     000061526" + "1130" + "061526" +
                                      "     000" + "    ");
   EXPECT_EQ(items.substr(180, 90), padded("0003Savings Accounts", 54) + "23456789063026" + "1030" + "061526" +
@@ -93,6 +105,16 @@ TEST(WorthItems, AValueThatDoesNotFitIsRefusedAtTheField) {
   ASSERT_EQ(t.run("worth").kind, Outcome::Kind::KeysRanOut);
   EXPECT_EQ(trimmed(t.text(2, 3, 77)), "THE VALUE DOES NOT FIT: FROM -9,999,999.99 TO 99,999,999.99");
   EXPECT_EQ(t.readFile('B', "ASSTLIAB.DAT"), before);
+
+  // A template without coded entries says so at F1.
+  TestMachine empty;
+  writeFreshDisk(empty);
+  std::string blankRow;
+  for (int i = 0; i < 10; ++i) blankRow += "\"\"\r\n";
+  empty.writeFile('B', "alcat.dat", " 1 \r\n" + blankRow);
+  choose(fromMainMenu(empty), 1, 2).f(1);
+  ASSERT_EQ(empty.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(empty.text(2, 3, 77)), "THE TEMPLATE alcat.dat HOLDS NO CODED ENTRIES");
 
   TestMachine total;
   writeFreshDisk(total);

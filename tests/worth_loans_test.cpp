@@ -52,8 +52,9 @@ TEST(WorthLoans, AMortgageOfTheLoanTermsShowsItsScheduleAndFollowsItsPayments) {
   TestMachine later;
   std::filesystem::copy(t.drive('B'), later.drive('B'), std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
   later.state.todayDate = "07-15-2027";
-  choose(fromMainMenu(later), 1, 1);
+  choose(fromMainMenu(later), 1, 1).down(2);
   later.run("worth");
+  EXPECT_EQ(trimmed(later.text(24, 2, 54)), "EARLIER AS OF 06/15/26  L: LOAN, 477.42 A MONTH");
   const std::string balance = formats::centsText(core::loanBalanceOn(terms, {2027, 7, 15}));
   EXPECT_EQ(trimmed(later.text(11, 32, 14)), balance);
 }

@@ -29,7 +29,7 @@ const char kUsage[] =
     "       budget --new FOLDER\n"
     "       budget export FOLDER --csv [--year YYYY]\n"
     "       budget export FOLDER --journal [DISK]...\n"
-    "       budget import FOLDER STATEMENT [--account ID] [--csv MAPPING]\n"
+    "       budget import FOLDER STATEMENT [--account ID] [--csv MAPPING] [--date-format PATTERN]\n"
     "       budget report FOLDER balance-sheet [--date MM-DD-YYYY] [--disk NAME]... [--csv]\n"
     "       budget report FOLDER income-statement --from M --to M [--year YYYY]\n"
     "              [--compare-year YYYY | --compare-from M --compare-to M] [--csv]\n"

@@ -45,13 +45,14 @@ void balanceSheet(common::Session& s) {
 void run(common::Session& s) {
   s.moduleStart();
   s.state.budgetLoaded = 0;
-  s.hideCursor();
+  s.screen.hideCursor();
   s.trap.errorsShown = 1;
   common::drawTitleLine(s, " Balance Sheet ");
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
   s.screen.clearWorkArea(3);
   balanceSheet(s);
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
+  s.screen.clearWorkArea(3);
   returnToMainMenu(s);
 }
 

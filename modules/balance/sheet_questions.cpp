@@ -34,7 +34,7 @@ std::optional<core::LoanDate> askDate(common::Session& s) {
     common::showPrompt(s, "BALANCE SHEET AS OF (MM-DD-YYYY):");
     const common::Key k = common::editField(s, 2, 37, 10, text);
     text = s.field.text;
-    s.hideCursor();
+    s.screen.hideCursor();
     if (key::isEsc(k)) return std::nullopt;
     const std::optional<core::LoanDate> d = formats::dateOfLongText(text);
     if (d && core::validDate(d->year, d->month, d->day)) return d;
@@ -52,26 +52,26 @@ std::optional<formats::NetWorthMonth> askCompareMonth(common::Session& s, const 
   auto month = [&](int i) { return disk.history[std::size_t(count - 1 - i)]; };
   common::showPrompt(s, "CHOOSE THE MONTH TO COMPARE WITH");
   common::showKeyLine(s, "<Esc> NO COMPARISON  <\x18 \x19> SELECT MONTH  <Enter> CHOOSE");
-  s.hideCursor();
+  s.screen.hideCursor();
   int at = 0, top = 0;
   std::optional<formats::NetWorthMonth> chosen;
   for (;;) {
     if (at < top) top = at;
     if (at >= top + kVisible) top = at - kVisible + 1;
-    s.setNormalColors();
-    s.printAt(kTop, kLeft, "\xDA" + std::string(22, '\xC4') + "\xBF");
+    s.screen.setNormalColors();
+    s.screen.printAt(kTop, kLeft, "\xDA" + std::string(22, '\xC4') + "\xBF");
     for (int r = 0; r < kVisible; ++r) {
       const int i = top + r;
       std::string text = i < count ? " " + monthLine(month(i)) + " " : "";
       text.resize(22, ' ');
-      s.printAt(kTop + 1 + r, kLeft, "\xB3");
-      if (i == at) s.setAlertColors();
-      s.print(text);
-      s.setNormalColors();
-      s.print("\xB3");
+      s.screen.printAt(kTop + 1 + r, kLeft, "\xB3");
+      if (i == at) s.screen.setAlertColors();
+      s.screen.print(text);
+      s.screen.setNormalColors();
+      s.screen.print("\xB3");
     }
-    s.printAt(kTop + kVisible + 1, kLeft, "\xC0" + std::string(22, '\xC4') + "\xD9");
-    const common::Key k = s.readKey();
+    s.screen.printAt(kTop + kVisible + 1, kLeft, "\xC0" + std::string(22, '\xC4') + "\xD9");
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) break;
     if (key::isEnter(k)) {
       chosen = month(at);
@@ -82,8 +82,8 @@ std::optional<formats::NetWorthMonth> askCompareMonth(common::Session& s, const 
     if (key::isPageUp(k)) at = std::max(0, at - kVisible);
     if (key::isPageDown(k)) at = std::min(count - 1, at + kVisible);
   }
-  s.clearWorkArea(3);
-  s.clearPromptLine();
+  s.screen.clearWorkArea(3);
+  s.screen.clearPromptLine();
   return chosen;
 }
 

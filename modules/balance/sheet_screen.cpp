@@ -25,16 +25,16 @@ std::string padded(std::string t) {
 void showSheet(common::Session& s, const std::vector<std::string>& lines, const std::string& note) {
   common::showPrompt(s, note.empty() ? common::kUseCommandKeys : note.substr(0, 78));
   common::showKeyLine(s, "<Esc> CONTINUE  <\x18 \x19 PgUp PgDn Home End> SCROLL");
-  s.hideCursor();
+  s.screen.hideCursor();
   const int last = std::max(0, int(lines.size()) - kRows);
   int top = 0;
   for (;;) {
-    s.setNormalColors();
+    s.screen.setNormalColors();
     for (int r = 0; r < kRows; ++r) {
       const int i = top + r;
-      s.printAt(kFirstRow + r, 1, padded(i < int(lines.size()) ? lines[std::size_t(i)] : ""));
+      s.screen.printAt(kFirstRow + r, 1, padded(i < int(lines.size()) ? lines[std::size_t(i)] : ""));
     }
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) break;
     if (key::isUp(k)) top = std::max(0, top - 1);
     if (key::isDown(k)) top = std::min(last, top + 1);
@@ -50,8 +50,8 @@ void printSheet(common::Session& s, const std::vector<std::string>& lines) {
     if (common::askYesNo(s, "IS YOUR PRINTER READY?(Y/N)", {common::keyline::kMenu, true}) != common::Answer::Yes)
       return;
     common::showKeyLine(s, common::keyline::kEscape);
-    s.clearPromptLine();
-    s.printAt(2, 30, "PRINTING BALANCE SHEET");
+    s.screen.clearPromptLine();
+    s.screen.printAt(2, 30, "PRINTING BALANCE SHEET");
     s.machine.show();
     common::PrinterOutput printer(s);
     if (!printer.open()) continue;

@@ -14,8 +14,8 @@ namespace key = common::key;
 void tell(common::Session& s, const std::string& message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
   common::showPrompt(s, message.substr(0, 78));
-  s.readKey();
-  s.clearPromptLine();
+  s.keyboard.readKey();
+  s.screen.clearPromptLine();
 }
 
 // Both files of the pair from `drive`: false with the trap's error or a
@@ -23,7 +23,7 @@ void tell(common::Session& s, const std::string& message) {
 bool readPair(common::Session& s, char drive, formats::StatementTemplate& out, std::string& damage) {
   std::string text, index;
   const platform::Drives& drives = s.machine.drives();
-  if (!s.check(drives.readFile(drive, "ba.st", text)) || !s.check(drives.readFile(drive, "ba.idx", index)))
+  if (!s.trap.check(drives.readFile(drive, "ba.st", text)) || !s.trap.check(drives.readFile(drive, "ba.idx", index)))
     return false;
   if (!formats::parseStatementTemplate(text, index, out, damage)) {
     damage = "THE BALANCE SHEET TEMPLATE IS DAMAGED: " + damage;
@@ -60,21 +60,22 @@ bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
 }
 
 bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& out) {
-  const common::DiskRequest request{.disk = "YOUR ASSET/LIABILITY DATA DISK",
-                                    .drive = s.dataDrive(),
-                                    .keyLine = common::keyline::kMenu,
-                                    .first = common::Retry::AfterDiskPrompt};
-  return common::withDiskPrompt(s, request, [&] {
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
+  common::DiskRequest r;
+  r.disk = "YOUR ASSET/LIABILITY DATA DISK";
+  r.drive = s.dataDrive();
+  r.keyLine = common::keyline::kMenu;
+  r.first = common::Retry::AfterDiskPrompt;
+  return common::withDiskPrompt(s, r, [&] {
+    if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
     common::showPrompt(s, common::kStandBy);
     const formats::AssetDiskError e =
         formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, out);
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty())
       tell(s, e.message);
     else
-      s.check(e.error);
+      s.trap.check(e.error);
     return false;
   });
 }

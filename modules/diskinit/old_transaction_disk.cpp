@@ -56,11 +56,12 @@ bool offerOldRecords(Session& s, CarryOver& carry) {
 }
 
 // The household's own files of the import (its rules, the remembered CSV
-// mappings and the FITIDs imported), which belong to no one disk. A disk
+// mappings, the FITIDs imported, the accounts' date orders and currencies),
+// which belong to no one disk. A disk
 // without them is no failure.
 bool readHouseholdFiles(Session& s, TransactionDisk& disk) {
   disk.householdFiles.clear();
-  for (const char* name : {"RULES.TXT", "CSVMAPS.TXT", "FITIDS.TXT"}) {
+  for (const char* name : {"RULES.TXT", "CSVMAPS.TXT", "FITIDS.TXT", "STMTINFO.TXT"}) {
     std::string bytes;
     platform::DosError e = s.machine.drives().readFile(s.dataDrive(), name, bytes);
     if (e == platform::kFileNotFound) continue;

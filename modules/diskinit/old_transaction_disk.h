@@ -25,7 +25,7 @@ struct TransactionDisk {
   // copies are gone, so there is nothing left to mark.
   bool oldCopiesReplaced = false;
   Templates templates;
-  // RULES.TXT, CSVMAPS.TXT and FITIDS.TXT of the old disk, as found there.
+  // RULES.TXT, CSVMAPS.TXT, FITIDS.TXT and STMTINFO.TXT of the old disk, as found there.
   std::vector<std::pair<std::string, std::string>> householdFiles;
 };
 

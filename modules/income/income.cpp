@@ -22,14 +22,13 @@ using common::Session;
 using common::keyline::kMenu;
 
 constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
-constexpr std::int16_t kMainMenuPrint = 3;  // the main menu's PRINT, where the module was chosen
 
 void returnToMainMenu(Session& s) {
   s.chain.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
-    s.state.lastMenu = kMainMenuPrint;
+    s.state.lastMenu = core::last_menu::kMainPrint;  // where the module was chosen
     return true;
   });
-  s.state.lastMenu = 4;  // the menu bar stays on EXIT
+  s.state.lastMenu = 4;  // our menu bar stays on EXIT
 }
 
 // Under the menu bar: what the statements are compared with.
@@ -92,7 +91,7 @@ void run(Session& s) {
     }
     returnToMainMenu(s);
   }
-  s.state.lastMenu = 1;
+  s.state.lastMenu = core::last_menu::kOwnFirstMenu;
   showComparison(s, state);
   const common::MenuTable table = menuTable(s, state);
   common::menuBarLoop(s, table, [&s, &state] { showComparison(s, state); });

@@ -1,5 +1,6 @@
-// The budget data disk of another year, read from the data drive for the
-// comparison column, and the user's own disk put back afterwards.
+// The budget data disk of another year, for the comparison column: chosen
+// from the diskettes of disks/ that hold another year, or asked for in the
+// data drive (and the user's own disk asked back afterwards).
 #pragma once
 
 #include <optional>
@@ -9,10 +10,10 @@
 
 namespace modules::income {
 
-// Asks for the other year's disk in the data drive (F6 brings one of the
-// diskettes) and reads its four files; a damaged disk or one of the same
-// year is said so and asked for again. Nothing after Esc. Then asks for
-// the user's own disk back.
+// When disks/ holds budget disks of other years, a list of them with a
+// last item for a disk in the data drive; otherwise the disk is asked for
+// in the data drive at once. A damaged disk or one of the same year is
+// said so and asked for again. Nothing after Esc.
 std::optional<core::BudgetData> readOtherYearDisk(common::Session& s);
 
 }  // namespace modules::income

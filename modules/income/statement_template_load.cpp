@@ -1,6 +1,5 @@
 #include "modules/income/statement_template_load.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/keys.h"
@@ -53,14 +52,12 @@ PairRead readPair(Session& s, char drive) {
   return r;
 }
 
-using core::upper;
-
 // The fault on the prompt line, cut to it; the key that answers it.
 common::Key showFault(Session& s, const std::string& where, const std::string& fault,
                       const std::string& keyLine) {
   common::showKeyLine(s, keyLine);
   s.screen.setNormalColors();
-  common::showPrompt(s, upper(where + ": " + fault).substr(0, 77));
+  common::showPrompt(s, core::upper(where + ": " + fault).substr(0, 77));
   s.machine.tone(440, 10);
   return s.keyboard.readKey();
 }

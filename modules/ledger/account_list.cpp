@@ -94,6 +94,10 @@ int chooseSlot(common::Session& s, const formats::TransactionBook& book, Slots k
     } else if (key::isDown(k)) {
       do next = next == kRows ? 1 : next + 1;
       while (!allowed(book, kind, next));
+    } else if (key::isHome(k) || key::isEnd(k)) {
+      // The first or the last row that may be chosen (cash, where it may).
+      const bool home = key::isHome(k);
+      for (next = home ? 1 : kRows; !allowed(book, kind, next);) next += home ? 1 : -1;
     }
     if (next != current) {
       drawRow(s, book, current, false);

@@ -242,6 +242,8 @@ bool editAuto(common::Session& s, const formats::TransactionBook& book, const Co
       continue;
     }
     AutoSchedule sc = a.schedule;
+    // A new first date: the day of the month starts as its day.
+    if (*next != a.schedule.next) sc.dayOfMonth = next->day;
     if (!editSchedule(s, heading + "WHEN IT FALLS DUE", *next, sc)) continue;
     AutoTransaction out = a;
     out.schedule = sc;

@@ -22,6 +22,8 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   const int last = int(fields.size()) - 1;
   common::FieldOptions options;
   options.upDownEnd = true;
+  options.formField = true;
+  options.endMoves = true;
   for (;;) {
     FormField& f = fields[std::size_t(current)];
     options.f1Ends = f.picks;
@@ -54,7 +56,7 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
 
 void tell(common::Session& s, std::string_view message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message.substr(0, 78));
+  common::showPrompt(s, message);
   s.readKey();
   s.clearPromptLine();
 }

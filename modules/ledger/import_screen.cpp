@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "common/keys.h"
@@ -86,44 +87,97 @@ int chooseFromList(common::Session& s, const std::vector<std::string>& lines) {
   }
 }
 
-// The preview in rows 5 to 21 until Y (true), N or Esc.
-bool previewConfirmed(common::Session& s, const std::vector<std::string>& lines) {
-  int top = 0;
+// The preview in rows 5 to 21 until Y (true), N or Esc. With `undo`, a
+// highlight to choose a line and Del to undo its match (undo redraws).
+bool previewConfirmed(common::Session& s, std::vector<std::string>& lines,
+                      const std::function<bool(int)>& undo = {}) {
+  int top = 0, at = 0;
   for (;;) {
-    drawList(s, lines, top, -1);
+    if (undo) {
+      if (at < top) top = at;
+      if (at >= top + kListRows) top = at - kListRows + 1;
+    }
+    drawList(s, lines, top, undo ? at : -1);
     const common::Key k = s.readKey();
     if (key::isEsc(k) || key::isOneOf(k, "Nn")) return false;
     if (key::isOneOf(k, "Yy")) return true;
-    top = moved(k, top, int(lines.size()) - kListRows);
+    if (undo && (key::isDel(k) || key::isOneOf(k, "Uu"))) {
+      undo(at);
+      continue;
+    }
+    if (undo)
+      at = moved(k, at, int(lines.size()) - 1);
+    else
+      top = moved(k, top, int(lines.size()) - kListRows);
   }
+}
+
+std::string question(const statements::ImportPlan& p) {
+  const std::string n = std::to_string(p.imported), m = std::to_string(p.matched);
+  if (p.imported + p.matched == 0) return "NOTHING NEW TO IMPORT: PRESS N";
+  if (p.matched == 0) return p.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)" : "IMPORT THESE " + n + " TRANSACTIONS?(Y/N)";
+  if (p.imported == 0) return p.matched == 1 ? "CLEAR THE RECORD TYPED BY HAND?(Y/N)" : "CLEAR THE " + m + " RECORDS TYPED BY HAND?(Y/N)";
+  return "IMPORT " + n + " AND CLEAR " + m + " TYPED BY HAND?(Y/N)";
 }
 
 std::string moneyHeading() { return "     AMOUNT"; }
 
 std::string previewLine(const statements::PreviewRow& row, const CodeTitles& titles) {
+  if (row.matchedRecord >= 0)
+    return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " = " +
+           padded(row.matchedDate + " " + trimmed(row.matchedDescription), 24);
   std::string title = row.duplicate ? "ON THE DISK ALREADY" : row.code == "0000" ? "(NO CODE YET)"
                                                                                  : titles.describe(row.code);
   return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " " +
          padded(row.code, 4) + " " + padded(title, 21);
 }
 
+// Text in lines of at most 76 characters, broken at blanks where it can be.
+std::vector<std::string> wrapped(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t cut = text.size() <= 76 ? text.size() : text.rfind(' ', 76);
+    if (cut == std::string_view::npos || cut == 0) cut = std::min<std::size_t>(76, text.size());
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  return lines;
+}
+
+// The count line in lines of the screen's width: each of its parts after
+// "; " begins a line where the line would be too long, and a part too long
+// for a line of its own is wrapped at a word.
+std::vector<std::string> summaryLines(const std::string& summary) {
+  std::vector<std::string> lines;
+  bool joinable = false;  // the last line ends with a whole part
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t end = summary.find("; ", from);
+    const std::string part = summary.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (joinable && lines.back().size() + 2 + part.size() <= 78) {
+      lines.back() += "; " + part;
+    } else if (part.size() <= 78) {
+      lines.push_back(part);
+    } else {
+      for (const std::string& w : wrapped(part)) lines.push_back(w);
+    }
+    joinable = true;
+    if (end == std::string::npos) return lines;
+    from = end + 2;
+  }
+}
+
 // A message too long for the prompt line, whole: wrapped at blanks over
 // the work area, until a key.
-void tellWhole(common::Session& s, std::string_view message) {
+void tellWhole(common::Session& s, std::string_view message,
+               std::string_view heading = "THE STATEMENT CANNOT BE IMPORTED SO:") {
   if (message.size() <= 78) return tell(s, message);
   s.screen.clearWorkArea(3);
-  std::vector<std::string> lines;
-  std::string_view rest = message;
-  while (!rest.empty()) {
-    std::size_t cut = rest.size() <= 76 ? rest.size() : rest.rfind(' ', 76);
-    if (cut == std::string_view::npos || cut == 0) cut = std::min<std::size_t>(76, rest.size());
-    lines.emplace_back(rest.substr(0, cut));
-    rest.remove_prefix(cut);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  }
+  std::vector<std::string> lines = summaryLines(std::string(message));
   for (std::size_t i = 0; i < lines.size() && i < 18; ++i) s.screen.printAt(4 + int(i), 3, lines[i]);
   common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, "THE STATEMENT CANNOT BE IMPORTED SO:");
+  common::showPrompt(s, heading);
   s.keyboard.readKey();
   s.screen.clearPromptLine();
   s.screen.clearWorkArea(3);
@@ -152,7 +206,9 @@ std::string askDateForm(common::Session& s, const std::string& error) {
   std::vector<std::string> forms = offeredForms(error);
   if (forms.size() != 2) return "";
   s.screen.clearWorkArea(3);
-  s.screen.printAt(3, 2, "THE STATEMENT'S DATES READ BOTH WAYS:");
+  // Which date reads both ways, above the list (rows 5 on are the list's).
+  std::vector<std::string> why = wrapped(error.substr(0, error.rfind("; give ")));
+  for (std::size_t i = 0; i < why.size() && i < 2; ++i) s.screen.printAt(3 + int(i), 2, why[i]);
   std::vector<std::string> lines = {forms[0] + "  (DAY FIRST)", forms[1] + "  (MONTH FIRST)"};
   common::showPrompt(s, "CHOOSE HOW THE BANK WRITES ITS DATES");
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT  <Enter> CHOOSE");
@@ -197,15 +253,22 @@ std::string mappingText(const std::vector<Meaning>& columns, int dateForm, bool 
 
 // Until Enter gives a mapping (returned) or Esc leaves ("").
 std::string askMapping(common::Session& s, const std::string& shownName, const std::string& bytes) {
-  std::vector<std::vector<std::string>> rows = statements::csvFirstRows(bytes, 40);
-  std::size_t width = 0;
-  for (const auto& r : rows) width = std::max(width, r.size());
-  if (width == 0) return "";
-  width = std::min<std::size_t>(width, 99);
-  std::vector<Meaning> columns(width, Meaning::Ignore);
+  // The columns as the lines after those skipped split; they are split
+  // again when the lines skipped change.
   int dateForm = 0, skip = 0, at = 0, top = 0;
   bool negate = false;
-  const int items = int(width) + 3;  // the columns, the date form, the sign, the lines skipped
+  std::vector<std::vector<std::string>> rows;
+  std::vector<Meaning> columns;
+  std::size_t width = 0;
+  auto split = [&] {
+    rows = statements::csvFirstRows(bytes, 40, skip);
+    width = 0;
+    for (const auto& r : rows) width = std::max(width, r.size());
+    width = std::min<std::size_t>(std::max<std::size_t>(width, 1), 99);
+    columns.resize(width, Meaning::Ignore);
+  };
+  split();
+  int items = int(width) + 3;  // the columns, the date form, the sign, the lines skipped
   std::vector<std::string> firstLines;
   {
     std::string_view b = statements::withoutBom(bytes);
@@ -222,7 +285,7 @@ std::string askMapping(common::Session& s, const std::string& shownName, const s
     s.screen.printAt(11, 2, padded("COLUMN  " + padded("ON LINE " + std::to_string(skip + 1), 40) + "MEANING", 78));
     if (at < int(width) && at < top) top = at;
     if (at < int(width) && at >= top + kMappingRows) top = at - kMappingRows + 1;
-    const std::vector<std::string>* sample = std::size_t(skip) < rows.size() ? &rows[std::size_t(skip)] : nullptr;
+    const std::vector<std::string>* sample = rows.empty() ? nullptr : &rows.front();
     for (int r = 0; r < kMappingRows; ++r) {
       int c = top + r;
       if (c >= int(width)) break;
@@ -260,6 +323,9 @@ std::string askMapping(common::Session& s, const std::string& shownName, const s
         negate = !negate;
       } else {
         skip = std::clamp(skip + step, 0, 20);
+        split();
+        items = int(width) + 3;
+        at = items - 1;
       }
     }
     if (key::isEnter(k)) {
@@ -276,7 +342,7 @@ void importStatement(common::Session& s) {
   const fs::path folder = s.machine.drives().machineFolder() / "imports";
   std::vector<std::string> files = statementFiles(folder);
   if (files.empty())
-    return tell(s, "NO STATEMENT FILE: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV IN THE FOLDER imports");
+    return tell(s, "NO STATEMENT FILE IN imports: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV THERE");
   s.clearWorkArea(3);
   s.printAt(3, 2, "BANK STATEMENTS IN THE FOLDER imports OF THE MACHINE FOLDER");
   std::vector<std::string> shown;
@@ -290,7 +356,7 @@ void importStatement(common::Session& s) {
   statements::ImportRequest request;
   request.statementName = name;
   if (!readStatement(folder / name, request.statementBytes))
-    return tell(s, "THE FILE " + shown[std::size_t(chosen)] + " CANNOT BE READ");
+    return tellWhole(s, "THE FILE " + shown[std::size_t(chosen)] + " CANNOT BE READ", "THE FILE CANNOT BE READ");
 
   formats::TransactionBook book;
   if (!loadBook(s, book)) return;
@@ -330,18 +396,35 @@ void importStatement(common::Session& s) {
                              trimmed(book.account(slot).description()), 78));
   s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
-  for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
-  s.printAt(23, 2, padded(plan.summary(), 78));
-  common::showPrompt(s, plan.imported == 0 ? "NOTHING NEW TO IMPORT: PRESS N"
-                     : plan.imported == 1 ? "IMPORT THIS TRANSACTION?(Y/N)"
-                                          : "IMPORT THESE " + std::to_string(plan.imported) +
-                                                " TRANSACTIONS?(Y/N)");
-  common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
-  if (!previewConfirmed(s, lines) || plan.imported == 0) return;
+  // The lines, the counts and the question, again after a match is undone.
+  // The count line, with its warnings, whole: rows 22 to 24 when it is long.
+  const bool anyMatch = plan.matched > 0;
+  auto show = [&] {
+    lines.clear();
+    for (const statements::PreviewRow& row : plan.rows) lines.push_back(previewLine(row, titles));
+    std::vector<std::string> parts = summaryLines(plan.summary());
+    const int first = parts.size() >= 3 ? 22 : 23;
+    for (int row = 22; row <= 24; ++row) {
+      const int i = row - first;
+      s.screen.printAt(row, 2, padded(i >= 0 && i < int(parts.size()) ? parts[std::size_t(i)] : "", 78));
+    }
+    common::showPrompt(s, question(plan));
+    common::showKeyLine(s, anyMatch ? "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <Del> UNDO MATCH  <Y> IMPORT  <N> NO"
+                                    : "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> IMPORT  <N> DO NOT IMPORT");
+  };
+  show();
+  std::function<bool(int)> undo;
+  if (anyMatch)
+    undo = [&](int row) {
+      if (!statements::unmatch(plan, std::size_t(row))) return false;
+      show();
+      return true;
+    };
+  if (!previewConfirmed(s, lines, undo) || plan.imported + plan.matched == 0) return;
   common::showPrompt(s, "IMPORTING");
   if (const core::Status applied = statements::apply(s.machine.drives(), book, plan); !applied)
     return tellWhole(s, applied.message());
-  tellWhole(s, plan.summary());
+  tellWhole(s, plan.summary(), "THE STATEMENT IS IMPORTED:");
 }
 
 }  // namespace modules::ledger

@@ -13,6 +13,8 @@
 #include "modules/ledger/import_screen.h"
 #include "modules/ledger/reconcile_screen.h"
 #include "modules/ledger/register_view.h"
+#include "modules/ledger/rules_screen.h"
+#include "modules/ledger/search_screen.h"
 #include "modules/ledger/transaction_disk.h"
 #include "modules/ledger/transfer_screen.h"
 
@@ -57,8 +59,11 @@ common::MenuTable menuTable(Session& s) {
                  {" Automatic Transactions ", [&s] { automaticTransactions(s); }},
                  {" Post What Is Due       ", [&s] { postWhatIsDue(s); }},
                  {" Transfer               ", [&s] { transferBetweenAccounts(s); }},
-                 {" Reconcile              ", [&s] { reconcileAccount(s); }}}};
-  t.menus[2] = {" IMPORT ", 35, 35, 20, {{" Bank Statement   ", [&s] { importStatement(s); }}}};
+                 {" Reconcile              ", [&s] { reconcileAccount(s); }},
+                 {" Search                 ", [&s] { searchRecords(s); }}}};
+  t.menus[2] = {" IMPORT ", 35, 35, 20,
+                {{" Bank Statement   ", [&s] { importStatement(s); }},
+                 {" Rules            ", [&s] { manageRules(s); }}}};
   t.menus[3] = {" EXIT ", 46, 46, 23, {{" Return to Main Menu ", [&s] { returnToMainMenu(s); }}}};
   return t;
 }

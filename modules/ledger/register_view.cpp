@@ -131,7 +131,13 @@ void offerRule(common::Session& s, const formats::TransactionFields& f) {
     }
   common::showKeyLine(s, "<Esc> NO RULE  <Enter> ADD THE RULE TO RULES.TXT");
   common::showPrompt(s, "A RULE GIVES " + code + " TO DESCRIPTIONS HOLDING:");
-  const common::Key k = common::editField(s, 2, 46, 30, trimmed(f.description));
+  // The cursor starts behind the text, to shorten it from its end.
+  const std::string text0 = trimmed(f.description);
+  s.field = {2, 46, 30, 46 + std::min(int(text0.size()), 29), text0};
+  s.field.text.resize(30, ' ');
+  common::FieldOptions options;
+  options.endMoves = true;
+  const common::Key k = common::editField(s, options);
   s.hideCursor();
   std::string text = trimmed(s.field.text);
   s.clearPromptLine();
@@ -213,9 +219,10 @@ bool edit(common::Session& s, TransactionBook& book, const CodeTitles& titles, R
   return true;
 }
 
-void registerLoop(common::Session& s, TransactionBook& book, int slot) {
+void registerLoop(common::Session& s, TransactionBook& book, int slot, int record = -1) {
   const CodeTitles titles = readCodeTitles(s);
   Register r = openRegister(book, slot);
+  if (record >= 0) showRecord(r, book, record);
   for (;;) {
     drawRegister(s, book, r);
     common::showPrompt(s, common::kUseCommandKeys);
@@ -253,6 +260,14 @@ void drawRegister(common::Session& s, const TransactionBook& book, const Registe
   s.printAt(5, 2, std::string(78, '\xC4'));
   for (int row = 0; row < kRegisterRows; ++row) drawLine(s, book, r, row);
   drawStatus(s, book, r);
+}
+
+void registerOfRecord(common::Session& s, TransactionBook& book, int record) {
+  if (record < 0 || record >= book.recordCount()) return;
+  int slot = book.slotOf(book.records()[std::size_t(record)].accountId());
+  if (slot < 0) return;
+  s.clearWorkArea(3);
+  registerLoop(s, book, slot, record);
 }
 
 void accountRegister(common::Session& s) {

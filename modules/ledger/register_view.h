@@ -13,6 +13,9 @@ namespace modules::ledger {
 // The ACCOUNTS > register item: choose the account (or cash), then its
 // register until Esc.
 void accountRegister(common::Session& s);
+// The register of record `record`'s account, that record current, until
+// Esc (the search's Enter).
+void registerOfRecord(common::Session& s, formats::TransactionBook& book, int record);
 
 // The register's screen values (public for the benchmark and the tests).
 struct Register {

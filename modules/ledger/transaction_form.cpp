@@ -120,14 +120,17 @@ bool editTransaction(common::Session& s, const CodeTitles& titles, const std::st
       if (auto v = readMoney(fields[std::size_t(i)].text)) fields[std::size_t(i)].text = moneyField(*v, i != kAmount);
       drawFields(s, fields);
     }
-    // One code takes the whole amount unless the user splits it.
-    if (i == kAmount && trimmed(fields[std::size_t(splitAmountField(0))].text).empty() && unsplit(fields) > 0) {
-      long rest = unsplit(fields);
-      bool others = false;
-      for (int k = 1; k < formats::kDistributionGroups; ++k)
-        others |= !trimmed(fields[std::size_t(splitAmountField(k))].text).empty();
-      if (!others) fields[std::size_t(splitAmountField(0))].text = moneyField(rest);
-      drawFields(s, fields);
+    // One code takes the whole amount unless the user splits it: a new
+    // amount goes to split 1, a changed one to the one split there is.
+    if (i == kAmount) {
+      int filled = 0, only = 0;
+      for (int k = 0; k < formats::kDistributionGroups; ++k)
+        if (!trimmed(fields[std::size_t(splitAmountField(k))].text).empty()) ++filled, only = k;
+      const long amount = amountOf(fields[kAmount]);
+      if (filled <= 1 && amount > 0) {
+        fields[std::size_t(splitAmountField(only))].text = moneyField(amount);
+        drawFields(s, fields);
+      }
     }
     // The next split starts with what is left.
     if (i >= kFirstSplit && (i - kFirstSplit) % 2 == 0) {

@@ -36,7 +36,7 @@ void say(Session& s, const std::string& message) {
 }
 
 bool confirm(Session& s, const std::string& question) {
-  return common::askYesNo(s, question.substr(0, 77), {common::keyline::kMenu}) == common::Answer::Yes;
+  return common::askYesNo(s, question.substr(0, 77), {common::keyline::kMenu, false}) == common::Answer::Yes;
 }
 
 void drawList(Session& s, const formats::PlannerBook& book, int top, int current) {
@@ -57,6 +57,16 @@ std::vector<std::string> storedSummary(const core::Plan& p) {
   std::vector<std::string> lines = p.summary;
   lines.resize(core::kSummaryLines);
   return lines;
+}
+
+// Saves the change; when it could not be saved, `undo` takes it back, so
+// that the list shows what the disk holds.
+template <typename Undo>
+bool keepOrUndo(Session& s, formats::PlannerBook& book, Undo undo) {
+  if (savePlanner(s, book)) return true;
+  undo();
+  say(s, "NOTHING WAS SAVED: THE LIST IS AS THE DISK HOLDS IT");
+  return false;
 }
 
 }  // namespace
@@ -84,7 +94,7 @@ void newPlan(Session& s, formats::PlannerBook& book, const Sources& sources, cor
   s.clearWorkArea(3);
   if (!plan) return;
   book.plans.push_back({record, *plan});
-  savePlanner(s, book);
+  if (!keepOrUndo(s, book, [&] { book.plans.pop_back(); })) return;
   viewPlans(s, book, sources);
 }
 
@@ -103,21 +113,23 @@ void viewPlans(Session& s, formats::PlannerBook& book, const Sources& sources) {
     const common::Key k = s.readKey();
     if (key::isEsc(k)) return;
     if (count == 0) continue;
-    if (key::isUp(k)) --current;
-    if (key::isDown(k)) ++current;
-    if (key::isPageUp(k)) current -= kRows;
-    if (key::isPageDown(k)) current += kRows;
+    if (key::isUp(k) || key::isDown(k) || key::isPageUp(k) || key::isPageDown(k)) {
+      current += key::isUp(k) ? -1 : key::isDown(k) ? 1 : key::isPageUp(k) ? -kRows : kRows;
+      continue;  // held inside the list at the top of the loop
+    }
     formats::StoredPlan& sp = book.plans[std::size_t(current)];
     if (key::isEnter(k)) {
       std::optional<core::Plan> changed = editPlan(s, sp.plan, sources);
       if (changed) {
+        const core::Plan before = sp.plan;
         sp.plan = *changed;
-        savePlanner(s, book);
+        keepOrUndo(s, book, [&] { book.plans[std::size_t(current)].plan = before; });
       }
     } else if (key::isDel(k)) {
       if (confirm(s, "DELETE THE PLAN " + sp.plan.name + "?(Y/N)")) {
+        const formats::StoredPlan gone = sp;
         book.plans.erase(book.plans.begin() + current);
-        savePlanner(s, book);
+        keepOrUndo(s, book, [&] { book.plans.insert(book.plans.begin() + current, gone); });
       }
       s.clearPromptLine();
     } else if (key::isFunction(k, 4)) {

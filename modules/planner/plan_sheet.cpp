@@ -221,7 +221,6 @@ AnswerChoice showAnswer(Session& s, const Plan& p, const core::PlanAnswer& a) {
     int row = 6;
     for (const std::string& l : a.lines) s.printAt(row++, 3, l.substr(0, 77));
     ++row;
-    const int top = row;
     if (table.size() > 2) {
       s.printAt(row++, 3, table[0].substr(0, 77));
       s.printAt(row++, 3, table[1].substr(0, 77));
@@ -230,7 +229,6 @@ AnswerChoice showAnswer(Session& s, const Plan& p, const core::PlanAnswer& a) {
     const int rows = std::max(0, int(table.size()) - 2);
     first = std::clamp(first, 0, std::max(0, rows - room));
     for (int r = first; r < rows && row <= 24; ++r) s.printAt(row++, 3, table[std::size_t(r + 2)].substr(0, 77));
-    (void)top;
     common::showKeyLine(s, "<Esc> FIGURES  <" + s.upDownArrows + "> SCROLL  <F2> SAVE  <F4> PRINT");
     common::showPrompt(s, common::kUseCommandKeys);
     const common::Key k = s.readKey();
@@ -288,6 +286,7 @@ std::optional<Plan> editPlan(Session& s, Plan plan, const Sources& sources) {
       f.text = core::figureText(double(payments) / 100);
     return true;
   };
+  const std::vector<FormField> first = fields;
   int current = 0;
   std::string fault;
   for (;;) {
@@ -299,7 +298,15 @@ std::optional<Plan> editPlan(Session& s, Plan plan, const Sources& sources) {
       common::showPrompt(s, fault.substr(0, 77));
       fault.clear();
     }
-    if (editForm(s, fields, current, fetch) == FormEnd::Escape) return std::nullopt;
+    if (editForm(s, fields, current, fetch) == FormEnd::Escape) {
+      // What was typed is not thrown away without a word.
+      const bool typed = !std::equal(fields.begin(), fields.end(), first.begin(), first.end(),
+                                     [](const FormField& a, const FormField& b) { return trimmed(a.text) == trimmed(b.text); });
+      if (!typed || common::askYesNo(s, "LEAVE THE PLAN WITHOUT SAVING IT?(Y/N)", {common::keyline::kMenu, false}) ==
+                        common::Answer::Yes)
+        return std::nullopt;
+      continue;
+    }
     std::vector<int> rows;
     auto bad = readFields(fields, plan, rows);
     if (!bad) bad = core::checkPlan(plan, day);

@@ -20,7 +20,8 @@ struct Sources {
 // answer and summary, or nothing when the user left it.
 std::optional<core::Plan> editPlan(common::Session& s, core::Plan plan, const Sources& sources);
 
-// The answer screen of a checked plan (used again to view a stored plan).
+// The answer screen of a checked plan: its lines and its table, scrolled
+// with the arrows; F2 saves, F4 prints the summary, Esc goes back.
 enum class AnswerChoice { Save, Back };
 AnswerChoice showAnswer(common::Session& s, const core::Plan& plan, const core::PlanAnswer& answer);
 

@@ -1,6 +1,7 @@
 #include "modules/planner/planner_disk.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "common/keys.h"
 #include "common/prompts.h"
@@ -23,17 +24,18 @@ Read readOne(Session& s, const char* name, std::string& out) {
 }
 
 // Y: the files start empty; N or Esc: nothing is written.
-bool offerEmptyFiles(Session& s, const std::string& fault) {
+bool offerEmptyFiles(Session& s, const std::string& fault, const formats::PlannerBytes* current) {
   s.clearWorkArea(3);
   s.setAlertColors();
   s.printAt(4, 3, fault.substr(0, 76));
   s.setNormalColors();
-  if (common::askYesNo(s, "THE PLANNER FILES CANNOT BE READ. START THEM EMPTY?(Y/N)", {common::keyline::kMenu}) !=
-      common::Answer::Yes)
-    return false;
+  const common::Answer a = common::askYesNo(s, "THE PLANNER FILES CANNOT BE READ. START THEM EMPTY?(Y/N)",
+                                            {common::keyline::kMenu, false});
+  if (a != common::Answer::Yes) return false;
   s.clearWorkArea(3);
-  savePlanner(s, formats::PlannerBook{});
-  return true;
+  formats::PlannerBook empty;
+  empty.diskMark = formats::diskMarkOf(*current);
+  return savePlanner(s, empty);
 }
 
 }  // namespace
@@ -51,10 +53,10 @@ core::Day today(const Session& s) {
 }
 
 bool loadPlanner(Session& s, formats::PlannerBook& book) {
-  bool loaded = false;
-  const common::DiskRequest request{
-      .disk = common::kBudgetDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
-  common::withDiskPrompt(s, request, [&] {
+  // A disk that holds the files: read, or offered to start empty.
+  std::optional<bool> offered;
+  const common::DiskRequest request{common::kBudgetDisk, s.dataDrive(), common::keyline::kMenu};
+  const bool found = common::withDiskPrompt(s, request, [&] {
     if (!s.check(s.machine.drives().probe(s.dataDrive(), kProbeFile))) return false;
     formats::PlannerBytes b;
     const struct {
@@ -66,42 +68,69 @@ bool loadPlanner(Session& s, formats::PlannerBook& book) {
                  {formats::kPlanItemsFile, &b.items},
                  {formats::kPlanTextFile, &b.text}};
     std::string missing;
-    bool failed = false;
     for (const auto& f : files) {
       const Read r = readOne(s, f.name, *f.bytes);
-      if (r == Read::Failed) failed = true;
+      if (r == Read::Failed) return false;
       if (r == Read::Missing && missing.empty()) missing = f.name;
-      if (failed) break;
     }
-    if (failed) return false;
     if (!missing.empty())
-      loaded = offerEmptyFiles(s, "THE BUDGET DATA DISK HAS NO " + missing);
+      offered = offerEmptyFiles(s, "THE BUDGET DATA DISK HAS NO " + missing, &b);
     else if (auto fault = formats::decodePlanner(b, book))
-      loaded = offerEmptyFiles(s, *fault);
-    else
-      loaded = true;
+      offered = offerEmptyFiles(s, *fault, &b);
     return true;
   });
-  return loaded;
+  return found && offered.value_or(true);
 }
 
-void savePlanner(Session& s, const formats::PlannerBook& book) {
+bool savePlanner(Session& s, formats::PlannerBook& book) {
   const formats::PlannerBytes b = formats::encodePlanner(book);
-  const std::vector<platform::FileImage> images = {{formats::kPlanListFile, b.list},
-                                                   {formats::kPlanHeaderFile, b.headers},
+  // ws.inf, the list, goes last: a save cut short after the records keeps
+  // the old list, which never names a record the new files lack when a
+  // plan was added.
+  const std::vector<platform::FileImage> images = {{formats::kPlanHeaderFile, b.headers},
                                                    {formats::kPlanFiguresFile, b.figures},
                                                    {formats::kPlanItemsFile, b.items},
-                                                   {formats::kPlanTextFile, b.text}};
+                                                   {formats::kPlanTextFile, b.text},
+                                                   {formats::kPlanListFile, b.list}};
   platform::Drives& drives = s.machine.drives();
+  // The disk holds the plans the book was read from (a missing ws.inf or
+  // ws.dat reads as empty: the files the user agreed to start).
+  auto sameDisk = [&] {
+    std::string list, headers;
+    drives.readFile(s.dataDrive(), formats::kPlanListFile, list);
+    drives.readFile(s.dataDrive(), formats::kPlanHeaderFile, headers);
+    return list + headers == book.diskMark;
+  };
   if (s.machine.ending()) {
-    if (drives.probe(s.dataDrive(), kProbeFile) == platform::kOk) drives.writeFiles(s.dataDrive(), images);
-    return;
+    if (drives.probe(s.dataDrive(), kProbeFile) == platform::kOk && sameDisk() &&
+        drives.writeFiles(s.dataDrive(), images) == platform::kOk)
+      book.diskMark = formats::diskMarkOf(b);
+    return true;
   }
-  const common::DiskRequest request{
-      .disk = common::kBudgetDisk, .drive = s.dataDrive(), .clearKeyLine = true, .escapable = false};
-  common::withDiskPrompt(s, request, [&] {
-    return s.check(drives.probe(s.dataDrive(), kProbeFile)) && s.check(drives.writeFiles(s.dataDrive(), images));
-  });
+  // No way out but finishing, as every save of the budget data disk, but
+  // from the prompt for the disk the plans came from.
+  bool otherDisk = false;
+  common::DiskRequest request{common::kBudgetDisk, s.dataDrive()};
+  request.clearKeyLine = true;
+  request.escapable = false;
+  for (;;) {
+    common::withDiskPrompt(s, request, [&] {
+      if (!s.check(drives.probe(s.dataDrive(), kProbeFile))) return false;
+      if (!sameDisk()) return otherDisk = true;
+      return s.check(drives.writeFiles(s.dataDrive(), images));
+    });
+    if (!otherDisk) break;
+    otherDisk = false;
+    common::showKeyLine(s, common::keyline::kEscape);
+    common::showPrompt(s, "THESE ARE NOT THE PLANS THAT WERE READ: PUT THEIR DISK IN DRIVE " +
+                              std::string(1, s.dataDrive()) + " (ESC: NOT SAVED)");
+    if (common::key::isEsc(s.readKey())) {
+      s.clearPromptLine();
+      return false;
+    }
+  }
+  book.diskMark = formats::diskMarkOf(b);
+  return true;
 }
 
 }  // namespace modules::planner

@@ -13,7 +13,9 @@ namespace modules::planner {
 // prompt, or N when offered to start damaged files empty).
 bool loadPlanner(common::Session& s, formats::PlannerBook& book);
 // Writes the five files; asks for the budget data disk until it is done.
-void savePlanner(common::Session& s, const formats::PlannerBook& book);
+// A disk whose plans are not those the book was read from is refused (its
+// prompt can be escaped: false, nothing written).
+bool savePlanner(common::Session& s, formats::PlannerBook& book);
 
 // todayDate as a day (01-01-2000 when it does not read).
 core::Day today(const common::Session& s);

@@ -1,6 +1,5 @@
 #include "modules/worth/asset_disk.h"
 
-#include "common/keys.h"
 #include "common/prompts.h"
 #include "modules/worth/form.h"
 
@@ -8,8 +7,13 @@ namespace modules::worth {
 
 namespace {
 
-common::DiskRequest assetDisk(common::Session& s, common::Retry first = common::Retry::Now) {
-  return {.disk = kAssetDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu, .first = first};
+common::DiskRequest assetDisk(const common::Session& s, common::Retry first = common::Retry::Now) {
+  common::DiskRequest r;
+  r.disk = kAssetDisk;
+  r.drive = s.dataDrive();
+  r.keyLine = common::keyline::kMenu;
+  r.first = first;
+  return r;
 }
 
 }  // namespace
@@ -19,40 +23,43 @@ core::LoanDate today(const common::Session& s) {
 }
 
 bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askFirst) {
-  return common::withDiskPrompt(s, assetDisk(s, askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now), [&] {
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
-    common::showPrompt(s, common::kStandBy);
-    const formats::AssetDiskError e =
-        formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, disk);
-    s.clearPromptLine();
-    if (!e) {
-      // Loans show their balance today; the next save keeps it.
-      formats::updateLoanValues(disk, today(s));
-      return true;
-    }
-    if (!e.message.empty())
-      tell(s, e.message);
-    else
-      s.check(e.error);
-    return false;
-  });
+  return common::withDiskPrompt(
+      s, assetDisk(s, askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now), [&] {
+        if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
+        common::showPrompt(s, common::kStandBy);
+        const formats::AssetDiskError e =
+            formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, disk);
+        s.screen.clearPromptLine();
+        if (!e) {
+          // Loans show their balance today; the next save keeps it.
+          formats::updateLoanValues(disk, today(s));
+          return true;
+        }
+        if (!e.message.empty())
+          tell(s, e.message);
+        else
+          s.trap.check(e.error);
+        return false;
+      });
 }
 
 bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
   formats::updateLoanValues(disk, today(s));
   formats::recordMonth(disk, today(s));
-  return common::withDiskPrompt(s, assetDisk(s), [&] {
+  bool misfit = false;  // the model does not fit the disk: nothing was written
+  const bool saved = common::withDiskPrompt(s, assetDisk(s), [&] {
     common::showPrompt(s, "SAVING ASSET/LIABILITY DATA");
     const formats::AssetDiskError e = formats::saveAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), disk);
-    s.clearPromptLine();
-    if (!e) return common::Try::Done;
+    s.screen.clearPromptLine();
+    if (!e) return true;
     if (!e.message.empty()) {
-      tell(s, e.message);  // the model does not fit the disk: nothing was written
-      return common::Try::GiveUp;
+      tell(s, e.message);
+      return misfit = true;
     }
-    s.check(e.error);
-    return common::Try::Again;
+    s.trap.check(e.error);
+    return false;
   });
+  return saved && !misfit;
 }
 
 bool readAssetTemplate(common::Session& s, formats::AssetTemplate& out, std::string& problem) {

@@ -28,34 +28,34 @@ std::optional<std::string> pickEntry(common::Session& s, const formats::AssetTem
   if (list.empty()) return std::nullopt;
   const common::SavedRows rows = common::saveRows(s);
   std::string saved;
-  s.copyScreenRect(0, saved, kTop, kLeft, kWidth, kVisible + 2);
+  s.screen.copyScreenRect(0, saved, kTop, kLeft, kWidth, kVisible + 2);
   int at = 0;
   for (int i = 0; i < int(list.size()); ++i)
     if (list[std::size_t(i)].substr(0, 4) == code) at = i;
   int top = std::clamp(at - kVisible / 2, 0, std::max(0, int(list.size()) - kVisible));
   common::showPrompt(s, "CHOOSE THE ITEM'S CODE");
   common::showKeyLine(s, "<Esc> NO CHANGE  <\x18 \x19 \x1b \x1a> SELECT  <Enter> CHOOSE");
-  s.hideCursor();
+  s.screen.hideCursor();
   std::optional<std::string> chosen;
   for (;;) {
     if (at < top) top = at;
     if (at >= top + kVisible) top = at - kVisible + 1;
-    s.setReverseColors();
-    s.printAt(kTop, kLeft, "\xDA" + std::string(kWidth - 2, '\xC4') + "\xBF");
+    s.screen.setReverseColors();
+    s.screen.printAt(kTop, kLeft, "\xDA" + std::string(kWidth - 2, '\xC4') + "\xBF");
     for (int r = 0; r < kVisible; ++r) {
       const int i = top + r;
       std::string text = i < int(list.size()) ? " " + padded(list[std::size_t(i)], kWidth - 4) + " " : "";
       text.resize(kWidth - 2, ' ');
-      s.setReverseColors();
-      s.printAt(kTop + 1 + r, kLeft, "\xB3");
-      if (i == at) s.setNormalColors();
-      s.print(text);
-      s.setReverseColors();
-      s.print("\xB3");
+      s.screen.setReverseColors();
+      s.screen.printAt(kTop + 1 + r, kLeft, "\xB3");
+      if (i == at) s.screen.setNormalColors();
+      s.screen.print(text);
+      s.screen.setReverseColors();
+      s.screen.print("\xB3");
     }
-    s.printAt(kTop + kVisible + 1, kLeft, "\xC0" + std::string(kWidth - 2, '\xC4') + "\xD9");
-    s.setNormalColors();
-    const common::Key k = s.readKey();
+    s.screen.printAt(kTop + kVisible + 1, kLeft, "\xC0" + std::string(kWidth - 2, '\xC4') + "\xD9");
+    s.screen.setNormalColors();
+    const common::Key k = s.keyboard.readKey();
     const int last = int(list.size()) - 1;
     if (key::isEsc(k)) break;
     if (key::isEnter(k)) {
@@ -69,7 +69,7 @@ std::optional<std::string> pickEntry(common::Session& s, const formats::AssetTem
     if (key::isHome(k)) at = 0;
     if (k == platform::keys::kEnd) at = last;
   }
-  s.copyScreenRect(1, saved, kTop, kLeft, kWidth, kVisible + 2);
+  s.screen.copyScreenRect(1, saved, kTop, kLeft, kWidth, kVisible + 2);
   common::restoreRows(s, rows);
   return chosen;
 }

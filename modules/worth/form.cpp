@@ -12,10 +12,10 @@ void drawFields(common::Session& s, const std::vector<FormField>& fields) {
   for (const FormField& f : fields) {
     std::string t = f.text.substr(0, std::size_t(f.width));
     t.resize(std::size_t(f.width), ' ');
-    s.setAlertColors();
-    s.printAt(f.row, f.column, t);
+    s.screen.setAlertColors();
+    s.screen.printAt(f.row, f.column, t);
   }
-  s.setNormalColors();
+  s.screen.setNormalColors();
 }
 
 bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, const FormHooks& hooks) {
@@ -31,7 +31,7 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
     options.decimals = f.kind == FormField::Kind::Amount;
     const common::Key k = common::editField(s, f.row, f.column, f.width, f.text, options);
     f.text = s.field.text;
-    s.hideCursor();
+    s.screen.hideCursor();
     if (key::isEsc(k)) return false;
     if (key::isFunction(k, 1) && f.picks) {
       if (hooks.pick && hooks.pick(current)) {
@@ -65,8 +65,8 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
 void tell(common::Session& s, std::string_view message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
   common::showPrompt(s, message.substr(0, 78));
-  s.readKey();
-  s.clearPromptLine();
+  s.keyboard.readKey();
+  s.screen.clearPromptLine();
 }
 
 }  // namespace modules::worth

@@ -36,9 +36,9 @@ std::string monthText(const core::LoanDate& d) {
 
 std::string tableRow(const std::vector<NetWorthMonth>& h, std::size_t i) {
   const NetWorthMonth& m = h[i];
-  std::string change = i == 0 ? "" : moneyText(m.netWorth() - h[i - 1].netWorth(), 0);
-  return padded("  " + padded(monthText(m.day), 10) + moneyText(m.assets, 16) + moneyText(m.liabilities, 16) +
-                    moneyText(m.netWorth(), 16) + right(change, 16),
+  std::string change = i == 0 ? std::string(16, ' ') : moneyColumn(m.netWorth() - h[i - 1].netWorth(), 16);
+  return padded("  " + padded(monthText(m.day), 10) + moneyColumn(m.assets, 16) + moneyColumn(m.liabilities, 16) +
+                    moneyColumn(m.netWorth(), 16) + change,
                 80);
 }
 
@@ -95,27 +95,27 @@ void historyTable(common::Session& s) {
   formats::AssetLiabilityDisk disk;
   if (!loadHistory(s, disk)) return;
   const std::vector<NetWorthMonth>& h = disk.history;
-  s.clearWorkArea(3);
-  s.setNormalColors();
-  s.printAt(3, 1, padded("  " + padded("MONTH", 10) + right("ASSETS", 16) + right("LIABILITIES", 16) +
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
+  s.screen.printAt(3, 1, padded("  " + padded("MONTH", 10) + right("ASSETS", 16) + right("LIABILITIES", 16) +
                              right("NET WORTH", 16) + right("CHANGE", 16),
                          80));
-  s.printAt(4, 1, std::string(80, '\xC4'));
+  s.screen.printAt(4, 1, std::string(80, '\xC4'));
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 PgUp PgDn> SCROLL");
-  s.hideCursor();
+  s.screen.hideCursor();
   const int count = int(h.size());
   const int last = std::max(0, count - kVisible);
   int top = last;  // the latest months first in view
   for (;;) {
     for (int r = 0; r < kVisible; ++r) {
       const int i = top + r;
-      s.printAt(kFirstRow + r, 1, i < count ? tableRow(h, std::size_t(i)) : std::string(80, ' '));
+      s.screen.printAt(kFirstRow + r, 1, i < count ? tableRow(h, std::size_t(i)) : std::string(80, ' '));
     }
-    s.printAt(24, 2, padded(std::to_string(count) + (count == 1 ? " MONTH" : " MONTHS") + " KEPT, ROOM FOR " +
+    s.screen.printAt(24, 2, padded(std::to_string(count) + (count == 1 ? " MONTH" : " MONTHS") + " KEPT, ROOM FOR " +
                                 std::to_string(disk.historyRoom),
                             60));
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) break;
     if (key::isUp(k)) top = std::max(0, top - 1);
     if (key::isDown(k)) top = std::min(last, top + 1);
@@ -124,7 +124,7 @@ void historyTable(common::Session& s) {
     if (key::isHome(k)) top = 0;
     if (k == platform::keys::kEnd) top = last;
   }
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
 }
 
 void historyChart(common::Session& s) {
@@ -144,42 +144,42 @@ void historyChart(common::Session& s) {
     y.push_back(double(m.liabilities) / unit);
   }
   const ChartScale sc = chartScale(y);
-  s.clearWorkArea(3);
-  s.setNormalColors();
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
   common::drawBox(s.screen, 4, kLeft, 40, 19);
   for (int k = 1; k <= 5; ++k)
-    s.printAt(4 * k + 2, kLeft + 1, reports::formatAmount(sc.lo + (5 - k) * sc.step, 7) + " " + std::string(25, '_'));
+    s.screen.printAt(4 * k + 2, kLeft + 1, reports::formatAmount(sc.lo + (5 - k) * sc.step, 7) + " " + std::string(25, '_'));
   std::string letters;
   for (const NetWorthMonth& m : months) letters += std::string(1, kMonths[m.day.month - 1][0]) + " ";
-  s.printAt(23, kLeft + 10, reports::trimmedRight(letters));
+  s.screen.printAt(23, kLeft + 10, reports::trimmedRight(letters));
   for (std::size_t i = 0; i < y.size(); ++i) {
     const int h = columnHeight(sc, y[i]);
     if (h == 0) continue;
     const int firstRow = y[i] >= 0 ? std::max(sc.zeroRow - h + 1, 6) : sc.zeroRow + 1;
     const int lastRow = y[i] >= 0 ? sc.zeroRow : std::min(sc.zeroRow - h, 22);
     const std::string cell(1, i % 2 == 0 ? reports::kFullBlock : reports::kDarkShade);
-    s.color(reports::chartColour(s, int(i / 2) + 1), 0);
-    for (int row = firstRow; row <= lastRow; ++row) s.printAt(row, kLeft + 10 + int(i), cell);
+    s.screen.color(reports::chartColour(s, months[i / 2].day.month), 0);
+    for (int row = firstRow; row <= lastRow; ++row) s.screen.printAt(row, kLeft + 10 + int(i), cell);
   }
-  s.setNormalColors();
-  s.setAlertColors();
-  s.printAt(5, kLeft + 1, padded(" Net Worth: " + monthText(months.front().day) + " - " + monthText(months.back().day),
+  s.screen.setNormalColors();
+  s.screen.setAlertColors();
+  s.screen.printAt(5, kLeft + 1, padded(" Net Worth: " + monthText(months.front().day) + " - " + monthText(months.back().day),
                                  38));
-  s.setNormalColors();
+  s.screen.setNormalColors();
   common::drawBox(s.screen, 5, 50, 16, 3);
-  s.printAt(6, 52, std::string(1, reports::kFullBlock) + " Assets");
-  s.printAt(8, 52, std::string(1, reports::kDarkShade) + " Liabilities");
-  s.printAt(10, 50, thousands ? "IN THOUSANDS" : "");
-  s.printAt(11, 50, "MONTH      NET WORTH");
+  s.screen.printAt(6, 52, std::string(1, reports::kFullBlock) + " Assets");
+  s.screen.printAt(8, 52, std::string(1, reports::kDarkShade) + " Liabilities");
+  s.screen.printAt(10, 50, thousands ? "IN THOUSANDS" : "");
+  s.screen.printAt(11, 50, "MONTH      NET WORTH");
   for (std::size_t i = 0; i < months.size(); ++i)
-    s.printAt(12 + int(i), 50, padded(monthText(months[i].day), 8) + moneyText(months[i].netWorth(), 15));
-  s.setNormalColors();
+    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 8) + moneyColumn(months[i].netWorth(), 15));
+  s.screen.setNormalColors();
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU");
-  s.hideCursor();
-  while (!key::isEsc(s.readKey())) {
+  s.screen.hideCursor();
+  while (!key::isEsc(s.keyboard.readKey())) {
   }
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
 }
 
 }  // namespace modules::worth

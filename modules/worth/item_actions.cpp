@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "core/calendar.h"
 #include "formats/asset_liability_disk.h"
 #include "modules/worth/asset_disk.h"
 #include "modules/worth/code_pick.h"
@@ -33,10 +34,12 @@ std::string codeRefusal(const std::string& text) {
 }
 
 void showItemHeading(common::Session& s, const AssetItem& item) {
-  s.printAt(5, kLabel, "ITEM");
-  s.printAt(5, kField, item.code + " " + item.title);
-  s.printAt(6, kLabel, "VALUE");
-  s.printAt(6, kField, trimmed(moneyText(item.value.cents, 0)) + " AS OF " + dateText(item.value.date));
+  s.screen.printAt(5, kLabel, "ITEM");
+  s.screen.printAt(5, kField, item.code + " " + item.title);
+  s.screen.printAt(6, kLabel, "VALUE");
+  s.screen.printAt(6, kField, trimmed(moneyText(item.value.cents, 0)) + " AS OF " + dateText(item.value.date));
+  s.screen.printAt(7, kLabel, "EARLIER VALUE");
+  s.screen.printAt(7, kField, trimmed(moneyText(item.earlier.cents, 0)) + " AS OF " + dateText(item.earlier.date));
 }
 
 }  // namespace
@@ -50,7 +53,9 @@ std::string valueRefusal(const std::string& text) {
 }
 
 std::optional<core::LoanDate> fieldDate(const std::string& text, int todayYear) {
-  return formats::dateOfMmddyy(trimmed(text), todayYear);
+  const std::optional<core::LoanDate> d = formats::dateOfMmddyy(trimmed(text), todayYear);
+  if (!d || !core::validDate(d->year, d->month, d->day)) return std::nullopt;
+  return d;
 }
 
 void showItems(common::Session& s) {
@@ -70,13 +75,13 @@ void addItem(common::Session& s) {
   std::string problem;
   const bool haveTemplate = readAssetTemplate(s, t, problem);
   const core::LoanDate day = today(s);
-  s.clearWorkArea(3);
-  s.setNormalColors();
-  s.printAt(4, kLabel, "A CODE STARTING WITH 2 IS A LIABILITY, EVERY OTHER CODE AN ASSET");
-  s.printAt(7, kLabel, "CODE");
-  s.printAt(9, kLabel, "TITLE");
-  s.printAt(11, kLabel, "VALUE");
-  s.printAt(13, kLabel, "AS OF (MMDDYY)");
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
+  s.screen.printAt(4, kLabel, "A CODE STARTING WITH 2 IS A LIABILITY, EVERY OTHER CODE AN ASSET");
+  s.screen.printAt(7, kLabel, "CODE");
+  s.screen.printAt(9, kLabel, "TITLE");
+  s.screen.printAt(11, kLabel, "VALUE");
+  s.screen.printAt(13, kLabel, "AS OF (MMDDYY)");
   std::vector<FormField> fields = {
       {7, kField, 4, "", true, Kind::Digits},
       {9, kField, formats::kItemTitleWidth, "", false, Kind::Text},
@@ -138,11 +143,11 @@ void revalueItem(common::Session& s) {
   if (i < 0) return;
   AssetItem& item = disk.items[std::size_t(i)];
   const core::LoanDate day = today(s);
-  s.clearWorkArea(3);
-  s.setNormalColors();
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
   showItemHeading(s, item);
-  s.printAt(9, kLabel, "NEW VALUE");
-  s.printAt(11, kLabel, "AS OF (MMDDYY)");
+  s.screen.printAt(9, kLabel, "NEW VALUE");
+  s.screen.printAt(11, kLabel, "AS OF (MMDDYY)");
   std::vector<FormField> fields = {
       {9, kField, 14, moneyField(item.value.cents), false, Kind::Amount},
       {11, kField, 6, formats::mmddyy(day), false, Kind::Digits},
@@ -175,10 +180,10 @@ void renameItem(common::Session& s) {
   const int i = chooseItem(s, disk, "CHOOSE THE ITEM TO RENAME", anyItem, "THE DISK HOLDS NO ITEMS");
   if (i < 0) return;
   AssetItem& item = disk.items[std::size_t(i)];
-  s.clearWorkArea(3);
-  s.setNormalColors();
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
   showItemHeading(s, item);
-  s.printAt(9, kLabel, "NEW TITLE");
+  s.screen.printAt(9, kLabel, "NEW TITLE");
   std::vector<FormField> fields = {{9, kField, formats::kItemTitleWidth, item.title, false, Kind::Text}};
   drawFields(s, fields);
   FormHooks hooks;
@@ -201,11 +206,11 @@ void deleteItem(common::Session& s) {
   const int i = chooseItem(s, disk, "CHOOSE THE ITEM TO DELETE", anyItem, "THE DISK HOLDS NO ITEMS");
   if (i < 0) return;
   const AssetItem item = disk.items[std::size_t(i)];
-  s.clearWorkArea(3);
-  s.setNormalColors();
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
   showItemHeading(s, item);
   if (common::askYesNo(s, "DO YOU WANT TO DELETE THIS ITEM?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) {
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     return;
   }
   disk.items.erase(disk.items.begin() + i);

@@ -23,20 +23,21 @@ using formats::AssetItem;
 // Asks for the transaction disk (always: the asset disk is in the drive)
 // and reads it. False on Esc.
 bool readTransactionDisk(common::Session& s, formats::TransactionBook& book) {
-  const common::DiskRequest request{.disk = kTransactionDisk,
-                                    .drive = s.dataDrive(),
-                                    .keyLine = common::keyline::kMenu,
-                                    .first = common::Retry::AfterDiskPrompt};
-  return common::withDiskPrompt(s, request, [&] {
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
+  common::DiskRequest r;
+  r.disk = kTransactionDisk;
+  r.drive = s.dataDrive();
+  r.keyLine = common::keyline::kMenu;
+  r.first = common::Retry::AfterDiskPrompt;
+  return common::withDiskPrompt(s, r, [&] {
+    if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
     common::showPrompt(s, common::kStandBy);
     const formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty())
       tell(s, e.message);
     else
-      s.check(e.error);
+      s.trap.check(e.error);
     return false;
   });
 }
@@ -64,24 +65,24 @@ int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
     tell(s, "NO ACCOUNT IS OPEN ON THIS TRANSACTION DISK");
     return 0;
   }
-  s.clearWorkArea(3);
-  s.setNormalColors();
-  s.printAt(4, 6, " ID  ACCOUNT NUMBER        DESCRIPTION              BALANCE");
-  s.printAt(5, 6, std::string(60, '\xC4'));
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
+  s.screen.printAt(4, 6, " ID  ACCOUNT NUMBER        DESCRIPTION              BALANCE");
+  s.screen.printAt(5, 6, std::string(60, '\xC4'));
   common::showPrompt(s, "CHOOSE THE ACCOUNT TO LINK THE ITEM TO");
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT ACCOUNT  <Enter> CHOOSE");
-  s.hideCursor();
+  s.screen.hideCursor();
   int at = 0;
   for (;;) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
       const formats::AccountRecord& a = book.account(slots[i]);
-      if (int(i) == at) s.setAlertColors();
-      s.printAt(6 + int(i), 6,
+      if (int(i) == at) s.screen.setAlertColors();
+      s.screen.printAt(6 + int(i), 6,
                 " " + std::string(a.id()) + "  " + padded(a.number(), 20) + "  " + padded(a.description(), 16) +
-                    moneyText(book.balance(slots[i]), 15) + " ");
-      s.setNormalColors();
+                    moneyColumn(book.balance(slots[i]), 15) + " ");
+      s.screen.setNormalColors();
     }
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return 0;
     if (key::isEnter(k)) return slots[std::size_t(at)];
     if (key::isUp(k) && at > 0) --at;
@@ -107,7 +108,7 @@ void linkAccount(common::Session& s) {
   const std::string id(a.id());
   const std::string name = trimmed(a.description());
   const long balance = balanceToday(book, slot, today(s));
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   // Read again: the disk back in the drive is the one that is saved.
   if (!loadAssets(s, disk, true)) return;
   if (i >= int(disk.items.size()) || disk.items[std::size_t(i)].code != code ||

@@ -37,8 +37,8 @@ std::string paymentsText(const core::LoanTerms& t) {
 }
 
 std::string scheduleRow(const core::LoanPayment& p) {
-  return right(std::to_string(p.number), 6) + "  " + formats::longDateText(p.date) + right(money(p.payment), 15) +
-         right(money(p.interest), 15) + right(money(p.principal), 15) + right(money(p.balance), 15);
+  return right(std::to_string(p.number), 6) + "  " + formats::longDateText(p.date) + moneyColumn(p.payment, 15) +
+         moneyColumn(p.interest, 15) + moneyColumn(p.principal, 15) + moneyColumn(p.balance, 15);
 }
 
 }  // namespace
@@ -90,15 +90,15 @@ void loanTerms(common::Session& s) {
     t.months = 360;
     t.firstPayment = core::addMonths({day.year, day.month, 1}, 1);
   }
-  s.clearWorkArea(3);
-  s.setNormalColors();
-  s.printAt(4, kLabel, "LOAN TERMS OF " + item.code + " " + item.title);
-  s.printAt(6, kLabel, "PRINCIPAL");
-  s.printAt(8, kLabel, "YEARLY INTEREST RATE (%)");
-  s.printAt(10, kLabel, "NUMBER OF MONTHLY PAYMENTS");
-  s.printAt(12, kLabel, "FIRST PAYMENT (MMDDYY)");
-  s.printAt(14, kLabel, "EXTRA PAYMENT EACH MONTH");
-  s.printAt(19, kLabel, "A PRINCIPAL OF 0 TAKES THE LOAN TERMS OFF THE ITEM");
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
+  s.screen.printAt(4, kLabel, "LOAN TERMS OF " + item.code + " " + item.title);
+  s.screen.printAt(6, kLabel, "PRINCIPAL");
+  s.screen.printAt(8, kLabel, "YEARLY INTEREST RATE (%)");
+  s.screen.printAt(10, kLabel, "NUMBER OF MONTHLY PAYMENTS");
+  s.screen.printAt(12, kLabel, "FIRST PAYMENT (MMDDYY)");
+  s.screen.printAt(14, kLabel, "EXTRA PAYMENT EACH MONTH");
+  s.screen.printAt(19, kLabel, "A PRINCIPAL OF 0 TAKES THE LOAN TERMS OFF THE ITEM");
   std::vector<FormField> fields = {
       {6, kField, 14, moneyField(t.principal), false, Kind::Amount},
       {8, kField, 6, item.loan ? rateText(t.rateMilli) : "", false, Kind::Text},
@@ -144,8 +144,8 @@ void loanTerms(common::Session& s) {
   };
   hooks.left = [&](int) {
     const std::optional<core::LoanTerms> n = terms();
-    s.setNormalColors();
-    s.printAt(16, kLabel, padded(n ? "MONTHLY PAYMENT " + money(core::monthlyPayment(n->principal, n->rateMilli,
+    s.screen.setNormalColors();
+    s.screen.printAt(16, kLabel, padded(n ? "MONTHLY PAYMENT " + money(core::monthlyPayment(n->principal, n->rateMilli,
                                                                                          n->months))
                                    : "",
                                  70));
@@ -160,9 +160,7 @@ void loanTerms(common::Session& s) {
     if (!editForm(s, fields, current, hooks)) return;
     if (readMoney(fields[0].text) == 0) {
       if (!item.loan) return;
-      if (common::askYesNo(s, "DO YOU WANT TO TAKE THE LOAN TERMS OFF THIS ITEM?(Y/N)", {common::keyline::kMenu}) !=
-          common::Answer::Yes)
-        return;
+      if (common::askYesNo(s, "DO YOU WANT TO TAKE THE LOAN TERMS OFF THIS ITEM?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) return;
       item.loan.reset();
       if (saveAssets(s, disk)) tell(s, "THE ITEM IS NO LONGER A LOAN");
       return;
@@ -188,18 +186,18 @@ void paymentSchedule(common::Session& s) {
   const std::vector<core::LoanPayment> schedule = core::loanSchedule(t);
   const core::LoanSummary sum = core::summarize(schedule);
   const core::ExtraPaymentSavings saved = core::extraPaymentSavings(t);
-  s.clearWorkArea(3);
-  s.setNormalColors();
-  s.printAt(3, 2, item.code + " " + item.title);
-  s.printAt(4, 2, paymentsText(t) + (t.extra > 0 ? " + " + money(t.extra) : ""));
-  s.printAt(5, 2, "PAYOFF " + formats::longDateText(sum.payoff) + "   TOTAL INTEREST " + money(sum.totalInterest) +
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
+  s.screen.printAt(3, 2, item.code + " " + item.title);
+  s.screen.printAt(4, 2, paymentsText(t) + (t.extra > 0 ? " + " + money(t.extra) : ""));
+  s.screen.printAt(5, 2, "PAYOFF " + formats::longDateText(sum.payoff) + "   TOTAL INTEREST " + money(sum.totalInterest) +
                       "   TOTAL PAID " + money(sum.totalPaid));
-  s.printAt(6, 2, t.extra > 0 ? "THE EXTRA " + money(t.extra) + " A MONTH SAVES " + std::to_string(saved.months) +
+  s.screen.printAt(6, 2, t.extra > 0 ? "THE EXTRA " + money(t.extra) + " A MONTH SAVES " + std::to_string(saved.months) +
                                     " MONTHS AND " + money(saved.interest) + " OF INTEREST"
                               : "NO EXTRA PAYMENT (LOAN TERMS SETS ONE, TO SEE WHAT IT SAVES)");
-  s.printAt(7, 1, right("NO.", 6) + "  " + "DATE      " + right("PAYMENT", 15) + right("INTEREST", 15) +
+  s.screen.printAt(7, 1, right("NO.", 6) + "  " + "DATE      " + right("PAYMENT", 15) + right("INTEREST", 15) +
                       right("PRINCIPAL", 15) + right("BALANCE", 15));
-  s.printAt(8, 1, std::string(80, '\xC4'));
+  s.screen.printAt(8, 1, std::string(80, '\xC4'));
   const int count = int(schedule.size());
   const int lastTop = std::max(0, count - kPageRows);
   // The page of the next payment due.
@@ -209,16 +207,16 @@ void paymentSchedule(common::Session& s) {
   top = std::min(lastTop, top);
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 PgUp PgDn Home End> SCROLL");
-  s.hideCursor();
+  s.screen.hideCursor();
   for (;;) {
     for (int r = 0; r < kPageRows; ++r) {
       const int p = top + r;
-      s.printAt(kFirstRow + r, 1, padded(p < count ? scheduleRow(schedule[std::size_t(p)]) : "", 80));
+      s.screen.printAt(kFirstRow + r, 1, padded(p < count ? scheduleRow(schedule[std::size_t(p)]) : "", 80));
     }
-    s.printAt(24, 2, padded("PAYMENTS " + std::to_string(std::min(count, top + 1)) + " TO " +
+    s.screen.printAt(24, 2, padded("PAYMENTS " + std::to_string(std::min(count, top + 1)) + " TO " +
                                 std::to_string(std::min(count, top + kPageRows)) + " OF " + std::to_string(count),
                             40));
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) break;
     if (key::isUp(k)) top = std::max(0, top - 1);
     if (key::isDown(k)) top = std::min(lastTop, top + 1);
@@ -227,7 +225,7 @@ void paymentSchedule(common::Session& s) {
     if (key::isHome(k)) top = 0;
     if (k == platform::keys::kEnd) top = lastTop;
   }
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
 }
 
 }  // namespace modules::worth

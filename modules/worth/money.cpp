@@ -9,6 +9,11 @@ namespace modules::worth {
 
 std::string moneyText(long cents, int width) { return core::rightAligned(core::screenMoney(cents), std::size_t(std::max(width, 0))); }
 
+std::string moneyColumn(long cents, int width) {
+  const std::string t = moneyText(cents, width);
+  return int(t.size()) > width ? std::string(std::size_t(std::max(width, 0)), '*') : t;
+}
+
 std::string moneyField(long cents, bool blankZero) {
   return cents == 0 && blankZero ? std::string() : core::plainMoney(cents);
 }

@@ -20,6 +20,7 @@ using common::Session;
 using common::keyline::kMenu;
 
 void returnToMainMenu(Session& s) {
+  s.screen.clearWorkArea(3);
   s.chain.startWithRetry("mainmenu", "PROGRAM DISK 1", kMenu, [&] {
     s.state.lastMenu = core::last_menu::kMainFunctions;
     return true;
@@ -59,10 +60,10 @@ common::MenuTable menuTable(Session& s) {
 void run(Session& s) {
   s.moduleStart();
   s.state.budgetLoaded = 0;
-  s.hideCursor();
+  s.screen.hideCursor();
   s.trap.errorsShown = 1;
   openAssetDisk(s);
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
   s.screen.clearWorkArea(3);
   // The menu bar opens on ITEMS whatever menu started the module.
   s.state.lastMenu = core::last_menu::kOwnFirstMenu;

@@ -5,7 +5,7 @@
 
 namespace modules::worth {
 
-inline constexpr common::ModuleTraits kTraits{"worth", true, false, false};
+inline constexpr common::ModuleTraits kTraits{"worth", true, false, false, true};
 void run(common::Session& s);
 
 }  // namespace modules::worth

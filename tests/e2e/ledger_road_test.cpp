@@ -161,3 +161,38 @@ TEST_F(UserRoad, ImportAStatementInTheModuleAndGiveTheRestACode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Changing a record's amount in a real terminal: 99 typed over 132.45 is
+// 99.00, and its one split follows.
+TEST_F(UserRoad, TypingOverARecordsAmountReplacesIt) {
+  writeAccountDisk(drive('B'));
+  std::string record = " A1101  061026Corner market                   13245   186755";
+  record += "  132450401" + e2e::repeatedText("    0000000", 5) + "  ";
+  e2e::spill(drive('B') / "TRANSACT.DAT", record);
+  e2e::spill(drive('B') / "TRECORD.CNT", std::string("\x01\x00\x01\x00\x00\x00", 6));
+  startSuite();
+  keys({"Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(1, " Transaction Entry")) << screen();
+  ASSERT_TRUE(waitRow(25, "SELECT MENU")) << screen();
+  keys({"Right", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(2, "CHOOSE THE ACCOUNT WHOSE REGISTER YOU WANT")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(6, "Corner market")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitRow(4, "CHANGE RECORD 1")) << screen();
+  keys({"Enter", "Enter", "Enter"});
+  type("99");
+  ASSERT_TRUE(waitText(9, 22, "99        ")) << screen();
+  keys({"Enter"});
+  ASSERT_TRUE(waitText(13, 10, "99.00")) << screen();
+  keys({"Enter", "Enter", "Enter"});
+  ASSERT_TRUE(waitRow(6, "-99.00")) << screen();
+  EXPECT_EQ(text(6, 2, 78), "06/10/26 101   Corner market                         -99.00      1,901.00 0401");
+  const std::string saved = driveBytes('B', "TRANSACT.DAT");
+  ASSERT_EQ(saved.size(), 128u);
+  EXPECT_EQ(saved.substr(44, 38), "   9900   190100   99000401    0000000");
+}
+
+}  // namespace
