@@ -454,6 +454,14 @@ TEST_F(Import, AQifAsAWholeAndAsTwoOverlappingHalvesGivesTheSameRecords) {
   EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 qif-dates=day-first\r\nA2 qif-dates=day-first\r\n");
 }
 
+TEST_F(Import, AStatementInAnotherCurrencyIsWarnedAbout) {
+  ASSERT_EQ(import("eur.ofx", multiOfx({{"111222", "EUR", sgmlTransaction("e1", "20260302", "-5.00", "Shop")}})).status, 0);
+  Result r = import("brl.ofx", multiOfx({{"111222", "BRL", sgmlTransaction("b1", "20260303", "-6.00", "Loja")}}));
+  EXPECT_EQ(r.out.rfind("imported 1, duplicates skipped 0, without index code 1; the statement is in BRL, account "
+                        "A1's earlier ones in EUR; ", 0), 0u) << r.out;
+  EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 currency=EUR\r\n");
+}
+
 TEST_F(Import, AStatementOfAnotherAccountNumberIsWarnedAbout) {
   Result r = import("other.ofx", multiOfx({{"5555", "USD", sgmlTransaction("q1", "20260302", "-5.00", "Shop")}}),
                     {"--account", "A1"});
