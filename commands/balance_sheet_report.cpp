@@ -4,11 +4,11 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/disk_files.h"
 #include "commands/report_kinds.h"
 #include "core/calendar.h"
 #include "formats/asset_liability_disk.h"
@@ -22,24 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t kLargestFile = 16u << 20;
-
-// A folder's file by its name, matched without regard to case.
+// A disk folder's file by its name in any case, as the drives read it.
 std::optional<std::string> readNamed(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const std::string found = entry.path().filename().string();
-    if (found.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < name.size() && same; ++i)
-      same = std::tolower(static_cast<unsigned char>(found[i])) == std::tolower(static_cast<unsigned char>(name[i]));
-    if (!same || !entry.is_regular_file(ec) || entry.file_size(ec) > kLargestFile) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-  }
-  return std::nullopt;
+  return readDiskFile(folder, name);
 }
 
 bool has(const fs::path& folder, const std::string& name) { return readNamed(folder, name).has_value(); }
@@ -95,11 +80,9 @@ int balanceSheetReport(const std::string& folderName, int argc, const char* cons
   const fs::path folder(folderName);
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return refuse(err, "no machine folder " + folderName);
-  formats::Configuration config;
-  if (const auto bytes = readNamed(folder, "cnfg.lx1")) {
-    if (formats::decodeConfiguration(*bytes, config) != formats::ConfigurationFault::None)
-      return refuse(err, "cnfg.lx1 is damaged");
-  }
+  const core::Expected<formats::Configuration> read = formats::readConfiguration(folder, formats::Configuration{});
+  if (!read) return refuse(err, "cnfg.lx1 is damaged");
+  const formats::Configuration config = *read;
   // The folders to look in: the named diskettes, else the data drive.
   std::vector<fs::path> places;
   for (const std::string& name : o.disks) {

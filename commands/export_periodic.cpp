@@ -1,5 +1,7 @@
 #include "commands/export_periodic.h"
 
+#include "core/money.h"
+
 #include <cstdio>
 
 namespace commands {
@@ -29,12 +31,7 @@ std::string ordinal(int n) {
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string money(long long cents) {
-  char b[40];
-  const long long v = cents < 0 ? -cents : cents;
-  std::snprintf(b, sizeof b, "$%s%lld.%02lld", cents < 0 ? "-" : "", v / 100, v % 100);
-  return b;
-}
+std::string money(long long cents) { return core::journalMoney(core::Cents(cents)); }
 
 // One day alone.
 std::string once(const Day& d) { return "every 7 days from " + iso(d) + " to " + iso(formats::addDays(d, 1)); }

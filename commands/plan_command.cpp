@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/plan.h"
+#include "core/text.h"
 #include "formats/config_file.h"
 #include "formats/planner_files.h"
 #include "platform/drives.h"
@@ -25,12 +26,8 @@ int fail(std::FILE* err, const std::string& message) {
   return 2;
 }
 
-std::string upper(std::string t) {
-  for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-  return t;
-}
+// Upper case, blanks cut.
+std::string upper(std::string_view t) { return core::trimmed(core::upper(t)); }
 
 // A cell for a CSV row: money without its thousands commas, quoted where
 // it holds a comma or a quote.

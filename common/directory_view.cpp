@@ -8,6 +8,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 
 namespace common {
 
@@ -18,10 +19,7 @@ constexpr int kLastRow = 24;
 constexpr int kEntryWidth = 16;
 constexpr int kEntriesPerLine = 80 / kEntryWidth;
 
-std::string upper(std::string text) {
-  for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using core::upper;
 
 // "BUCAT   .DAT" as the diskette's directory shows it; a name that is not of
 // that form is shown as it stands, cut to its place on the line.

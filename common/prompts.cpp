@@ -62,8 +62,9 @@ bool diskPromptAnswered(Session& s, const DiskRequest& request) {
   if (!request.keyLine.empty())
     showKeyLine(s, request.keyLine);
   else if (request.clearKeyLine)
-    s.paintKeyBar();
+    s.screen.paintKeyBar();
   const Key k = diskPrompt(s, request.disk, request.drive);
+  if (request.clearPromptAfter) s.screen.clearPromptLine();
   return !(request.escapable && key::isEsc(k));
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/session.h"
 
@@ -47,19 +48,31 @@ struct DiskRequest {
   Retry first = Retry::Now;
   // Called at the start of every round, before the prompt.
   std::function<void()> eachRound = {};
+  bool clearPromptAfter = false;  // the prompt line cleared once the key is in
 };
+
+// What an attempt tells the retry: done, another round after the disk
+// prompt, or give up (the attempt has said why).
+enum class Try { Done, Again, GiveUp };
 // The key line, the prompt and a key. False when the user gave up (Esc on
 // an escapable prompt).
 bool diskPromptAnswered(Session& s, const DiskRequest& request);
 // Runs `attempt` until it succeeds, with the disk prompt after each failure
-// (the attempt reports its failure, as a rule through the error trap).
-// False when the user gave up at the prompt.
+// (the attempt reports its failure, as a rule through the error trap). The
+// attempt returns true when done, or a Try. False when the user gave up at
+// the prompt or the attempt gave up.
 template <typename Attempt>
 bool withDiskPrompt(Session& s, const DiskRequest& request, Attempt&& attempt) {
   for (Retry next = request.first;; next = Retry::AfterDiskPrompt) {
     if (request.eachRound) request.eachRound();
     if (next == Retry::AfterDiskPrompt && !diskPromptAnswered(s, request)) return false;
-    if (attempt()) return true;
+    const auto outcome = attempt();
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(outcome)>, Try>) {
+      if (outcome == Try::Done) return true;
+      if (outcome == Try::GiveUp) return false;
+    } else {
+      if (outcome) return true;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/text.h"
 #include "core/years.h"
 #include "formats/transaction_records.h"
 
@@ -37,10 +38,7 @@ void appendInt16(std::string& out, int value) {
   out += static_cast<char>(v >> 8);
 }
 
-std::string trimmedRight(std::string_view t) {
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return std::string(t);
-}
+using core::trimmedRight;
 
 bool allBlank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
 

@@ -1,5 +1,8 @@
 #include "formats/balance_sheet.h"
 
+#include "core/money.h"
+#include "core/text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -12,11 +15,7 @@ constexpr int kColumnWidth = 15;
 
 bool isTotalCode(const std::string& code) { return code.size() == 4 && code.substr(1) == "000"; }
 
-std::string trimmed(const std::string& t) {
-  const std::size_t a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
+using core::trimmed;
 
 // The text in `width`: blanks in front give way first, then the end.
 std::string fitted(const std::string& text, std::size_t width) {
@@ -56,15 +55,7 @@ std::string plainCents(const std::optional<long>& cents) {
 
 }  // namespace
 
-std::string centsText(long cents) {
-  const bool negative = cents < 0;
-  const unsigned long v = negative ? 0UL - static_cast<unsigned long>(cents) : static_cast<unsigned long>(cents);
-  std::string whole = std::to_string(v / 100);
-  for (int i = int(whole.size()) - 3; i > 0; i -= 3) whole.insert(std::size_t(i), ",");
-  char c[4];
-  std::snprintf(c, sizeof c, "%02lu", v % 100);
-  return (negative ? "-" : "") + whole + "." + c;
-}
+std::string centsText(long cents) { return core::screenMoney(cents); }
 
 
 BalanceSheet buildBalanceSheet(const StatementTemplate& t, const AssetLiabilityDisk& disk, const core::LoanDate& day,

@@ -87,6 +87,8 @@ long clearedBalance(const TransactionBook& book, std::string_view id, const Day&
   const int slot = book.slotOf(id);
   long balance = slot > 0 ? book.openingBalance(slot) : 0;
   const int last = dayKey(through);
+  std::vector<int> sorted = marked;
+  std::sort(sorted.begin(), sorted.end());
   for (const RegisterLine& line : book.registerOf(id)) {
     const TransactionRecord& r = book.records()[std::size_t(line.record)];
     if (dateKey(r) > last) continue;
@@ -94,7 +96,7 @@ long clearedBalance(const TransactionBook& book, std::string_view id, const Day&
       balance = line.balance;
       continue;
     }
-    const bool counted = r.cleared() == 'R' || std::find(marked.begin(), marked.end(), line.record) != marked.end();
+    const bool counted = r.cleared() == 'R' || std::binary_search(sorted.begin(), sorted.end(), line.record);
     if (counted) balance += signedCents(r);
   }
   return balance;

@@ -1,6 +1,6 @@
 // AUTOTR.DAT, any bytes: read, written back, its schedules' occurrences
 // listed and posted into a book; then the ledger's start (the count due),
-// the list of automatic transactions and Post What Is Due with Y.
+// the list of automatic transactions and Post what is due with Y.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   t.state.lastMenu = 2;
   t.state.lastItem = 1;
   // TRANSACTIONS > Automatic Transactions (an offer to start empty: N),
-  // then Post What Is Due up to today, Y.
+  // then Post what is due up to today, Y.
   t.right().enter().down().enter().enter().type("n").enter().down().enter().esc();
   t.right().enter().down(2).enter().enter().type("y").enter();
   t.run("ledger");

@@ -2,6 +2,7 @@
 // disks it finds, its refusals, and its actual amounts against what
 // hledger's income statement shows on `budget export --journal`.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -147,6 +148,17 @@ TEST_F(Report, RefusalsAreOneLineAndStatus2) {
   r = report(t, "--from 1 --to 1");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
+  // Read as the suite's drives read: a FIFO is no file of the disk (it hung
+  // the command), and a damaged cnfg.lx1 is named once.
+  fs::remove(t.drive('B') / "BUVAL.DAT");
+  ASSERT_EQ(::mkfifo((t.drive('B') / "BUVAL.DAT").c_str(), 0644), 0);
+  r = report(t, "--from 1 --to 1");  // a hang here never returns
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  std::ofstream(t.folder / "cnfg.lx1", std::ios::binary) << " 7 \rA\rB\rlpt1:\r\n";
+  r = report(t, "--from 1 --to 1");
+  EXPECT_EQ(r.err.rfind("budget report: cnfg.lx1: the colour setting", 0), 0u) << r.err;
+  fs::remove(t.folder / "cnfg.lx1");
   Ran none = shell(std::string(BUILD_DIR) + "/bin/budget report /nonexistent/x income-statement --from 1 --to 1",
                    t.folder / "scratch");
   EXPECT_EQ(none.status, 2);

@@ -17,7 +17,7 @@ TEST(LedgerAutos, TheStartSaysWhatIsDueAndPostingTwiceInADayAddsNothing) {
                  monthlyAuto("d", "Salary", 310000, {2026, 6, 25}, 25)});
   fromMainMenu(t);
   ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
-  EXPECT_EQ(trimmed(t.row(12)), "5 AUTOMATIC TRANSACTIONS ARE DUE: TRANSACTIONS > Post What Is Due");
+  EXPECT_EQ(trimmed(t.row(12)), "5 AUTOMATIC TRANSACTIONS ARE DUE: TRANSACTIONS > Post what is due");
 
   // Today (06/15/26) to start with: the rent of January to May.
   choose(t, 2, 3).enter();

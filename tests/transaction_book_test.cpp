@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/text.h"
 #include "formats/transaction_book.h"
+#include "formats/transaction_stream.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -241,6 +243,49 @@ TEST(TransactionBook, WhatEachKindOfRecordDoesToTheBalance) {
     EXPECT_EQ(formats::signedAmount(r.view()), c.signedAmount) << c.reference << c.amount;
     EXPECT_EQ(formats::balanceAfter(r.view(), 10000), c.after) << c.reference << c.amount;
   }
+}
+
+// The transfer's and the carry-over's reader: every counted record once, in
+// order, across chunks; the count's rules are the book's.
+TEST(TransactionStream, ReadsTheCountedRecordsInChunksByTheBooksRules) {
+  Disk d;
+  const int n = formats::TransactionStream::kChunkRecords + 3;
+  std::string all;
+  for (int i = 1; i <= n + 2; ++i) {
+    std::string r(128, ' ');
+    formats::setField(r, 15, 44, std::to_string(i));
+    all += r;
+  }
+  d.t.writeFile('B', "TRANSACT.DAT", all);  // two records beyond the count
+  d.t.writeFile('B', "TRECORD.CNT", formats::encodeCount(std::int16_t(n), 1, 0));
+  const formats::RecordCount c = formats::readRecordCount(d.drives(), 'B');
+  ASSERT_TRUE(c.opened);
+  ASSERT_EQ(c.error, platform::kOk);
+  ASSERT_EQ(c.count, n);
+  formats::TransactionStream stream;
+  ASSERT_EQ(stream.open(d.drives(), 'B', c.count), platform::kOk);
+  int seen = 0;
+  for (;;) {
+    ASSERT_EQ(stream.next(), platform::kOk);
+    if (stream.size() == 0) break;
+    for (int i = 0; i < stream.size(); ++i) {
+      ++seen;
+      EXPECT_EQ(stream.first() + i, seen);
+      EXPECT_EQ(core::trimmed(stream.record(i).description()), std::to_string(seen));
+    }
+  }
+  EXPECT_EQ(seen, n);
+  EXPECT_EQ(stream.open(d.drives(), 'B', n + 3), platform::kInputPastEnd);
+  EXPECT_EQ(stream.open(d.drives(), 'B', -1), platform::kBadRecordNumber);
+  EXPECT_EQ(stream.open(d.drives(), 'B', 0), platform::kOk);
+  EXPECT_EQ(stream.next(), platform::kOk);
+  EXPECT_EQ(stream.size(), 0);
+  d.t.writeFile('B', "TRECORD.CNT", "");
+  const formats::RecordCount empty = formats::readRecordCount(d.drives(), 'B');
+  EXPECT_TRUE(empty.opened);
+  EXPECT_EQ(empty.error, platform::kInputPastEnd);
+  fs::remove(d.t.drive('B') / "TRECORD.CNT");
+  EXPECT_FALSE(formats::readRecordCount(d.drives(), 'B').opened);
 }
 
 TEST(TransactionBook, RegisterOrderIsYearMonthDayThenRecordNumber) {

@@ -44,13 +44,9 @@ std::optional<core::LoanDate> askDate(common::Session& s) {
 
 std::optional<formats::NetWorthMonth> askCompareMonth(common::Session& s, const formats::AssetLiabilityDisk& disk) {
   if (disk.history.empty()) return std::nullopt;
-  common::showKeyLine(s, common::keyline::kMenu);
-  common::showPrompt(s, "DO YOU WANT TO COMPARE WITH A MONTH OF THE HISTORY?(Y/N)");
-  for (;;) {
-    const common::Key k = s.keyboard.readKey();
-    if (key::isEsc(k) || key::isOneOf(k, "Nn")) return std::nullopt;
-    if (key::isOneOf(k, "Yy")) break;
-  }
+  if (common::askYesNo(s, "DO YOU WANT TO COMPARE WITH A MONTH OF THE HISTORY?(Y/N)", {common::keyline::kMenu}) !=
+      common::Answer::Yes)
+    return std::nullopt;
   // Newest first.
   const int count = int(disk.history.size());
   auto month = [&](int i) { return disk.history[std::size_t(count - 1 - i)]; };

@@ -47,9 +47,8 @@ void showSheet(common::Session& s, const std::vector<std::string>& lines, const 
 
 void printSheet(common::Session& s, const std::vector<std::string>& lines) {
   for (;;) {
-    common::showKeyLine(s, common::keyline::kMenu);
-    common::showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
-    if (!key::isOneOf(s.keyboard.readKey(), "Yy")) return;
+    if (common::askYesNo(s, "IS YOUR PRINTER READY?(Y/N)", {common::keyline::kMenu, true}) != common::Answer::Yes)
+      return;
     common::showKeyLine(s, common::keyline::kEscape);
     s.screen.clearPromptLine();
     s.screen.printAt(2, 30, "PRINTING BALANCE SHEET");

@@ -41,25 +41,22 @@ core::LoanDate today(const common::Session& s) {
 bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
   std::string damage;
   // The household's own template, on its budget disk.
-  for (;;) {
-    common::showKeyLine(s, "<Esc> PROGRAM DISK 3'S TEMPLATE");
-    if (key::isEsc(common::budgetDiskPrompt(s))) break;
+  auto readFrom = [&](char drive) {
     common::showPrompt(s, common::kStandBy);
     damage.clear();
-    if (readPair(s, s.dataDrive(), out, damage)) return true;
+    if (readPair(s, drive, out, damage)) return true;
     if (!damage.empty()) tell(s, damage);
-  }
+    return false;
+  };
+  const common::DiskRequest own{.disk = common::kBudgetDisk,
+                                .drive = s.dataDrive(),
+                                .keyLine = "<Esc> PROGRAM DISK 3'S TEMPLATE",
+                                .first = common::Retry::AfterDiskPrompt};
+  if (common::withDiskPrompt(s, own, [&] { return readFrom(s.dataDrive()); })) return true;
   // The template the suite ships.
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (key::isEsc(common::diskPrompt(s, "PROGRAM DISK 3", s.programDrive()))) return false;
-    }
-    common::showPrompt(s, common::kStandBy);
-    damage.clear();
-    if (readPair(s, s.programDrive(), out, damage)) return true;
-    if (!damage.empty()) tell(s, damage);
-  }
+  const common::DiskRequest shipped{
+      .disk = "PROGRAM DISK 3", .drive = s.programDrive(), .keyLine = common::keyline::kMenu};
+  return common::withDiskPrompt(s, shipped, [&] { return readFrom(s.programDrive()); });
 }
 
 bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& out) {

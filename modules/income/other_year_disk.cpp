@@ -75,14 +75,15 @@ Outcome checked(Session& s, DiskRead read, core::BudgetData&& other) {
 // The user's own disk back in the drive: its year.dat reads `year`. Esc
 // leaves whatever is in the drive.
 void askForOwnDisk(Session& s, const std::string& year) {
-  for (;;) {
-    common::showKeyLine(s, common::keyline::kEscape);
-    if (key::isEsc(common::budgetDiskPrompt(s))) return;
+  const common::DiskRequest request{.disk = common::kBudgetDisk,
+                                    .drive = s.dataDrive(),
+                                    .keyLine = common::keyline::kEscape,
+                                    .first = common::Retry::AfterDiskPrompt};
+  common::withDiskPrompt(s, request, [&] {
     core::BudgetData found;
-    if (formats::readBudgetFiles(s.machine.drives(), s.dataDrive(), {formats::BudgetFile::Year}, found) &&
-        core::trimmed(found.year) == year)
-      return;
-  }
+    return formats::readBudgetFiles(s.machine.drives(), s.dataDrive(), {formats::BudgetFile::Year}, found) &&
+           core::trimmed(found.year) == year;
+  });
 }
 
 std::optional<core::BudgetData> fromTheDrive(Session& s) {

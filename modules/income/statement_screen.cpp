@@ -58,9 +58,7 @@ void viewStatement(Session& s, const std::vector<std::string>& lines, const std:
 
 bool printStatement(Session& s, const std::vector<std::string>& pages) {
   for (;;) {
-    common::showKeyLine(s, common::keyline::kMenu);
-    common::showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
-    if (!key::isOneOf(s.keyboard.readKey(), "Yy")) {
+    if (common::askYesNo(s, "IS YOUR PRINTER READY?(Y/N)", {common::keyline::kMenu, true}) != common::Answer::Yes) {
       s.screen.clearPromptLine();
       return false;
     }

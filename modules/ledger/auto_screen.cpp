@@ -70,34 +70,31 @@ std::string listHeading() {
          padded("DESCRIPTION", 24) + "     AMOUNT ENDS";
 }
 
-bool diskPromptAnswered(common::Session& s) {
-  common::showKeyLine(s, common::keyline::kMenu);
-  return !key::isEsc(common::diskPrompt(s, kTransactionDisk, s.dataDrive()));
+common::DiskRequest transactionDisk(common::Session& s) {
+  return {.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
 }
 
 // AUTOTR.DAT of the data drive, a posting left under way settled first. A
 // disk without the file has 24 empty slots. False on Esc at the disk prompt.
 bool loadAutos(common::Session& s, AutoFile& f) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+  return common::withDiskPrompt(s, transactionDisk(s), [&] {
     platform::DosError e = formats::finishPosting(s.machine.drives(), s.dataDrive());
     if (e == platform::kOk) e = formats::readAutoFile(s.machine.drives(), s.dataDrive(), f);
     if (e == platform::kFileNotFound) {
       f = AutoFile{};
       return true;
     }
-    if (s.check(e)) return true;
-  }
+    return s.check(e);
+  });
 }
 
 bool saveAutos(common::Session& s, const AutoFile& f) {
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt && !diskPromptAnswered(s)) return false;
+  return common::withDiskPrompt(s, transactionDisk(s), [&] {
     common::showPrompt(s, "SAVING AUTOMATIC TRANSACTIONS");
     platform::DosError e = formats::writeAutoFile(s.machine.drives(), s.dataDrive(), f);
     s.clearPromptLine();
-    if (s.check(e)) return true;
-  }
+    return s.check(e);
+  });
 }
 
 std::string firstProblem(const AutoFile& f) {
@@ -453,7 +450,7 @@ std::string dueNotice(common::Session& s) {
   std::size_t n = formats::dueThrough(f, today(s)).size();
   if (n == 0) return "NO AUTOMATIC TRANSACTION IS DUE TODAY";
   return std::to_string(n) + (n == 1 ? " AUTOMATIC TRANSACTION IS DUE" : " AUTOMATIC TRANSACTIONS ARE DUE") +
-         ": TRANSACTIONS > Post What Is Due";
+         ": TRANSACTIONS > Post what is due";
 }
 
 }  // namespace modules::ledger

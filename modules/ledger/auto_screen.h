@@ -1,4 +1,4 @@
-// TRANSACTIONS > Automatic Transactions and Post What Is Due: the rent and
+// TRANSACTIONS > Automatic Transactions and Post what is due: the rent and
 // the salary kept once in AUTOTR.DAT with their schedule, posted as records
 // of the register when they fall due.
 #pragma once

@@ -57,7 +57,7 @@ common::MenuTable menuTable(Session& s) {
   t.menus[1] = {" TRANSACTIONS ", 18, 18, 26,
                 {{" Register               ", [&s] { accountRegister(s); }},
                  {" Automatic Transactions ", [&s] { automaticTransactions(s); }},
-                 {" Post What Is Due       ", [&s] { postWhatIsDue(s); }},
+                 {" Post what is due       ", [&s] { postWhatIsDue(s); }},
                  {" Transfer               ", [&s] { transferBetweenAccounts(s); }},
                  {" Reconcile              ", [&s] { reconcileAccount(s); }},
                  {" Search                 ", [&s] { searchRecords(s); }}}};

@@ -13,25 +13,22 @@ namespace key = common::key;
 bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& disk) {
   const std::optional<core::LoanDate> today = formats::dateOfLongText(s.state.todayDate);
   const int year = today ? today->year : 2000;
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      const common::Key k = common::diskPrompt(s, "YOUR ASSET/LIABILITY DATA DISK", s.dataDrive());
-      s.clearPromptLine();
-      if (key::isEsc(k)) return false;
-    }
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) continue;
+  const common::DiskRequest request{.disk = "YOUR ASSET/LIABILITY DATA DISK",
+                                    .drive = s.dataDrive(),
+                                    .keyLine = common::keyline::kMenu,
+                                    .clearPromptAfter = true};
+  return common::withDiskPrompt(s, request, [&] {
+    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return common::Try::Again;
     const formats::AssetDiskError e = formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), year, disk);
     if (!e.message.empty()) {
       common::showKeyLine(s, "<Enter> CONTINUE");
       common::showPrompt(s, e.message.substr(0, 77));
       s.readKey();
       s.clearPromptLine();
-      return false;
+      return common::Try::GiveUp;
     }
-    if (!s.check(e.error)) continue;
-    return true;
-  }
+    return s.check(e.error) ? common::Try::Done : common::Try::Again;
+  });
 }
 
 std::vector<core::Debt> loansOf(const formats::AssetLiabilityDisk& disk, const core::LoanDate& today) {

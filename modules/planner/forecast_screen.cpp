@@ -8,6 +8,7 @@
 #include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 #include "formats/auto_transactions.h"
 #include "formats/transaction_book.h"
 #include "modules/planner/forecast_chart.h"
@@ -49,12 +50,7 @@ std::string fit(const std::string& t, std::size_t w) {
   return out;
 }
 
-std::string trimmed(std::string t) {
-  t.erase(0, t.find_first_not_of(' '));
-  const std::size_t end = t.find_last_not_of(' ');
-  t.erase(end == std::string::npos ? 0 : end + 1);
-  return t;
-}
+using core::trimmed;
 
 void say(Session& s, const std::string& message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
@@ -69,22 +65,20 @@ void say(Session& s, const std::string& message) {
 bool readTransactionDisk(Session& s, std::vector<Account>& accounts, std::vector<formats::AutoTransaction>& autos,
                          int& damaged) {
   platform::Drives& drives = s.machine.drives();
-  for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
-    if (next == common::Retry::AfterDiskPrompt) {
-      common::showKeyLine(s, common::keyline::kMenu);
-      if (key::isEsc(common::diskPrompt(s, "YOUR TRANSACTION DATA DISK", s.dataDrive()))) return false;
-    }
-    if (!s.check(drives.probe(s.dataDrive(), "GENERAL.INF"))) continue;
+  const common::DiskRequest request{
+      .disk = "YOUR TRANSACTION DATA DISK", .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
+  return common::withDiskPrompt(s, request, [&] {
+    if (!s.check(drives.probe(s.dataDrive(), "GENERAL.INF"))) return common::Try::Again;
     formats::TransactionBook book;
     const formats::BookError e = formats::TransactionBook::load(drives, s.dataDrive(), book);
     if (!e.message.empty()) {
       say(s, e.message);
-      return false;
+      return common::Try::GiveUp;
     }
-    if (!s.check(e.error)) continue;
+    if (!s.check(e.error)) return common::Try::Again;
     formats::AutoFile file;
     const platform::DosError ae = formats::readAutoFile(drives, s.dataDrive(), file);
-    if (ae != platform::kOk && ae != platform::kFileNotFound && !s.check(ae)) continue;
+    if (ae != platform::kOk && ae != platform::kFileNotFound && !s.check(ae)) return common::Try::Again;
     accounts.clear();
     for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
       const formats::AccountRecord& a = book.account(slot);
@@ -99,8 +93,8 @@ bool readTransactionDisk(Session& s, std::vector<Account>& accounts, std::vector
       if (slot.kept()) autos.push_back(slot.entry);
       if (slot.damaged()) ++damaged;
     }
-    return true;
-  }
+    return common::Try::Done;
+  });
 }
 
 // The account chosen from the list; -1 after Esc.

@@ -11,9 +11,7 @@ namespace key = common::key;
 bool printPages(common::Session& s, const std::vector<Page>& pages, const std::string& activity) {
   const common::SavedRows rows = common::saveRows(s);
   for (;;) {
-    common::showKeyLine(s, common::keyline::kEscape);
-    common::showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
-    if (!key::isOneOf(s.readKey(), "Yy")) {
+    if (common::askYesNo(s, "IS YOUR PRINTER READY?(Y/N)", {common::keyline::kEscape, true}) != common::Answer::Yes) {
       common::restoreRows(s, rows);
       return false;
     }

@@ -6,6 +6,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 #include "modules/planner/asset_sources.h"
 #include "modules/planner/plan_print.h"
 #include "modules/planner/planner_disk.h"
@@ -26,12 +27,7 @@ constexpr int kNameCode = -1;
 constexpr int kFieldColumn = 46;
 const std::string kFromBudget = "<F1> FROM THE BUDGET";
 
-std::string trimmed(std::string t) {
-  t.erase(0, t.find_first_not_of(' '));
-  const std::size_t end = t.find_last_not_of(' ');
-  t.erase(end == std::string::npos ? 0 : end + 1);
-  return t;
-}
+using core::trimmed;
 
 // What a field shows for a figure: blank for a new plan's zero.
 std::string shown(double v, Kind kind, bool blankZero) {

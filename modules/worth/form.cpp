@@ -8,18 +8,6 @@ namespace modules::worth {
 
 namespace key = common::key;
 
-std::string trimmed(std::string_view t) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return std::string(t);
-}
-
-std::string padded(std::string_view t, std::size_t width) {
-  std::string out(t.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
 void drawFields(common::Session& s, const std::vector<FormField>& fields) {
   for (const FormField& f : fields) {
     std::string t = f.text.substr(0, std::size_t(f.width));

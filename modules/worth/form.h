@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/session.h"
+#include "core/text.h"
 
 namespace modules::worth {
 
@@ -43,8 +44,8 @@ void drawFields(common::Session& s, const std::vector<FormField>& fields);
 // A message on the prompt line and "<Enter> CONTINUE" until a key.
 void tell(common::Session& s, std::string_view message);
 
-std::string trimmed(std::string_view text);
-// `text` cut or filled with spaces to `width` characters.
-std::string padded(std::string_view text, std::size_t width);
+// The screens cut and fill their fields with core's helpers.
+using core::padded;
+using core::trimmed;
 
 }  // namespace modules::worth

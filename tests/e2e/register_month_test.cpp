@@ -84,7 +84,7 @@ TEST_F(UserRoad, AHouseholdsMonthPostedTransferredImportedAndReconciled) {
   keys({"Escape", "Right", "Right", "Enter", "Enter"});
   ASSERT_TRUE(waitRow(1, " Main Program")) << screen();
   keys({"Enter", "Enter"});
-  ASSERT_TRUE(waitRow(12, "2 AUTOMATIC TRANSACTIONS ARE DUE: TRANSACTIONS > Post What Is Due")) << screen();
+  ASSERT_TRUE(waitRow(12, "2 AUTOMATIC TRANSACTIONS ARE DUE: TRANSACTIONS > Post what is due")) << screen();
   keys({"Right", "Enter", "Down", "Down", "Enter"});
   ASSERT_TRUE(waitRow(2, "POST WHAT IS DUE UP TO (MMDDYY):  061526")) << screen();
   keys({"Enter"});

@@ -6,7 +6,7 @@
 // transaction disk, as an import does (made by `append-init`, its count set
 // back to 0 now and then); `append-check` tells whether the disk holds
 // whole blocks, every record as written. `post` posts what is due of a
-// weekly automatic transaction over and over, as Post What Is Due does (made
+// weekly automatic transaction over and over, as Post what is due does (made
 // by `post-init`); `post-check` tells whether every occurrence is either
 // posted with the next date moved on, or neither. `assets` saves an
 // asset/liability disk over and over, alternating two disks of 3 and 4
