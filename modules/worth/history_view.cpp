@@ -46,7 +46,7 @@ std::string tableRow(const std::vector<NetWorthMonth>& h, std::size_t i) {
 bool loadHistory(common::Session& s, formats::AssetLiabilityDisk& disk) {
   if (!loadAssets(s, disk)) return false;
   if (disk.history.empty()) {
-    tell(s, "NO MONTH IS KEPT YET: EVERY SAVE KEEPS THE MONTH'S TOTALS");
+    tellCut(s, "NO MONTH IS KEPT YET: EVERY SAVE KEEPS THE MONTH'S TOTALS");
     return false;
   }
   return true;

@@ -68,7 +68,7 @@ void addItem(common::Session& s) {
   formats::AssetLiabilityDisk disk;
   if (!loadAssets(s, disk)) return;
   if (int(disk.items.size()) >= formats::kMaxAssetItems) {
-    tell(s, "THE DISK HOLDS AT MOST 999 ITEMS");
+    tellCut(s, "THE DISK HOLDS AT MOST 999 ITEMS");
     return;
   }
   formats::AssetTemplate t;
@@ -93,7 +93,7 @@ void addItem(common::Session& s) {
   hooks.pick = [&](int) {
     if (!haveTemplate) {
       const common::SavedRows rows = common::saveRows(s);
-      tell(s, problem);
+      tellCut(s, problem);
       common::restoreRows(s, rows);
       return false;
     }
@@ -119,7 +119,7 @@ void addItem(common::Session& s) {
     bool fine = true;
     for (int f = 0; f < int(fields.size()) && fine; ++f)
       if (const std::string r = hooks.check(f); !r.empty()) {
-        tell(s, r);
+        tellCut(s, r);
         current = f;
         fine = false;
       }
@@ -133,7 +133,7 @@ void addItem(common::Session& s) {
   item.value = {*readMoney(fields[2].text), date};
   item.earlier = item.value;
   disk.items.push_back(item);
-  if (saveAssets(s, disk)) tell(s, "ITEM ADDED: " + item.code + " " + item.title);
+  if (saveAssets(s, disk)) tellCut(s, "ITEM ADDED: " + item.code + " " + item.title);
 }
 
 void revalueItem(common::Session& s) {
@@ -171,7 +171,7 @@ void revalueItem(common::Session& s) {
     current = hooks.check(0).empty() ? 1 : 0;
   }
   formats::revalue(item, *readMoney(fields[0].text), *fieldDate(fields[1].text, day.year));
-  if (saveAssets(s, disk)) tell(s, "ITEM REVALUED: " + item.code + " " + item.title);
+  if (saveAssets(s, disk)) tellCut(s, "ITEM REVALUED: " + item.code + " " + item.title);
 }
 
 void renameItem(common::Session& s) {
@@ -197,7 +197,7 @@ void renameItem(common::Session& s) {
     if (!editForm(s, fields, current, hooks)) return;
   } while (!hooks.check(0).empty());
   item.title = trimmed(fields[0].text);
-  if (saveAssets(s, disk)) tell(s, "ITEM RENAMED: " + item.code + " " + item.title);
+  if (saveAssets(s, disk)) tellCut(s, "ITEM RENAMED: " + item.code + " " + item.title);
 }
 
 void deleteItem(common::Session& s) {
@@ -214,7 +214,7 @@ void deleteItem(common::Session& s) {
     return;
   }
   disk.items.erase(disk.items.begin() + i);
-  if (saveAssets(s, disk)) tell(s, "ITEM DELETED: " + item.code + " " + item.title);
+  if (saveAssets(s, disk)) tellCut(s, "ITEM DELETED: " + item.code + " " + item.title);
 }
 
 }  // namespace modules::worth

@@ -161,7 +161,7 @@ int chooseItem(common::Session& s, const formats::AssetLiabilityDisk& disk, cons
   bool any = false;
   for (const ListRow& r : rows) any = any || (r.item >= 0 && allowed(disk.items[std::size_t(r.item)]));
   if (!any) {
-    tell(s, none);
+    tellCut(s, none);
     return -1;
   }
   drawFrame(s);

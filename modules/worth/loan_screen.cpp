@@ -162,7 +162,7 @@ void loanTerms(common::Session& s) {
       if (!item.loan) return;
       if (common::askYesNo(s, "DO YOU WANT TO TAKE THE LOAN TERMS OFF THIS ITEM?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) return;
       item.loan.reset();
-      if (saveAssets(s, disk)) tell(s, "THE ITEM IS NO LONGER A LOAN");
+      if (saveAssets(s, disk)) tellCut(s, "THE ITEM IS NO LONGER A LOAN");
       return;
     }
     if (terms()) break;
@@ -172,7 +172,7 @@ void loanTerms(common::Session& s) {
   }
   item.loan = terms();
   if (saveAssets(s, disk))
-    tell(s, "LOAN TERMS KEPT: THE BALANCE TODAY IS " + money(core::loanBalanceOn(*item.loan, day)));
+    tellCut(s, "LOAN TERMS KEPT: THE BALANCE TODAY IS " + money(core::loanBalanceOn(*item.loan, day)));
 }
 
 void paymentSchedule(common::Session& s) {
