@@ -7,12 +7,12 @@
 #include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/money.h"
 #include "modules/reports/boxes.h"
 #include "modules/reports/column_chart.h"
 #include "modules/reports/figures.h"
 #include "modules/worth/asset_disk.h"
 #include "modules/worth/form.h"
-#include "modules/worth/money.h"
 
 namespace modules::worth {
 
@@ -37,9 +37,9 @@ std::string monthText(const core::LoanDate& d) {
 
 std::string tableRow(const std::vector<NetWorthMonth>& h, std::size_t i) {
   const NetWorthMonth& m = h[i];
-  std::string change = i == 0 ? std::string(16, ' ') : moneyColumn(m.netWorth() - h[i - 1].netWorth(), 16);
-  return padded("  " + padded(monthText(m.day), 10) + moneyColumn(m.assets, 16) + moneyColumn(m.liabilities, 16) +
-                    moneyColumn(m.netWorth(), 16) + change,
+  std::string change = i == 0 ? std::string(16, ' ') : core::screenMoneyColumn(m.netWorth() - h[i - 1].netWorth(), 16);
+  return padded("  " + padded(monthText(m.day), 10) + core::screenMoneyColumn(m.assets, 16) + core::screenMoneyColumn(m.liabilities, 16) +
+                    core::screenMoneyColumn(m.netWorth(), 16) + change,
                 80);
 }
 
@@ -121,7 +121,7 @@ void historyChart(common::Session& s) {
   s.screen.printAt(10, 50, thousands ? "IN THOUSANDS" : "");
   s.screen.printAt(11, 50, "MONTH      NET WORTH");
   for (std::size_t i = 0; i < months.size(); ++i)
-    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 8) + moneyColumn(months[i].netWorth(), 15));
+    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 8) + core::screenMoneyColumn(months[i].netWorth(), 15));
   s.screen.setNormalColors();
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU");

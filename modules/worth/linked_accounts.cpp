@@ -6,12 +6,12 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/money.h"
 #include "formats/asset_liability_disk.h"
 #include "formats/transaction_book.h"
 #include "modules/worth/asset_disk.h"
 #include "modules/worth/form.h"
 #include "modules/worth/item_list.h"
-#include "modules/worth/money.h"
 
 namespace modules::worth {
 
@@ -79,7 +79,7 @@ int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
       if (int(i) == at) s.screen.setAlertColors();
       s.screen.printAt(6 + int(i), 6,
                 " " + std::string(a.id()) + "  " + padded(a.number(), 20) + "  " + padded(a.description(), 16) +
-                    moneyColumn(book.balance(slots[i]), 15) + " ");
+                    core::screenMoneyColumn(book.balance(slots[i]), 15) + " ");
       s.screen.setNormalColors();
     }
     const common::Key k = s.keyboard.readKey();
@@ -121,7 +121,7 @@ void linkAccount(common::Session& s) {
   item.accountName = name;
   const long value = itemValueOf(item, balance);
   if (value != item.value.cents) formats::revalue(item, value, today(s));
-  if (saveAssets(s, disk)) tellCut(s, "LINKED TO " + id + " " + name + ": THE ITEM NOW HOLDS " + trimmed(moneyText(value, 0)));
+  if (saveAssets(s, disk)) tellCut(s, "LINKED TO " + id + " " + name + ": THE ITEM NOW HOLDS " + trimmed(core::screenMoney(value, 0)));
 }
 
 void updateFromTransactionDisk(common::Session& s) {
