@@ -7,9 +7,9 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/money.h"
 #include "modules/ledger/account_list.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
 #include "platform/drives.h"
 #include "statements/import_plan.h"
@@ -124,11 +124,11 @@ std::string moneyHeading() { return "     AMOUNT"; }
 
 std::string previewLine(const statements::PreviewRow& row, const CodeTitles& titles) {
   if (row.matchedRecord >= 0)
-    return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " = " +
+    return padded(row.date, 8) + " " + padded(row.description, 30) + " " + core::screenMoney(row.cents, 11) + " = " +
            padded(row.matchedDate + " " + trimmed(row.matchedDescription), 24);
   std::string title = row.duplicate ? "ON THE DISK ALREADY" : row.code == "0000" ? "(NO CODE YET)"
                                                                                  : titles.describe(row.code);
-  return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " " +
+  return padded(row.date, 8) + " " + padded(row.description, 30) + " " + core::screenMoney(row.cents, 11) + " " +
          padded(row.code, 4) + " " + padded(title, 21);
 }
 
