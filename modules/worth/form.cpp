@@ -22,6 +22,10 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   const int last = int(fields.size()) - 1;
   common::FieldOptions options;
   options.upDownEnd = true;
+  // Typing over a value replaces it (a new value typed over 2500.00 must
+  // not keep the old digits behind it); End goes past the text to add to it.
+  options.formField = true;
+  options.endMoves = true;
   for (;;) {
     FormField& f = fields[std::size_t(current)];
     options.f1Ends = f.picks;
