@@ -107,7 +107,7 @@ void linkAccount(common::Session& s) {
   const formats::AccountRecord& a = book.account(slot);
   const std::string id(a.id());
   const std::string name = trimmed(a.description());
-  const long balance = balanceToday(book, slot, today(s));
+  const long balance = balanceToday(book, slot, common::sharedToday(s));
   s.screen.clearWorkArea(3);
   // Read again: the disk back in the drive is the one that is saved.
   if (!loadAssets(s, disk, true)) return;
@@ -120,7 +120,7 @@ void linkAccount(common::Session& s) {
   item.accountId = id;
   item.accountName = name;
   const long value = itemValueOf(item, balance);
-  if (value != item.value.cents) formats::revalue(item, value, today(s));
+  if (value != item.value.cents) formats::revalue(item, value, common::sharedToday(s));
   if (saveAssets(s, disk)) tellCut(s, "LINKED TO " + id + " " + name + ": THE ITEM NOW HOLDS " + trimmed(core::screenMoney(value, 0)));
 }
 
@@ -137,7 +137,7 @@ void updateFromTransactionDisk(common::Session& s) {
   if (!readTransactionDisk(s, book)) return;
   std::map<std::string, long> balances;
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot)
-    if (!book.account(slot).empty()) balances[std::string(book.account(slot).id())] = balanceToday(book, slot, today(s));
+    if (!book.account(slot).empty()) balances[std::string(book.account(slot).id())] = balanceToday(book, slot, common::sharedToday(s));
   if (!loadAssets(s, disk, true)) return;
   int updated = 0, missing = 0;
   for (AssetItem& item : disk.items) {
@@ -148,7 +148,7 @@ void updateFromTransactionDisk(common::Session& s) {
       continue;
     }
     const long value = itemValueOf(item, it->second);
-    if (value != item.value.cents) formats::revalue(item, value, today(s));
+    if (value != item.value.cents) formats::revalue(item, value, common::sharedToday(s));
     ++updated;
   }
   if (!saveAssets(s, disk)) return;
