@@ -3,7 +3,7 @@
 // shown on the screen and printed.
 #include "modules/balance/balance.h"
 
-#include "common/asset_disk.h"
+#include "common/data_disks.h"
 #include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"

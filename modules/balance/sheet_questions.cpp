@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/asset_disk.h"
+#include "common/data_disks.h"
 #include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/asset_disk.h"
+#include "common/data_disks.h"
 #include "common/session.h"
 #include "core/loan_schedule.h"
 #include "formats/asset_liability_disk.h"
@@ -14,7 +14,7 @@
 namespace modules::worth {
 
 using common::kAssetDisk;
-inline constexpr std::string_view kTransactionDisk = "YOUR TRANSACTION DATA DISK";
+using common::kTransactionDisk;
 
 // Reads the disk; after a failure (or at once with `askFirst`, after a
 // swap) the disk prompt and a new try. A damaged disk is named first.

@@ -1,4 +1,4 @@
-#include "common/asset_disk.h"
+#include "common/data_disks.h"
 
 #include "common/form.h"
 
@@ -15,6 +15,22 @@ bool readAssetDisk(Session& s, formats::AssetLiabilityDisk& out, Retry first) {
     showPrompt(s, kStandBy);
     const formats::AssetDiskError e =
         formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), sharedToday(s).year, out);
+    s.screen.clearPromptLine();
+    if (!e) return true;
+    if (!e.message.empty())
+      tellCut(s, e.message);
+    else
+      s.trap.check(e.error);
+    return false;
+  });
+}
+
+bool readTransactionBook(Session& s, formats::TransactionBook& book, Retry first) {
+  const DiskRequest request{.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = keyline::kMenu, .first = first};
+  return withDiskPrompt(s, request, [&] {
+    if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
+    showPrompt(s, kStandBy);
+    const formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
     s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty())
