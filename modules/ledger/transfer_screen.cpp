@@ -76,7 +76,7 @@ bool editTransferFields(common::Session& s, const formats::TransactionBook& book
 
 void transferBetweenAccounts(common::Session& s) {
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   formats::TransferRequest t;
   t.date = todayMmddyy(s);
   t.fromSlot = chooseSlot(s, book, Slots::OpenOrCash, "CHOOSE THE ACCOUNT THE MONEY COMES FROM");
