@@ -9,12 +9,12 @@ core::LoanDate sharedToday(const Session& s) {
 }
 
 bool readAssetDisk(Session& s, formats::AssetLiabilityDisk& out, Retry first) {
-  const DiskRequest request{.disk = kAssetDisk, .drive = s.dataDrive(), .keyLine = keyline::kMenu, .first = first};
+  const DiskRequest request{.disk = kAssetDisk, .drive = s.state.dataLetter(), .keyLine = keyline::kMenu, .first = first};
   return withDiskPrompt(s, request, [&] {
-    if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
+    if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "ARECORD.CNT"))) return false;
     showPrompt(s, kStandBy);
     const formats::AssetDiskError e =
-        formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), sharedToday(s).year, out);
+        formats::loadAssetLiabilityDisk(s.machine.drives(), s.state.dataLetter(), sharedToday(s).year, out);
     s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty())
@@ -26,11 +26,11 @@ bool readAssetDisk(Session& s, formats::AssetLiabilityDisk& out, Retry first) {
 }
 
 bool readTransactionBook(Session& s, formats::TransactionBook& book, Retry first) {
-  const DiskRequest request{.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = keyline::kMenu, .first = first};
+  const DiskRequest request{.disk = kTransactionDisk, .drive = s.state.dataLetter(), .keyLine = keyline::kMenu, .first = first};
   return withDiskPrompt(s, request, [&] {
-    if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
+    if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "GENERAL.INF"))) return false;
     showPrompt(s, kStandBy);
-    const formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
+    const formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.state.dataLetter(), book);
     s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty())
