@@ -37,8 +37,12 @@ struct FormHooks {
 // arrows move up and down. True when Enter ended the form, false on Esc.
 // `current` holds the field the form ended on. `keys` are the editor's
 // options every field shares; each field sets numeric, decimals and F1.
+// A form's fields replace their text with the first character typed into
+// them (300 over 2500.00 is 300.00, not 3000.00), and End goes past the
+// text to add to it.
+inline constexpr FieldOptions kFormKeys{.formField = true, .endMoves = true};
 bool editForm(Session& s, std::vector<FormField>& fields, int& current, const FormHooks& hooks = {},
-              FieldOptions keys = {});
+              FieldOptions keys = kFormKeys);
 // Shows every field in the alert colours.
 void drawFields(Session& s, const std::vector<FormField>& fields);
 

@@ -85,7 +85,7 @@ TEST(Form, EnterGoesOnAndEndsOnTheLastFieldEscLeaves) {
   t.type("x").down().up().enter().enter();
   EXPECT_TRUE(common::editForm(t.s, fields, current));
   EXPECT_EQ(current, 1);
-  EXPECT_EQ(fields[0].text, "xbc   ");
+  EXPECT_EQ(fields[0].text, "x     ");  // typed over, the text is replaced
 
   StartedMachine esc;
   current = 1;
@@ -105,19 +105,18 @@ TEST(Form, ARefusedFieldIsNotLeftAndItsRefusalIsTold) {
   // Enter is refused; the message waits for a key; then "o" is typed.
   t.enter().enter().type("o").enter().enter();
   EXPECT_TRUE(common::editForm(t.s, fields, current, hooks));
-  EXPECT_EQ(fields[0].text, "obc   ");
+  EXPECT_EQ(fields[0].text, "o     ");
   EXPECT_EQ(left, 2);
   EXPECT_FALSE(t.tones().empty());
 }
 
-// The ledger's forms: the first key typed replaces the whole text.
 TEST(Form, TheKeysGivenApplyToEveryField) {
   StartedMachine t;
   std::vector<common::FormField> fields = twoFields();
   int current = 0;
   t.type("x").enter().enter();
-  EXPECT_TRUE(common::editForm(t.s, fields, current, {}, {.formField = true}));
-  EXPECT_EQ(fields[0].text, "x     ");
+  EXPECT_TRUE(common::editForm(t.s, fields, current, {}, {}));
+  EXPECT_EQ(fields[0].text, "xbc   ");  // the field editor's own overwrite
 }
 
 TEST(Form, ALongMessageEndsInDotsOrIsCut) {

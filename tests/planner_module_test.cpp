@@ -97,6 +97,18 @@ TEST(Planner, ASavingsGoalIsWorkedOutSavedAndListed) {
   EXPECT_EQ(saved.readFile('B', "PLAN").substr(24 * 82, 23), std::string(23, '*'));
 }
 
+TEST(Planner, AFigureTypedOverAFilledFieldReplacesIt) {
+  // The budget's 500.00 is offered; 1000 typed over it is 1,000.00 a
+  // month, not 100000 from the old digits left behind.
+  TestMachine t;
+  putDisk(t);
+  fromMainMenu(t);
+  plansItem(t, 2).type("CAR").enter().type("10000").enter().type("6").enter().type("2027").enter();
+  t.enter().enter().type("1000").f(3);
+  ASSERT_EQ(t.run("planner").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.row(8)), "AT 1,000.00 A MONTH THE GOAL IS REACHED IN 04/2027 (MONTH 10)");
+}
+
 TEST(Planner, FiguresThatMakeNoSenseAreNamedAtTheirField) {
   struct Case {
     int item;

@@ -2,6 +2,7 @@
 // revalued, renamed and deleted, and the bytes of ASSTLIAB.DAT read back.
 #include <gtest/gtest.h>
 
+#include "formats/asset_liability_disk.h"
 #include "tests/worth_fixture.h"
 
 namespace {
@@ -95,6 +96,22 @@ TEST(WorthItems, AddedWithThePickListRevaluedRenamedAndDeletedOnTheDisk) {
   EXPECT_EQ(items.substr(90, 4), "0002");
   // The month's totals are in the history.
   EXPECT_EQ(t.readFile('B', "ALSSEARC.DAT").substr(0, 36), "20260615     123456789           000");
+}
+
+TEST(WorthItems, AValueTypedOverTheOldOneReplacesIt) {
+  // The cash revalued to 2,500.00, then 300 typed over that value: 300.00,
+  // not 3000.00 from the old digits left behind.
+  TestMachine t;
+  writeFreshDisk(t);
+  choose(fromMainMenu(t), 1, 3).enter().press(platform::keys::kHome).type("2500").enter().enter();
+  t.enter();
+  choose(t, 1, 3).enter().type("300").enter().enter();
+  ASSERT_EQ(t.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.text(2, 3, 77)), "ITEM REVALUED: 1010 Cash on Hand");
+  formats::AssetLiabilityDisk disk;
+  ASSERT_FALSE(formats::loadAssetLiabilityDisk(t.machine->drives(), 'B', 2026, disk));
+  EXPECT_EQ(disk.items[0].value.cents, 30'000);
+  EXPECT_EQ(disk.items[0].earlier.cents, 250'000);
 }
 
 TEST(WorthItems, AValueThatDoesNotFitIsRefusedAtTheField) {

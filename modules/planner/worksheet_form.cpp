@@ -29,6 +29,9 @@ FormEnd editForm(common::Session& s, std::vector<FormField>& fields, int& curren
                                (f.fetchKey.empty() ? std::string() : "  " + f.fetchKey));
     common::FieldOptions options;
     options.upDownEnd = true;
+    // Typing over a figure replaces it; End goes past the text to add to it.
+    options.formField = true;
+    options.endMoves = true;
     options.f1Ends = !f.fetchKey.empty();
     options.f3Ends = true;
     options.numeric = f.kind != FormField::Kind::Text;
