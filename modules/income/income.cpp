@@ -24,6 +24,8 @@ using common::keyline::kMenu;
 constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
 
 void returnToMainMenu(Session& s) {
+  // The comparison line under the bar is ours, not the main menu's.
+  s.screen.clearWorkArea(3);
   s.chain.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = core::last_menu::kMainPrint;  // where the module was chosen
     return true;
