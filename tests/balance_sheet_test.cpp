@@ -91,6 +91,23 @@ TEST(BalanceSheet, PrintedFromAKnownDiskLineByLine) {
   EXPECT_EQ(lines[65], "");
 }
 
+TEST(BalanceSheet, ADateThatDoesNotExistIsNamedAndAskedAgain) {
+  for (const char* typed : {"02-30-2027", "13-01-2026", "06-15-26", "today"}) {
+    TestMachine t;
+    writeKnownDisk(t);
+    t.esc().enter().press(platform::keys::kHome).type(typed).enter();
+    ASSERT_EQ(t.run("balance").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(2, 3, 77)), "NOT A DATE: TYPE MM-DD-YYYY, FOR EXAMPLE 06-15-2026, OF A DAY THAT EXISTS")
+        << typed;
+    // Enter: the question again, with what was typed to mend.
+    TestMachine again;
+    writeKnownDisk(again);
+    again.esc().enter().press(platform::keys::kHome).type(typed).enter().enter();
+    ASSERT_EQ(again.run("balance").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(again.text(2, 3, 77)), "BALANCE SHEET AS OF (MM-DD-YYYY): " + std::string(typed)) << typed;
+  }
+}
+
 TEST(BalanceSheet, APdfPortGivesOnePdfPage) {
   platform::MachineConfig c = TestMachine::defaultConfig();
   c.printers[0] = {platform::PrinterTarget::Kind::Pdf, "sheet.pdf"};
