@@ -59,6 +59,17 @@ TEST(WorthLoans, AMortgageOfTheLoanTermsShowsItsScheduleAndFollowsItsPayments) {
   EXPECT_EQ(trimmed(later.text(11, 32, 14)), balance);
 }
 
+TEST(WorthLoans, TheLargestTermsKeepTheirLineWithinTheScreen) {
+  TestMachine t;
+  writeFreshDisk(t);
+  choose(fromMainMenu(t), 2, 1).enter();
+  t.type("99999999.99").enter().type("99.999").enter().type("999").enter().enter().type("999999.99").enter();
+  t.enter();
+  choose(t, 2, 2).enter();
+  ASSERT_EQ(t.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.row(4)), "PRINCIPAL 99,999,999.99 RATE 99.999 % 999 PAYMENTS OF 8,333,250.00 + 999,999.99");
+}
+
 // The transaction disk: a checking account CK (1,000.00 opening, a
 // deposit of 250.00 today and a cheque dated later) and a card MC with a
 // charge of 45.50.
