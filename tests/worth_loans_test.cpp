@@ -140,6 +140,26 @@ TEST(WorthLoans, LinkedAccountsAreUpdatedFromTheTransactionDiskWithTwoDisks) {
   EXPECT_EQ(disk.items[3].value.cents, 4'550);  // owed on the card
 }
 
+TEST(WorthLoans, TheAccountListShowsTheBalanceTheItemTakes) {
+  TestMachine t;
+  budpost_test::WatchingConsole console(t);
+  writeFreshDisk(t);
+  console.onKeyWait = [&] {
+    if (trimmed(t.text(2, 3, 77)) == "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY" &&
+        t.exists('B', "ARECORD.CNT")) {
+      std::filesystem::remove_all(t.drive('B'));
+      std::filesystem::create_directory(t.drive('B'));
+      writeTransactionDisk(t);
+    }
+  };
+  choose(fromMainMenu(t), 2, 3).enter().enter();
+  ASSERT_EQ(t.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.row(4)), "ID  ACCOUNT NUMBER        DESCRIPTION        BALANCE TODAY");
+  // 1,000.00 and today's deposit of 250.00; July's cheque is not yet due.
+  EXPECT_EQ(trimmed(t.row(6)), "CK  12-345                Checking               1,250.00");
+  EXPECT_EQ(trimmed(t.row(7)), "MC  5500                  Card                     -45.50");
+}
+
 TEST(WorthLoans, SavesInTwoMonthsMakeTwoMonthsOfHistory) {
   TestMachine t;
   writeFreshDisk(t, "052026");
