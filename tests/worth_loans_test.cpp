@@ -186,7 +186,29 @@ TEST(WorthLoans, SavesInTwoMonthsMakeTwoMonthsOfHistory) {
   EXPECT_EQ(june.text(23, 13, 3), "M J");
   EXPECT_EQ(june.ch(22, 13), 0xDB);  // May's assets stand on the zero row
   EXPECT_EQ(june.ch(22, 14), '_');   // no liabilities: the level line shows
-  EXPECT_EQ(trimmed(june.text(13, 50, 30)), "JUN 2026     311,500.00");
+  EXPECT_EQ(trimmed(june.text(13, 50, 30)), "JUN 2026      311,500.00");
+
+  // A net worth as wide as its column keeps a blank after the month.
+  TestMachine owing;
+  formats::AssetLiabilityDisk d;
+  formats::AssetItem card;
+  card.code = "2010";
+  card.title = "Card";
+  card.value = card.earlier = {formats::kMaxItemValue, "061526"};
+  formats::AssetItem loan = card;
+  loan.code = "2100";
+  d.items = {card, loan};
+  d.history = {{{2026, 6, 15}, 0, 2 * formats::kMaxItemValue}};
+  formats::AssetDiskFiles f;
+  ASSERT_FALSE(formats::encodeAssetLiabilityDisk(d, f));
+  owing.writeFile('B', "ARECORD.CNT", f.count);
+  owing.writeFile('B', "ASSTLIAB.DAT", f.items);
+  owing.writeFile('B', "ALGENRL.INF", f.general);
+  owing.writeFile('B', "ALSSEARC.DAT", f.search);
+  choose(fromMainMenu(owing), 3, 2);
+  ASSERT_EQ(owing.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(owing.text(11, 50, 24), "MONTH          NET WORTH");
+  EXPECT_EQ(owing.text(12, 50, 24), "JUN 2026 -199,999,999.98");
 }
 
 }  // namespace
