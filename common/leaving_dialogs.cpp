@@ -1,6 +1,7 @@
 #include "common/leaving_dialogs.h"
 
 #include <string>
+#include <utility>
 
 #include "common/field_editor.h"
 #include "common/keys.h"
@@ -51,6 +52,20 @@ void returnToSystem(Session& s, std::string_view probeFile) {
   const DiskRequest request{.disk = "PROGRAM DISK 1", .drive = s.programDrive(), .keyLine = keyline::kMenu};
   if (withDiskPrompt(s, request, [&] { return s.check(s.machine.drives().probe(s.programDrive(), probeFile)); }))
     s.exitToSystem();
+}
+
+void returnToMainMenu(Session& s, std::int16_t mainMenu) {
+  s.chain.startWithRetry("mainmenu", "PROGRAM DISK 1", keyline::kMenu, [&s, mainMenu] {
+    s.state.lastMenu = mainMenu;
+    return true;
+  });
+}
+
+Menu exitMenu(Session& s, int column, std::function<void()> toMainMenu) {
+  return {" EXIT ", column, column, 24,
+          {{" Return to Main Menu  ", std::move(toMainMenu)},
+           {" Load Another Program ", [&s] { loadAnotherProgram(s); }},
+           {" Return to System     ", [&s] { returnToSystem(s, "xchart.mdl"); }}}};
 }
 
 }  // namespace common

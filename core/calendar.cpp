@@ -19,4 +19,9 @@ int daysInMonth(int year, int month) {
   return int(unsigned(last.day()));
 }
 
+std::string slashedDate(std::string_view d) {
+  if (d.size() != 6) return std::string(d);
+  return std::string(d.substr(0, 2)) + "/" + std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 2));
+}
+
 }  // namespace core

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text.h"
+
 namespace core {
 
 namespace {
@@ -29,6 +31,17 @@ std::string screenMoney(Cents cents) {
   for (int at = int(text.find('.')) - 3; at > 0; at -= 3) text.insert(std::size_t(at), ",");
   return (cents < 0 ? "-" : "") + text;
 }
+
+std::string screenMoney(Cents cents, int width) {
+  return rightAligned(screenMoney(cents), std::size_t(std::max(width, 0)));
+}
+
+std::string screenMoneyColumn(Cents cents, int width) {
+  const std::string t = screenMoney(cents, width);
+  return int(t.size()) > width ? std::string(std::size_t(std::max(width, 0)), '*') : t;
+}
+
+std::string fieldMoney(Cents cents, bool blankZero) { return cents == 0 && blankZero ? std::string() : plainMoney(cents); }
 
 std::string plainMoney(Cents cents) { return (cents < 0 ? "-" : "") + unsignedText(cents); }
 

@@ -18,8 +18,15 @@ std::string recordAmount(Cents cents);
 
 // "-1,234.56": thousands commas, two decimals, a minus below zero.
 std::string screenMoney(Cents cents);
+// screenMoney right-aligned in `width` (never cut: a wider text is kept).
+std::string screenMoney(Cents cents, int width);
+// The same in a column of exactly `width`: asterisks where it would not
+// fit, so no column grows into the next.
+std::string screenMoneyColumn(Cents cents, int width);
 // "-1234.56": the same without the commas.
 std::string plainMoney(Cents cents);
+// plainMoney as an entry field starts: blank for zero when `blankZero`.
+std::string fieldMoney(Cents cents, bool blankZero = false);
 // "$-1234.56": the journal's commodity before the sign.
 std::string journalMoney(Cents cents);
 

@@ -15,19 +15,9 @@ namespace {
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
 
-// The years a record's two digits and the readers take.
-bool realDate(const Date& d) { return d.year >= 1900 && d.year <= 2099 && core::validDate(d.year, d.month, d.day); }
-
 std::optional<Date> real(Date d) {
   if (!realDate(d)) return std::nullopt;
   return d;
-}
-
-int thisYear() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return tm.tm_year + 1900;
 }
 
 int fullYear(int value, std::size_t width) { return width == 2 ? core::nearestYear(value, thisYear()) : value; }

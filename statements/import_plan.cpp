@@ -343,6 +343,7 @@ struct AccountInfo {
     return value;
   }
   void set(std::string_view id, std::string_view key, const std::string& value) {
+    if (get(id, key) == value) return;
     std::string start = std::string(id) + " " + std::string(key) + "=";
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [&](const std::string& l) { return l.compare(0, start.size(), start) == 0; }),
@@ -549,7 +550,10 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       return false;
     }
   }
-  const std::string giveAs = kind == Kind::Csv && !request.csvMapping.empty() ? "date-format=" : "--date-format ";
+  // How a refusal for dates that read both ways offers the two forms: in
+  // the mapping given, as a mapping of its own, or (QIF) as --date-format.
+  const std::string giveAs = kind != Kind::Csv ? "--date-format "
+                             : request.csvMapping.empty() ? "--csv date-format=" : "date-format=";
   std::vector<Statement> statements(1);
   if (kind == Kind::Csv) {
     // The remembered mapping belongs to an account: choose it first.
@@ -570,14 +574,19 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       }
       mapping = *parsed;
       if (mappingText != remembered) mappingToKeep = mappingText;
-    } else if (!csvHasHeader(request.statementBytes) && !remembered.empty()) {
-      mappingText = remembered;
-      core::Expected<CsvMapping> parsed = parseCsvMapping(mappingText);
-      if (!parsed) {
+    } else if (!remembered.empty()) {
+      // A remembered mapping of settings alone (sign=negate, a date form)
+      // holds for the files that name their columns too.
+      bool header = csvHasHeader(request.statementBytes);
+      core::Expected<CsvMapping> parsed = parseCsvMapping(remembered);
+      if (!parsed && !header) {
         error = std::string(kMappingFile) + ": the mapping of account " + core::trimmed(id, core::kWhiteSpace) + " is damaged; give --csv again";
         return false;
       }
-      mapping = *parsed;
+      if (parsed && (!header || !parsed->columnsGiven())) {
+        mappingText = remembered;
+        mapping = *parsed;
+      }
     }
     if (!forced.text().empty()) {
       mapping.dateFormat = forced.text();
@@ -591,9 +600,14 @@ bool plan(const platform::Drives& drives, char drive, const formats::Transaction
       return statementError(error, name, error);
     }
     statements[0] = std::move(*read);
-    if (statements[0].dateOrder != DateOrder::Unknown && statements[0].dateOrder != known)
+    // The order of day and month the account's next files read in: the
+    // one a date form gave, else the one the dates showed.
+    DatePattern given;
+    std::string ignored;
+    if (!mapping.dateFormat.empty() && DatePattern::parse(mapping.dateFormat, given, ignored))
+      info.set(id, "csv-dates", std::string(orderName(given.order())));
+    else if (statements[0].dateOrder != DateOrder::Unknown)
       info.set(id, "csv-dates", std::string(orderName(statements[0].dateOrder)));
-    if (!forced.text().empty()) info.set(id, "csv-dates", std::string(orderName(forced.order())));
     if (!mappingToKeep.empty()) {
       for (const std::string& line : mappingLines)
         if (line.compare(0, 2, id) != 0) out.mappingFile += line + "\r\n";

@@ -96,18 +96,6 @@ int digitsValue(std::string_view s, std::size_t from, std::size_t n) {
   return v;
 }
 
-// Statements of the years the suite keeps: 1900 to 2099.
-bool realDate(const Date& d) {
-  return d.year >= 1900 && d.year <= 2099 && core::validDate(d.year, d.month, d.day);
-}
-
-int clockYear() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_year + 1900;
-}
-
 // "a<sep>b<sep>c" with 1-2 digit a and b and a 2 or 4 digit c (or, for ISO,
 // 4 digits then 1-2 and 1-2).
 bool threeParts(std::string_view t, char sep, int& a, int& b, int& c, std::size_t& lastWidth,
@@ -128,6 +116,17 @@ bool threeParts(std::string_view t, char sep, int& a, int& b, int& c, std::size_
 }
 
 }  // namespace
+
+bool realDate(const Date& d) {
+  return d.year >= 1900 && d.year <= 2099 && core::validDate(d.year, d.month, d.day);
+}
+
+int thisYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
 
 std::string_view withoutBom(std::string_view bytes) {
   return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
@@ -154,7 +153,7 @@ std::optional<Date> parseDate(std::string_view text, DateForm form, int todayYea
     d = {a, b, c};
   } else {
     if (firstWidth > 2 || (lastWidth != 2 && lastWidth != 4)) return std::nullopt;
-    int year = lastWidth == 2 ? core::nearestYear(c, todayYear ? todayYear : clockYear()) : c;
+    int year = lastWidth == 2 ? core::nearestYear(c, todayYear ? todayYear : thisYear()) : c;
     d = form == DateForm::MonthFirst ? Date{year, a, b} : Date{year, b, a};
   }
   if (!realDate(d)) return std::nullopt;

@@ -11,6 +11,12 @@
 
 namespace statements {
 
+// A day of the years a record's two digits and the readers take (1900 to
+// 2099), by the calendar's rules.
+bool realDate(const Date& d);
+// The clock's year, for the two-digit years of statements.
+int thisYear();
+
 enum class DateForm { Any, Iso, MonthFirst, DayFirst };  // YYYY-MM-DD, MM/DD/YYYY, DD.MM.YYYY
 
 // A real calendar date in one of the forms; with Any the separator tells

@@ -34,6 +34,20 @@ TEST(CoreMoney, EachFormOfTheSameCents) {
   }
 }
 
+// The columns of the screens: right-aligned, and a column that would
+// grow shows asterisks instead.
+TEST(CoreMoney, InAWidthAndInAColumn) {
+  EXPECT_EQ(core::screenMoney(123456, 10), "  1,234.56");
+  EXPECT_EQ(core::screenMoney(123456, 0), "1,234.56");
+  EXPECT_EQ(core::screenMoney(-123456, 6), "-1,234.56");
+  EXPECT_EQ(core::screenMoneyColumn(-123456, 9), "-1,234.56");
+  EXPECT_EQ(core::screenMoneyColumn(-123456, 8), "********");
+  EXPECT_EQ(core::screenMoneyColumn(5, 0), "");
+  EXPECT_EQ(core::fieldMoney(0), "0.00");
+  EXPECT_EQ(core::fieldMoney(0, true), "");
+  EXPECT_EQ(core::fieldMoney(-5, true), "-0.05");
+}
+
 TEST(CoreMoney, WhatAUserTypes) {
   struct Case {
     const char* text;
@@ -77,6 +91,8 @@ TEST(CoreCalendar, DaysOfTheGregorianCalendar) {
   EXPECT_EQ(core::daysInMonth(2026, 13), 0);
   EXPECT_EQ(core::nearestYear(99, 2026), 1999);
   EXPECT_EQ(core::nearestYear(26, 2026), 2026);
+  EXPECT_EQ(core::slashedDate("123126"), "12/31/26");
+  EXPECT_EQ(core::slashedDate("12312"), "12312");  // a damaged record's date as it stands
 }
 
 TEST(CoreExpected, CarriesTheValueOrTheFailure) {

@@ -384,6 +384,15 @@ TEST_F(Import, ACardCsvWithChargesAboveZeroIsNegatedOrWarnedAbout) {
   EXPECT_EQ(all[3], record("A2", "", "030326", "Bookshop", "   1250", "      000", "0000"));
   EXPECT_EQ(t.readFile('B', "CSVMAPS.TXT"), "A2 sign=negate\r\n");
   (void)before;
+  // Next month's file names its columns too: the remembered setting holds,
+  // and a date form given once is the account's.
+  r = import("card-april.csv", "Date,Description,Amount\n04/02/2026,Cinema,9.00\n",
+             {"--account", "A2", "--csv", "sign=negate,date-format=MM/DD/YYYY"});
+  EXPECT_EQ(r.out, "imported 1, duplicates skipped 0, without index code 1\n");
+  r = import("card-may.csv", "Date,Description,Amount\n05/03/2026,Bus,2.00\n", {"--account", "A2"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(records().back(), record("A2", "", "050326", "Bus", "    200", "      000", "0000"));
+  EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A2 csv-dates=month-first\r\n");
 }
 
 TEST_F(Import, AGermanCsvMappedByHeaderNamesAndAUkOneByItsDates) {
@@ -414,7 +423,7 @@ TEST_F(Import, AGermanCsvMappedByHeaderNamesAndAUkOneByItsDates) {
   auto before = diskFiles();
   r = import("uk-march.csv", "Date,Description,Paid Out,Paid In\n01/03/2026,Tesco,5.00,\n", {"--account", "A2"});
   EXPECT_EQ(r.err, "budget import: uk-march.csv line 2: the date \"01/03/2026\" reads as 1 March 2026 (day first) "
-                   "or as January 3, 2026 (month first); give --date-format DD/MM/YYYY or --date-format MM/DD/YYYY\n");
+                   "or as January 3, 2026 (month first); give --csv date-format=DD/MM/YYYY or --csv date-format=MM/DD/YYYY\n");
   EXPECT_EQ(diskFiles(), before);
   r = import("uk-march.csv", "Date,Description,Paid Out,Paid In\n01/03/2026,Tesco,5.00,\n",
              {"--account", "A2", "--date-format", "MM/DD/YYYY"});
@@ -443,6 +452,14 @@ TEST_F(Import, AQifAsAWholeAndAsTwoOverlappingHalvesGivesTheSameRecords) {
   std::sort(halfDates.begin(), halfDates.end());
   EXPECT_EQ(halfDates, dates);
   EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 qif-dates=day-first\r\nA2 qif-dates=day-first\r\n");
+}
+
+TEST_F(Import, AStatementInAnotherCurrencyIsWarnedAbout) {
+  ASSERT_EQ(import("eur.ofx", multiOfx({{"111222", "EUR", sgmlTransaction("e1", "20260302", "-5.00", "Shop")}})).status, 0);
+  Result r = import("brl.ofx", multiOfx({{"111222", "BRL", sgmlTransaction("b1", "20260303", "-6.00", "Loja")}}));
+  EXPECT_EQ(r.out.rfind("imported 1, duplicates skipped 0, without index code 1; the statement is in BRL, account "
+                        "A1's earlier ones in EUR; ", 0), 0u) << r.out;
+  EXPECT_EQ(t.readFile('B', "STMTINFO.TXT"), "A1 currency=EUR\r\n");
 }
 
 TEST_F(Import, AStatementOfAnotherAccountNumberIsWarnedAbout) {

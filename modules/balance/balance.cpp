@@ -3,6 +3,7 @@
 // shown on the screen and printed.
 #include "modules/balance/balance.h"
 
+#include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
 #include "formats/balance_sheet.h"
@@ -15,10 +16,7 @@ namespace modules::balance {
 namespace {
 
 void returnToMainMenu(common::Session& s) {
-  s.chain.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [&] {
-    s.state.lastMenu = core::last_menu::kMainPrint;
-    return true;
-  });
+  common::returnToMainMenu(s, core::last_menu::kMainPrint);
 }
 
 void balanceSheet(common::Session& s) {

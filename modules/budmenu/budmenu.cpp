@@ -38,10 +38,7 @@ void startFromMenu(Session& s, const std::string& module) {
 }
 
 void returnToMainMenu(Session& s) {
-  s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
-    s.state.lastMenu = core::last_menu::kMainFunctions;
-    return true;
-  });
+  common::returnToMainMenu(s, core::last_menu::kMainFunctions);
   // The menu bar stays on EXIT.
   s.state.lastMenu = core::last_menu::kBudgetExit;
 }
@@ -63,10 +60,7 @@ common::MenuTable menuTable(Session& s) {
                  {" View by Category ", start("budview")}}};
   t.menus[2] = {" GRAPHICS ", 35, 35, 14,
                 {{" Bar Charts ", start("barchart")}, {" X-Charts   ", start("xchart")}}};
-  t.menus[3] = {" EXIT ", 47, 47, 24,
-                {{" Return to Main Menu  ", [&s] { returnToMainMenu(s); }},
-                 {" Load Another Program ", [&s] { common::loadAnotherProgram(s); }},
-                 {" Return to System     ", [&s] { common::returnToSystem(s, "xchart.mdl"); }}}};
+  t.menus[3] = common::exitMenu(s, 47, [&s] { returnToMainMenu(s); });
   return t;
 }
 

@@ -3,7 +3,6 @@
 #include "modules/income/income.h"
 
 #include <optional>
-#include <string_view>
 
 #include "common/budget_disk.h"
 #include "common/directory_view.h"
@@ -19,17 +18,11 @@ namespace modules::income {
 namespace {
 
 using common::Session;
-using common::keyline::kMenu;
-
-constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
 
 void returnToMainMenu(Session& s) {
   // The comparison line under the bar is ours, not the main menu's.
   s.screen.clearWorkArea(3);
-  s.chain.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
-    s.state.lastMenu = core::last_menu::kMainPrint;  // where the module was chosen
-    return true;
-  });
+  common::returnToMainMenu(s, core::last_menu::kMainPrint);  // where the module was chosen
   s.state.lastMenu = 4;  // our menu bar stays on EXIT
 }
 
@@ -67,10 +60,7 @@ common::MenuTable menuTable(Session& s, IncomeRun& run) {
                 {{" No Comparison     ", compare(Comparison::None)},
                  {" With Another Year ", compare(Comparison::OtherYear)},
                  {" With Other Months ", compare(Comparison::OtherMonths)}}};
-  t.menus[3] = {" EXIT ", 33, 33, 24,
-                {{" Return to Main Menu  ", [&s] { returnToMainMenu(s); }},
-                 {" Load Another Program ", [&s] { common::loadAnotherProgram(s); }},
-                 {" Return to System     ", [&s] { common::returnToSystem(s, "xchart.mdl"); }}}};
+  t.menus[3] = common::exitMenu(s, 33, [&s] { returnToMainMenu(s); });
   return t;
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/money.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 
 namespace modules::ledger {
 
@@ -30,13 +30,13 @@ std::string rowText(const formats::TransactionBook& book, int row) {
   const std::string bar = "\xB3";
   if (row == kRows) {
     return "    " + bar + "    " + bar + std::string(22, ' ') + bar + " " + padded("Cash", 16) + " " + bar +
-           moneyText(book.cashBalance(), 13) + " ";
+           core::screenMoney(book.cashBalance(), 13) + " ";
   }
   const formats::AccountRecord& a = book.account(row);
   std::string slot = (row < 10 ? "  " : " ") + std::to_string(row) + " ";
   if (a.empty()) return slot + bar + "    " + bar + std::string(22, ' ') + bar + std::string(18, ' ') + bar + std::string(14, ' ');
   return slot + bar + " " + std::string(a.id()) + " " + bar + " " + std::string(a.number()) + " " + bar + " " +
-         std::string(a.description()) + " " + bar + moneyText(book.balance(row), 13) + " ";
+         std::string(a.description()) + " " + bar + core::screenMoney(book.balance(row), 13) + " ";
 }
 
 bool allowed(const formats::TransactionBook& book, Slots kind, int row) {

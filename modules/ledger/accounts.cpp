@@ -1,9 +1,9 @@
 #include "modules/ledger/accounts.h"
 
 #include "common/prompts.h"
+#include "core/money.h"
 #include "modules/ledger/account_list.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
 
 namespace modules::ledger {
@@ -34,7 +34,7 @@ bool runForm(common::Session& s, formats::TransactionBook& book, std::vector<For
     common::showPrompt(s, "TYPE THE ACCOUNT'S DETAILS; ENTER ON THE LAST FIELD SAVES THEM");
     common::showKeyLine(s, kFormKeys);
     drawFields(s, fields);
-    if (!editForm(s, fields, current)) return false;
+    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
     std::string refusal = apply();
     if (refusal.empty()) return saveBook(s, book);
     tell(s, refusal);
@@ -52,7 +52,7 @@ void openAccount(common::Session& s) {
   std::vector<FormField> fields = {
       {7, kField, 2, ""}, {8, kField, 20, ""}, {9, kField, 16, ""}, {10, kField, 13, "0.00", false, FormField::Kind::Amount}};
   bool saved = runForm(s, book, fields, [&]() -> std::string {
-    auto opening = readMoney(fields[3].text);
+    auto opening = core::parseMoney(fields[3].text);
     if (!opening) return "THE OPENING BALANCE IS AN AMOUNT SUCH AS 1500.25 OR -20.00";
     std::string id = fields[0].text;
     id.resize(2, ' ');
@@ -69,7 +69,7 @@ void changeAccount(common::Session& s) {
   const formats::AccountRecord& a = book.account(slot);
   drawForm(s, "CHANGE AN ACCOUNT", slot);
   s.printAt(7, kField, std::string(a.id()) + "   (STAYS)");
-  s.printAt(10, kField, moneyText(book.openingBalance(slot), 13) + "   (STAYS)");
+  s.printAt(10, kField, core::screenMoney(book.openingBalance(slot), 13) + "   (STAYS)");
   std::vector<FormField> fields = {{8, kField, 20, std::string(a.number())},
                                    {9, kField, 16, std::string(a.description())}};
   bool saved = runForm(s, book, fields, [&] { return book.changeAccount(slot, fields[0].text, fields[1].text); });

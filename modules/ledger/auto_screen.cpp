@@ -6,10 +6,11 @@
 #include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/calendar.h"
+#include "core/money.h"
 #include "formats/auto_posting.h"
 #include "modules/ledger/account_list.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
 #include "modules/ledger/transaction_form.h"
 
@@ -30,7 +31,7 @@ constexpr int kFirstRow = 6;
 constexpr int kRows = 18;  // rows 6 to 23
 const std::string kListKeys = "<Esc> MENU  <\x18 \x19> SELECT  <F1> ADD  <Enter> CHANGE  <Del> DELETE";
 
-std::string dayText(const Day& d) { return dateText(formats::sixDigits(d)); }
+std::string dayText(const Day& d) { return core::slashedDate(formats::sixDigits(d)); }
 
 std::string kindText(const AutoSchedule& s) {
   std::string day = std::to_string(s.dayOfMonth);
@@ -61,7 +62,7 @@ std::string slotLine(int slot, const AutoSlot& s) {
   if (s.damaged()) return padded(number + " DAMAGED: " + s.problem, 78);
   const AutoTransaction& a = s.entry;
   return number + " " + padded(kindText(a.schedule), 13) + " " + dayText(a.schedule.next) + " " +
-         idText(a.accountId) + " " + padded(a.description, 24) + " " + moneyText(signedAmount(a), 10) + " " +
+         idText(a.accountId) + " " + padded(a.description, 24) + " " + core::screenMoney(signedAmount(a), 10) + " " +
          padded(endText(a.schedule), 11);
 }
 
@@ -212,7 +213,7 @@ bool editSchedule(common::Session& s, const std::string& heading, const Day& nex
     common::showPrompt(s, "THE SCHEDULE FROM " + dayText(next) + "; ENTER ON THE LAST FIELD KEEPS IT");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current)) return false;
+    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
     AutoSchedule out;
     std::string refusal = collectSchedule(fields, next, out, current);
     if (refusal.empty()) {
@@ -238,7 +239,7 @@ bool editAuto(common::Session& s, const formats::TransactionBook& book, const Co
       continue;
     }
     if (!next) {
-      tell(s, "THE DATE " + dateText(f.date) + " DOES NOT EXIST: IT IS THE NEXT DATE DUE");
+      tell(s, "THE DATE " + core::slashedDate(f.date) + " DOES NOT EXIST: IT IS THE NEXT DATE DUE");
       continue;
     }
     AutoSchedule sc = a.schedule;
@@ -377,7 +378,7 @@ bool postingConfirmed(common::Session& s, const std::vector<std::string>& lines)
 std::string occurrenceLine(const AutoFile& f, const formats::DueOccurrence& d) {
   const AutoTransaction& a = f.slots[std::size_t(d.slot)].entry;
   return dayText(d.on) + " " + idText(a.accountId) + " " + padded(a.reference, 5) + " " + padded(a.description, 30) +
-         " " + moneyText(signedAmount(a), 12) + "  AUTO " + std::to_string(d.slot + 1);
+         " " + core::screenMoney(signedAmount(a), 12) + "  AUTO " + std::to_string(d.slot + 1);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/money.h"
 #include "modules/ledger/account_list.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
 #include "platform/drives.h"
 #include "statements/import_plan.h"
@@ -124,11 +124,11 @@ std::string moneyHeading() { return "     AMOUNT"; }
 
 std::string previewLine(const statements::PreviewRow& row, const CodeTitles& titles) {
   if (row.matchedRecord >= 0)
-    return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " = " +
+    return padded(row.date, 8) + " " + padded(row.description, 30) + " " + core::screenMoney(row.cents, 11) + " = " +
            padded(row.matchedDate + " " + trimmed(row.matchedDescription), 24);
   std::string title = row.duplicate ? "ON THE DISK ALREADY" : row.code == "0000" ? "(NO CODE YET)"
                                                                                  : titles.describe(row.code);
-  return padded(row.date, 8) + " " + padded(row.description, 30) + " " + moneyText(row.cents, 11) + " " +
+  return padded(row.date, 8) + " " + padded(row.description, 30) + " " + core::screenMoney(row.cents, 11) + " " +
          padded(row.code, 4) + " " + padded(title, 21);
 }
 
@@ -183,20 +183,21 @@ void tellWhole(common::Session& s, std::string_view message,
   s.screen.clearWorkArea(3);
 }
 
-// The two date forms a refusal offers ("give --date-format DD/MM/YY or
-// --date-format MM/DD/YY").
+// The two date forms a refusal offers ("give --csv date-format=DD/MM/YY or
+// --csv date-format=MM/DD/YY", or with --date-format or date-format=).
 std::vector<std::string> offeredForms(const std::string& error) {
   std::vector<std::string> forms;
   std::size_t at = error.rfind("; give ");
   if (at == std::string::npos) return forms;
   std::string rest = error.substr(at + 7);
-  for (std::string_view lead : {"--date-format ", "date-format="}) {
+  for (std::string_view lead : {"--csv date-format=", "--date-format ", "date-format="}) {
     std::size_t first = rest.find(lead);
     std::size_t or_ = rest.find(" or ");
     if (first != 0 || or_ == std::string::npos) continue;
     forms.push_back(rest.substr(lead.size(), or_ - lead.size()));
     std::string second = rest.substr(or_ + 4);
     if (second.compare(0, lead.size(), lead) == 0) forms.push_back(second.substr(lead.size()));
+    break;
   }
   return forms;
 }

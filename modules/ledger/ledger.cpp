@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/keys.h"
+#include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
 #include "modules/ledger/accounts.h"
@@ -25,13 +26,8 @@ namespace {
 using common::Session;
 using common::keyline::kMenu;
 
-constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
-
 void returnToMainMenu(Session& s) {
-  s.startWithRetry("mainmenu", kProgramDisk1, kMenu, [&] {
-    s.state.lastMenu = 2;  // the main menu opens on FUNCTIONS
-    return true;
-  });
+  common::returnToMainMenu(s, core::last_menu::kMainFunctions);
   s.state.lastMenu = 4;
 }
 

@@ -6,11 +6,12 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/calendar.h"
+#include "core/money.h"
 #include "formats/reconciliations.h"
 #include "modules/ledger/account_list.h"
 #include "modules/ledger/auto_screen.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
 
 namespace modules::ledger {
@@ -36,7 +37,7 @@ struct Reconciling {
   int top = 0;
 };
 
-std::string dayText(const Day& d) { return dateText(formats::sixDigits(d)); }
+std::string dayText(const Day& d) { return core::slashedDate(formats::sixDigits(d)); }
 
 long cleared(const TransactionBook& book, const Reconciling& r) {
   return formats::clearedBalance(book, r.id, r.date, std::vector<int>(r.marked.begin(), r.marked.end()));
@@ -44,8 +45,8 @@ long cleared(const TransactionBook& book, const Reconciling& r) {
 
 std::string bottomLine(const TransactionBook& book, const Reconciling& r) {
   long c = cleared(book, r);
-  return "CLEARED " + moneyText(c, 0) + "   STATEMENT " + moneyText(r.statement, 0) + "   DIFFERENCE " +
-         moneyText(r.statement - c, 0);
+  return "CLEARED " + core::screenMoney(c, 0) + "   STATEMENT " + core::screenMoney(r.statement, 0) + "   DIFFERENCE " +
+         core::screenMoney(r.statement - c, 0);
 }
 
 void draw(common::Session& s, const TransactionBook& book, Reconciling& r) {
@@ -65,9 +66,9 @@ void draw(common::Session& s, const TransactionBook& book, Reconciling& r) {
     if (i < n) {
       const formats::TransactionRecord& rec = book.records()[std::size_t(r.records[std::size_t(i)])];
       long a = formats::centsOf(rec.amount());
-      text = padded(dateText(rec.date()), 8) + " " + padded(rec.reference(), 5) + " " + padded(rec.description(), 30) +
+      text = padded(core::slashedDate(rec.date()), 8) + " " + padded(rec.reference(), 5) + " " + padded(rec.description(), 30) +
              " " + (r.marked.count(r.records[std::size_t(i)]) ? "R" : " ") + " " +
-             moneyText(formats::isDeposit(rec) ? a : -a, 11);
+             core::screenMoney(formats::isDeposit(rec) ? a : -a, 11);
     } else if (n == 0 && row == 0) {
       text = "NOTHING UNCLEARED UP TO THE STATEMENT'S DATE";
     }
@@ -97,9 +98,9 @@ bool askStatement(common::Session& s, const TransactionBook& book, Reconciling& 
     common::showPrompt(s, "TYPE THE STATEMENT'S DATE AND ENDING BALANCE");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current)) return false;
+    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
     auto date = formats::dayOf(trimmed(fields[0].text), today(s).year);
-    auto balance = readMoney(fields[1].text);
+    auto balance = core::parseMoney(fields[1].text);
     if (!date) {
       current = 0;
       tell(s, "THE DATE IS MONTH, DAY AND YEAR, TWO DIGITS EACH, OF A DAY THAT EXISTS");
@@ -121,7 +122,7 @@ bool askStatement(common::Session& s, const TransactionBook& book, Reconciling& 
 bool finish(common::Session& s, TransactionBook& book, Reconciling& r) {
   long difference = r.statement - cleared(book, r);
   if (difference != 0) {
-    common::Answer a = common::askYesNo(s, "THE DIFFERENCE IS " + moneyText(difference, 0) +
+    common::Answer a = common::askYesNo(s, "THE DIFFERENCE IS " + core::screenMoney(difference, 0) +
                           ": FINISH WITH AN ADJUSTMENT RECORD FOR IT?(Y/N)", {common::keyline::kMenu});
     if (a != common::Answer::Yes) return false;
     long size = difference < 0 ? -difference : difference;
@@ -165,7 +166,7 @@ bool finish(common::Session& s, TransactionBook& book, Reconciling& r) {
     return true;
   }
   std::string marked = std::to_string(r.marked.size()) + (r.marked.size() == 1 ? " RECORD" : " RECORDS");
-  tell(s, "RECONCILED TO " + moneyText(r.statement, 0) + " ON " + dayText(r.date) + ": " + marked + " MARKED R" +
+  tell(s, "RECONCILED TO " + core::screenMoney(r.statement, 0) + " ON " + dayText(r.date) + ": " + marked + " MARKED R" +
               (difference != 0 ? ", ONE ADJUSTMENT" : ""));
   return true;
 }

@@ -5,13 +5,14 @@
 #include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/calendar.h"
+#include "core/money.h"
+#include "formats/transfers.h"
 #include "modules/ledger/account_list.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
 #include "modules/ledger/transaction_form.h"
 #include "modules/ledger/transfer_screen.h"
-#include "formats/transfers.h"
 
 namespace modules::ledger {
 
@@ -44,9 +45,9 @@ std::string codeColumn(const TransactionRecord& r) {
 std::string lineText(const TransactionRecord& r, long balance) {
   long amount = formats::centsOf(r.amount());
   long shown = formats::balanceEffect(r) == formats::BalanceEffect::Lowers ? -amount : amount;
-  return padded(dateText(r.date()), 8) + " " + padded(r.reference(), 5) + " " + padded(r.description(), 30) +
-         " " + (r.cleared() == 'R' ? "R" : " ") + " " + right(moneyText(shown, 11), 11) + " " +
-         right(moneyText(balance, 13), 13) + " " + codeColumn(r);
+  return padded(core::slashedDate(r.date()), 8) + " " + padded(r.reference(), 5) + " " + padded(r.description(), 30) +
+         " " + (r.cleared() == 'R' ? "R" : " ") + " " + right(core::screenMoney(shown, 11), 11) + " " +
+         right(core::screenMoney(balance, 13), 13) + " " + codeColumn(r);
 }
 
 std::string headingText() {
@@ -255,7 +256,7 @@ Register openRegister(const TransactionBook& book, int slot) {
 void drawRegister(common::Session& s, const TransactionBook& book, const Register& r) {
   s.setNormalColors();
   std::string title = padded(accountTitle(book, r.slot), 54);
-  s.printAt(3, 2, title + "BALANCE " + right(moneyText(shownBalance(book, r.slot), 16), 16));
+  s.printAt(3, 2, title + "BALANCE " + right(core::screenMoney(shownBalance(book, r.slot), 16), 16));
   s.printAt(4, 2, headingText());
   s.printAt(5, 2, std::string(78, '\xC4'));
   for (int row = 0; row < kRegisterRows; ++row) drawLine(s, book, r, row);

@@ -5,10 +5,11 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/calendar.h"
+#include "core/money.h"
 #include "formats/record_search.h"
 #include "modules/ledger/auto_screen.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 #include "modules/ledger/register_view.h"
 #include "modules/ledger/transaction_disk.h"
 
@@ -24,7 +25,7 @@ constexpr int kFirstRow = 6;
 constexpr int kRows = 17;  // rows 6 to 22
 
 std::string dateField(const std::optional<formats::Day>& d) { return d ? formats::sixDigits(*d) : ""; }
-std::string amountField(const std::optional<long>& c) { return c ? moneyField(*c) : ""; }
+std::string amountField(const std::optional<long>& c) { return c ? core::fieldMoney(*c) : ""; }
 
 void drawLabels(common::Session& s) {
   s.clearWorkArea(3);
@@ -47,7 +48,7 @@ std::string collect(common::Session& s, const std::vector<FormField>& f, SearchC
   for (int i : {kAmountFrom, kAmountTo}) {
     std::string t = trimmed(f[std::size_t(i)].text);
     if (t.empty()) continue;
-    auto v = readMoney(t);
+    auto v = core::parseMoney(t);
     if (!v || *v < 0) {
       at = i;
       return "AN AMOUNT IS A SUM SUCH AS 45.50";
@@ -104,7 +105,7 @@ bool askCriteria(common::Session& s, SearchCriteria& c) {
     common::showPrompt(s, "WHAT TO LOOK FOR; ENTER ON THE INDEX CODE SEARCHES");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current)) return false;
+    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
     std::string refusal = collect(s, fields, c, current);
     if (refusal.empty()) return true;
     tell(s, refusal);
@@ -119,9 +120,9 @@ std::string resultLine(const formats::TransactionBook& book, int index) {
   for (int g = 1; g <= formats::kDistributionGroups; ++g)
     if (formats::centsOf(r.group(g).amount) != 0 && ++groups == 1) code = std::string(r.group(g).code);
   std::string id(r.accountId());
-  return padded(id == "  " ? "CASH" : id, 4) + " " + padded(dateText(r.date()), 8) + " " + padded(r.reference(), 5) +
+  return padded(id == "  " ? "CASH" : id, 4) + " " + padded(core::slashedDate(r.date()), 8) + " " + padded(r.reference(), 5) +
          " " + padded(r.description(), 30) + " " + (r.cleared() == 'R' ? "R" : " ") + " " +
-         moneyText(formats::isDeposit(r) ? a : -a, 12) + " " + (groups > 1 ? "SPLT" : padded(code, 4));
+         core::screenMoney(formats::isDeposit(r) ? a : -a, 12) + " " + (groups > 1 ? "SPLT" : padded(code, 4));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "core/money.h"
 #include "modules/ledger/code_pick.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 
 namespace modules::ledger {
 
@@ -44,18 +44,18 @@ std::vector<FormField> formFields(const formats::TransactionFields& f) {
       {6, kField, 6, f.date, false, Kind::Digits},
       {7, kField, 5, trimmed(f.reference)},
       {8, kField, 30, trimmed(f.description)},
-      {9, kField, 10, f.amount ? moneyField(f.amount) : "", false, Kind::Amount},
+      {9, kField, 10, f.amount ? core::fieldMoney(f.amount) : "", false, Kind::Amount},
       {10, kField, 1, f.cleared ? "R" : ""},
   };
   for (int k = 0; k < formats::kDistributionGroups; ++k) {
     const formats::Split& split = f.splits[std::size_t(k)];
-    fields.push_back({kSplitRow + k, kSplitAmount, 10, moneyField(split.cents, true), false, Kind::Amount});
+    fields.push_back({kSplitRow + k, kSplitAmount, 10, core::fieldMoney(split.cents, true), false, Kind::Amount});
     fields.push_back({kSplitRow + k, kSplitCode, 4, split.cents ? split.code : "", true, Kind::Digits});
   }
   return fields;
 }
 
-long amountOf(const FormField& f) { return readMoney(f.text).value_or(0); }
+long amountOf(const FormField& f) { return core::parseMoney(f.text).value_or(0); }
 
 long unsplit(const std::vector<FormField>& fields) {
   long rest = amountOf(fields[kAmount]);
@@ -75,7 +75,7 @@ void drawDependents(common::Session& s, const CodeTitles& titles, const std::vec
   bool deposit = !reference.empty() && (reference[0] == 'd' || reference[0] == 'D');
   s.printAt(9, kField + 12, deposit ? "A DEPOSIT: RAISES THE BALANCE" : "A PAYMENT: LOWERS THE BALANCE");
   long rest = unsplit(fields);
-  std::string line = rest == 0 ? "" : "NOT YET SPLIT:   " + moneyText(rest, 10);
+  std::string line = rest == 0 ? "" : "NOT YET SPLIT:   " + core::screenMoney(rest, 10);
   line.resize(40, ' ');
   s.printAt(kRemainderRow, kLabel, line);
 }
@@ -88,21 +88,21 @@ std::string collect(const std::vector<FormField>& fields, const formats::Transac
   out.reference = trimmed(fields[kReference].text);
   if (!out.reference.empty() && out.reference[0] == 'D') out.reference[0] = 'd';
   out.description = trimmed(fields[kDescription].text);
-  auto amount = readMoney(fields[kAmount].text);
+  auto amount = core::parseMoney(fields[kAmount].text);
   if (!amount || *amount < 0) return "THE AMOUNT IS A SUM SUCH AS 45.50 (A DEPOSIT'S REFERENCE STARTS WITH d)";
   out.amount = *amount;
   std::string cleared = trimmed(fields[kCleared].text);
   if (!cleared.empty() && cleared != "R" && cleared != "r") return "THE CLEARED MARK IS R OR A BLANK";
   out.cleared = !cleared.empty();
   for (int k = 0; k < formats::kDistributionGroups; ++k) {
-    auto cents = readMoney(fields[std::size_t(splitAmountField(k))].text);
+    auto cents = core::parseMoney(fields[std::size_t(splitAmountField(k))].text);
     if (!cents || *cents < 0) return "SPLIT " + std::to_string(k + 1) + ": THE AMOUNT IS A SUM SUCH AS 12.00";
     std::string code = trimmed(fields[std::size_t(splitCodeField(k))].text);
     if (*cents != 0 && code.size() != 4) return "SPLIT " + std::to_string(k + 1) + ": THE INDEX CODE IS 4 DIGITS";
     out.splits[std::size_t(k)] = {*cents, *cents ? code : ""};
   }
   if (long rest = unsplit(fields); rest != 0)
-    return (rest > 0 ? "NOT YET SPLIT: " : "SPLIT BEYOND THE AMOUNT: ") + moneyText(rest < 0 ? -rest : rest, 0);
+    return (rest > 0 ? "NOT YET SPLIT: " : "SPLIT BEYOND THE AMOUNT: ") + core::screenMoney(rest < 0 ? -rest : rest, 0);
   return {};
 }
 
@@ -117,7 +117,7 @@ bool editTransaction(common::Session& s, const CodeTitles& titles, const std::st
     // A sum typed as "30" shows as "30.00".
     bool money = i == kAmount || (i >= kFirstSplit && (i - kFirstSplit) % 2 == 0);
     if (money && !trimmed(fields[std::size_t(i)].text).empty()) {
-      if (auto v = readMoney(fields[std::size_t(i)].text)) fields[std::size_t(i)].text = moneyField(*v, i != kAmount);
+      if (auto v = core::parseMoney(fields[std::size_t(i)].text)) fields[std::size_t(i)].text = core::fieldMoney(*v, i != kAmount);
       drawFields(s, fields);
     }
     // One code takes the whole amount unless the user splits it: a new
@@ -128,7 +128,7 @@ bool editTransaction(common::Session& s, const CodeTitles& titles, const std::st
         if (!trimmed(fields[std::size_t(splitAmountField(k))].text).empty()) ++filled, only = k;
       const long amount = amountOf(fields[kAmount]);
       if (filled <= 1 && amount > 0) {
-        fields[std::size_t(splitAmountField(only))].text = moneyField(amount);
+        fields[std::size_t(splitAmountField(only))].text = core::fieldMoney(amount);
         drawFields(s, fields);
       }
     }
@@ -139,7 +139,7 @@ bool editTransaction(common::Session& s, const CodeTitles& titles, const std::st
       if (rest > 0 && k + 1 < formats::kDistributionGroups &&
           trimmed(fields[std::size_t(splitAmountField(k + 1))].text).empty() &&
           !trimmed(fields[std::size_t(i)].text).empty()) {
-        fields[std::size_t(splitAmountField(k + 1))].text = moneyField(rest);
+        fields[std::size_t(splitAmountField(k + 1))].text = core::fieldMoney(rest);
         drawFields(s, fields);
       }
     }
@@ -166,7 +166,7 @@ bool editTransaction(common::Session& s, const CodeTitles& titles, const std::st
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD  <F1> PICK CODE");
     drawFields(s, fields);
     drawDependents(s, titles, fields);
-    if (!editForm(s, fields, current, hooks)) return false;
+    if (!editForm(s, fields, current, hooks, kLedgerFormKeys)) return false;
     formats::TransactionFields out;
     std::string refusal = collect(fields, f, out);
     if (refusal.empty()) {

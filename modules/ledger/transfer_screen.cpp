@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "core/money.h"
 #include "formats/auto_transactions.h"
 #include "formats/transfers.h"
 #include "modules/ledger/account_list.h"
 #include "modules/ledger/auto_screen.h"
 #include "modules/ledger/form.h"
-#include "modules/ledger/money.h"
 #include "modules/ledger/transaction_disk.h"
 
 namespace modules::ledger {
@@ -50,9 +50,9 @@ bool editTransferFields(common::Session& s, const formats::TransactionBook& book
     common::showPrompt(s, "TYPE THE TRANSFER; ENTER ON THE DESCRIPTION MAKES IT");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current)) return false;
+    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
     t.date = trimmed(fields[kDate].text);
-    auto cents = readMoney(fields[kAmount].text);
+    auto cents = core::parseMoney(fields[kAmount].text);
     t.reference = trimmed(fields[kReference].text);
     t.description = trimmed(fields[kDescription].text);
     std::string refusal;
@@ -90,7 +90,7 @@ void transferBetweenAccounts(common::Session& s) {
   if (!editTransferFields(s, book, t)) return;
   if (std::string refusal = formats::addTransfer(book, t); !refusal.empty()) return tell(s, refusal);
   if (!saveBook(s, book)) return;
-  tell(s, "TRANSFERRED " + moneyText(t.cents, 0) + " FROM " + sideName(book, t.fromSlot) + " TO " +
+  tell(s, "TRANSFERRED " + core::screenMoney(t.cents, 0) + " FROM " + sideName(book, t.fromSlot) + " TO " +
               sideName(book, t.toSlot) + ": TWO RECORDS WRITTEN");
 }
 

@@ -17,14 +17,6 @@ struct MonthLow {
 
 std::vector<MonthLow> monthLows(const core::Forecast& f);
 
-struct ChartScale {
-  double hi = 4, lo = 0, range = 4, step = 1;
-  int zeroRow = 22;
-};
-// The X-charts' scale rules: the extremes at least 10000 apart from 0,
-// moved to multiples of 4, made symmetric when both signs show.
-ChartScale chartScale(const std::vector<MonthLow>& lows);
-
 void drawForecastChart(common::Session& s, const std::vector<MonthLow>& lows);
 
 }  // namespace modules::planner

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/budget_disk.h"
+#include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
 #include "modules/planner/forecast_screen.h"
@@ -19,10 +20,7 @@ using common::Session;
 using core::PlanKind;
 
 void returnToMainMenu(Session& s) {
-  s.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [&] {
-    s.state.lastMenu = 2;  // the main menu opens on FUNCTIONS
-    return true;
-  });
+  common::returnToMainMenu(s, core::last_menu::kMainFunctions);
 }
 
 // What the budget allows and spends a month, from its twelve months.

@@ -36,7 +36,7 @@ bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askF
           return true;
         }
         if (!e.message.empty())
-          tell(s, e.message);
+          tellCut(s, e.message);
         else
           s.trap.check(e.error);
         return false;
@@ -53,7 +53,7 @@ bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
     s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty()) {
-      tell(s, e.message);
+      tellCut(s, e.message);
       return misfit = true;
     }
     s.trap.check(e.error);

@@ -7,11 +7,12 @@
 #include "common/box.h"
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/money.h"
 #include "modules/reports/boxes.h"
+#include "modules/reports/column_chart.h"
 #include "modules/reports/figures.h"
 #include "modules/worth/asset_disk.h"
 #include "modules/worth/form.h"
-#include "modules/worth/money.h"
 
 namespace modules::worth {
 
@@ -36,60 +37,22 @@ std::string monthText(const core::LoanDate& d) {
 
 std::string tableRow(const std::vector<NetWorthMonth>& h, std::size_t i) {
   const NetWorthMonth& m = h[i];
-  std::string change = i == 0 ? std::string(16, ' ') : moneyColumn(m.netWorth() - h[i - 1].netWorth(), 16);
-  return padded("  " + padded(monthText(m.day), 10) + moneyColumn(m.assets, 16) + moneyColumn(m.liabilities, 16) +
-                    moneyColumn(m.netWorth(), 16) + change,
+  std::string change = i == 0 ? std::string(16, ' ') : core::screenMoneyColumn(m.netWorth() - h[i - 1].netWorth(), 16);
+  return padded("  " + padded(monthText(m.day), 10) + core::screenMoneyColumn(m.assets, 16) + core::screenMoneyColumn(m.liabilities, 16) +
+                    core::screenMoneyColumn(m.netWorth(), 16) + change,
                 80);
 }
 
 bool loadHistory(common::Session& s, formats::AssetLiabilityDisk& disk) {
   if (!loadAssets(s, disk)) return false;
   if (disk.history.empty()) {
-    tell(s, "NO MONTH IS KEPT YET: EVERY SAVE KEEPS THE MONTH'S TOTALS");
+    tellCut(s, "NO MONTH IS KEPT YET: EVERY SAVE KEEPS THE MONTH'S TOTALS");
     return false;
   }
   return true;
 }
 
-double downToMultipleOf4(double v) { return 4 * std::floor(v / 4); }
-double upToMultipleOf4(double v) { return 4 * std::floor(v / 4 + 0.75); }
-
 }  // namespace
-
-ChartScale chartScale(const std::vector<double>& y) {
-  double hi = -10000, lo = 10000;
-  for (double v : y) {
-    hi = std::max(hi, v);
-    lo = std::min(lo, v);
-  }
-  if (hi == 0 && lo == 0) {
-    hi = 4;
-  } else if (hi <= 0) {
-    hi = 0;
-    lo = downToMultipleOf4(lo);
-  } else if (lo >= 0) {
-    lo = 0;
-    hi = upToMultipleOf4(hi);
-  } else {
-    lo = downToMultipleOf4(lo);
-    hi = upToMultipleOf4(hi);
-    if (-lo > hi) hi = -lo;
-    if (-lo < hi) lo = -hi;
-  }
-  if (!(std::floor(hi - lo) >= 1)) {
-    hi = 4;
-    lo = 0;
-  }
-  ChartScale sc;
-  sc.hi = hi;
-  sc.lo = lo;
-  sc.range = std::floor(hi - lo);
-  sc.step = std::floor(sc.range / 4);
-  sc.zeroRow = std::clamp(reports::floorToInt(16 * hi / sc.range) + 6, 6, 22);
-  return sc;
-}
-
-int columnHeight(const ChartScale& scale, double y) { return reports::floorToInt(y * 16 / scale.range + 0.5); }
 
 void historyTable(common::Session& s) {
   formats::AssetLiabilityDisk disk;
@@ -138,29 +101,15 @@ void historyChart(common::Session& s) {
     largest = std::max({largest, std::fabs(double(m.assets)), std::fabs(double(m.liabilities))});
   const bool thousands = largest / 100 >= 9'999'999;
   const double unit = thousands ? 100'000.0 : 100.0;
-  std::vector<double> y;
-  for (const NetWorthMonth& m : months) {
-    y.push_back(double(m.assets) / unit);
-    y.push_back(double(m.liabilities) / unit);
-  }
-  const ChartScale sc = chartScale(y);
-  s.screen.clearWorkArea(3);
-  s.screen.setNormalColors();
-  common::drawBox(s.screen, 4, kLeft, 40, 19);
-  for (int k = 1; k <= 5; ++k)
-    s.screen.printAt(4 * k + 2, kLeft + 1, reports::formatAmount(sc.lo + (5 - k) * sc.step, 7) + " " + std::string(25, '_'));
+  std::vector<reports::ChartColumn> columns;
   std::string letters;
-  for (const NetWorthMonth& m : months) letters += std::string(1, kMonths[m.day.month - 1][0]) + " ";
-  s.screen.printAt(23, kLeft + 10, reports::trimmedRight(letters));
-  for (std::size_t i = 0; i < y.size(); ++i) {
-    const int h = columnHeight(sc, y[i]);
-    if (h == 0) continue;
-    const int firstRow = y[i] >= 0 ? std::max(sc.zeroRow - h + 1, 6) : sc.zeroRow + 1;
-    const int lastRow = y[i] >= 0 ? sc.zeroRow : std::min(sc.zeroRow - h, 22);
-    const std::string cell(1, i % 2 == 0 ? reports::kFullBlock : reports::kDarkShade);
-    s.screen.color(reports::chartColour(s, months[i / 2].day.month), 0);
-    for (int row = firstRow; row <= lastRow; ++row) s.screen.printAt(row, kLeft + 10 + int(i), cell);
+  for (const NetWorthMonth& m : months) {
+    columns.push_back({double(m.assets) / unit, m.day.month, reports::kFullBlock});
+    columns.push_back({double(m.liabilities) / unit, m.day.month, reports::kDarkShade});
+    letters += std::string(1, kMonths[m.day.month - 1][0]) + " ";
   }
+  s.screen.clearWorkArea(3);
+  reports::drawColumnChart(s, kLeft, columns, reports::trimmedRight(letters));
   s.screen.setNormalColors();
   s.screen.setAlertColors();
   s.screen.printAt(5, kLeft + 1, padded(" Net Worth: " + monthText(months.front().day) + " - " + monthText(months.back().day),
@@ -173,7 +122,7 @@ void historyChart(common::Session& s) {
   // A blank between the month and a net worth as wide as its column.
   s.screen.printAt(11, 50, "MONTH          NET WORTH");
   for (std::size_t i = 0; i < months.size(); ++i)
-    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 9) + moneyColumn(months[i].netWorth(), 15));
+    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 9) + core::screenMoneyColumn(months[i].netWorth(), 15));
   s.screen.setNormalColors();
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU");

@@ -4,12 +4,12 @@
 
 #include "common/prompts.h"
 #include "core/calendar.h"
+#include "core/money.h"
 #include "formats/asset_liability_disk.h"
 #include "modules/worth/asset_disk.h"
 #include "modules/worth/code_pick.h"
 #include "modules/worth/form.h"
 #include "modules/worth/item_list.h"
-#include "modules/worth/money.h"
 
 namespace modules::worth {
 
@@ -37,15 +37,15 @@ void showItemHeading(common::Session& s, const AssetItem& item) {
   s.screen.printAt(5, kLabel, "ITEM");
   s.screen.printAt(5, kField, item.code + " " + item.title);
   s.screen.printAt(6, kLabel, "VALUE");
-  s.screen.printAt(6, kField, trimmed(moneyText(item.value.cents, 0)) + " AS OF " + dateText(item.value.date));
+  s.screen.printAt(6, kField, trimmed(core::screenMoney(item.value.cents, 0)) + " AS OF " + core::slashedDate(item.value.date));
   s.screen.printAt(7, kLabel, "EARLIER VALUE");
-  s.screen.printAt(7, kField, trimmed(moneyText(item.earlier.cents, 0)) + " AS OF " + dateText(item.earlier.date));
+  s.screen.printAt(7, kField, trimmed(core::screenMoney(item.earlier.cents, 0)) + " AS OF " + core::slashedDate(item.earlier.date));
 }
 
 }  // namespace
 
 std::string valueRefusal(const std::string& text) {
-  const std::optional<long> cents = readMoney(text);
+  const std::optional<long> cents = core::parseMoney(text);
   if (!cents) return "TYPE THE VALUE AS DIGITS WITH A POINT AND TWO DECIMALS";
   if (*cents > formats::kMaxItemValue || *cents < formats::kMinItemValue)
     return "THE VALUE DOES NOT FIT: FROM -9,999,999.99 TO 99,999,999.99";
@@ -68,7 +68,7 @@ void addItem(common::Session& s) {
   formats::AssetLiabilityDisk disk;
   if (!loadAssets(s, disk)) return;
   if (int(disk.items.size()) >= formats::kMaxAssetItems) {
-    tell(s, "THE DISK HOLDS AT MOST 999 ITEMS");
+    tellCut(s, "THE DISK HOLDS AT MOST 999 ITEMS");
     return;
   }
   formats::AssetTemplate t;
@@ -93,7 +93,7 @@ void addItem(common::Session& s) {
   hooks.pick = [&](int) {
     if (!haveTemplate) {
       const common::SavedRows rows = common::saveRows(s);
-      tell(s, problem);
+      tellCut(s, problem);
       common::restoreRows(s, rows);
       return false;
     }
@@ -119,7 +119,7 @@ void addItem(common::Session& s) {
     bool fine = true;
     for (int f = 0; f < int(fields.size()) && fine; ++f)
       if (const std::string r = hooks.check(f); !r.empty()) {
-        tell(s, r);
+        tellCut(s, r);
         current = f;
         fine = false;
       }
@@ -130,10 +130,10 @@ void addItem(common::Session& s) {
   item.code = trimmed(fields[0].text);
   item.title = trimmed(fields[1].text);
   const std::string date = formats::mmddyy(*fieldDate(fields[3].text, day.year));
-  item.value = {*readMoney(fields[2].text), date};
+  item.value = {*core::parseMoney(fields[2].text), date};
   item.earlier = item.value;
   disk.items.push_back(item);
-  if (saveAssets(s, disk)) tell(s, "ITEM ADDED: " + item.code + " " + item.title);
+  if (saveAssets(s, disk)) tellCut(s, "ITEM ADDED: " + item.code + " " + item.title);
 }
 
 void revalueItem(common::Session& s) {
@@ -149,7 +149,7 @@ void revalueItem(common::Session& s) {
   s.screen.printAt(9, kLabel, "NEW VALUE");
   s.screen.printAt(11, kLabel, "AS OF (MMDDYY)");
   std::vector<FormField> fields = {
-      {9, kField, 14, moneyField(item.value.cents), false, Kind::Amount},
+      {9, kField, 14, core::fieldMoney(item.value.cents), false, Kind::Amount},
       {11, kField, 6, formats::mmddyy(day), false, Kind::Digits},
   };
   drawFields(s, fields);
@@ -170,8 +170,8 @@ void revalueItem(common::Session& s) {
     if (hooks.check(0).empty() && hooks.check(1).empty()) break;
     current = hooks.check(0).empty() ? 1 : 0;
   }
-  formats::revalue(item, *readMoney(fields[0].text), *fieldDate(fields[1].text, day.year));
-  if (saveAssets(s, disk)) tell(s, "ITEM REVALUED: " + item.code + " " + item.title);
+  formats::revalue(item, *core::parseMoney(fields[0].text), *fieldDate(fields[1].text, day.year));
+  if (saveAssets(s, disk)) tellCut(s, "ITEM REVALUED: " + item.code + " " + item.title);
 }
 
 void renameItem(common::Session& s) {
@@ -197,7 +197,7 @@ void renameItem(common::Session& s) {
     if (!editForm(s, fields, current, hooks)) return;
   } while (!hooks.check(0).empty());
   item.title = trimmed(fields[0].text);
-  if (saveAssets(s, disk)) tell(s, "ITEM RENAMED: " + item.code + " " + item.title);
+  if (saveAssets(s, disk)) tellCut(s, "ITEM RENAMED: " + item.code + " " + item.title);
 }
 
 void deleteItem(common::Session& s) {
@@ -214,7 +214,7 @@ void deleteItem(common::Session& s) {
     return;
   }
   disk.items.erase(disk.items.begin() + i);
-  if (saveAssets(s, disk)) tell(s, "ITEM DELETED: " + item.code + " " + item.title);
+  if (saveAssets(s, disk)) tellCut(s, "ITEM DELETED: " + item.code + " " + item.title);
 }
 
 }  // namespace modules::worth

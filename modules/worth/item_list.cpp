@@ -4,9 +4,10 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/calendar.h"
 #include "core/loan_schedule.h"
+#include "core/money.h"
 #include "modules/worth/form.h"
-#include "modules/worth/money.h"
 
 namespace modules::worth {
 
@@ -24,12 +25,12 @@ std::string right(const std::string& t, std::size_t width) {
 std::string itemRow(const formats::AssetItem& item) {
   const char mark = item.loan ? 'L' : !item.accountId.empty() ? 'A' : ' ';
   return std::string(1, mark) + padded(item.code, 4) + " " + padded(item.title, 25) +
-         moneyColumn(item.value.cents, 14) + " " + padded(dateText(item.value.date), 8) +
-         moneyColumn(item.earlier.cents, 13) + moneyColumn(item.value.cents - item.earlier.cents, 13);
+         core::screenMoneyColumn(item.value.cents, 14) + " " + padded(core::slashedDate(item.value.date), 8) +
+         core::screenMoneyColumn(item.earlier.cents, 13) + core::screenMoneyColumn(item.value.cents - item.earlier.cents, 13);
 }
 
 std::string totalRow(const std::string& title, long cents) {
-  return padded("      " + padded(title, 25) + moneyColumn(cents, 14), 80);
+  return padded("      " + padded(title, 25) + core::screenMoneyColumn(cents, 14), 80);
 }
 
 const std::string kHeader = padded(" CODE", 6) + padded("TITLE", 25) + right("VALUE", 14) + " " + padded("AS OF", 8) +
@@ -84,9 +85,9 @@ namespace {
 
 // Row 24: what the list's columns leave out of the current item.
 std::string details(const formats::AssetItem& item) {
-  std::string t = "EARLIER AS OF " + dateText(item.earlier.date);
+  std::string t = "EARLIER AS OF " + core::slashedDate(item.earlier.date);
   if (item.loan)
-    t += "  L: LOAN, " + trimmed(moneyText(core::monthlyPayment(item.loan->principal, item.loan->rateMilli,
+    t += "  L: LOAN, " + trimmed(core::screenMoney(core::monthlyPayment(item.loan->principal, item.loan->rateMilli,
                                                                   item.loan->months),
                                            0)) +
          " A MONTH";
@@ -161,7 +162,7 @@ int chooseItem(common::Session& s, const formats::AssetLiabilityDisk& disk, cons
   bool any = false;
   for (const ListRow& r : rows) any = any || (r.item >= 0 && allowed(disk.items[std::size_t(r.item)]));
   if (!any) {
-    tell(s, none);
+    tellCut(s, none);
     return -1;
   }
   drawFrame(s);

@@ -6,12 +6,12 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/money.h"
 #include "formats/asset_liability_disk.h"
 #include "formats/transaction_book.h"
 #include "modules/worth/asset_disk.h"
 #include "modules/worth/form.h"
 #include "modules/worth/item_list.h"
-#include "modules/worth/money.h"
 
 namespace modules::worth {
 
@@ -35,7 +35,7 @@ bool readTransactionDisk(common::Session& s, formats::TransactionBook& book) {
     s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty())
-      tell(s, e.message);
+      tellCut(s, e.message);
     else
       s.trap.check(e.error);
     return false;
@@ -64,7 +64,7 @@ int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot)
     if (!book.account(slot).empty()) slots.push_back(slot);
   if (slots.empty()) {
-    tell(s, "NO ACCOUNT IS OPEN ON THIS TRANSACTION DISK");
+    tellCut(s, "NO ACCOUNT IS OPEN ON THIS TRANSACTION DISK");
     return 0;
   }
   s.screen.clearWorkArea(3);
@@ -81,7 +81,7 @@ int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
       if (int(i) == at) s.screen.setAlertColors();
       s.screen.printAt(6 + int(i), 6,
                 " " + std::string(a.id()) + "  " + padded(a.number(), 20) + "  " + padded(a.description(), 16) +
-                    moneyColumn(balanceToday(book, slots[i], today(s)), 15) + " ");
+                    core::screenMoneyColumn(balanceToday(book, slots[i], today(s)), 15) + " ");
       s.screen.setNormalColors();
     }
     const common::Key k = s.keyboard.readKey();
@@ -115,7 +115,7 @@ void linkAccount(common::Session& s) {
   if (!loadAssets(s, disk, true)) return;
   if (i >= int(disk.items.size()) || disk.items[std::size_t(i)].code != code ||
       disk.items[std::size_t(i)].title != title) {
-    tell(s, "THIS ASSET/LIABILITY DISK DOES NOT HOLD THE ITEM: NOTHING WAS CHANGED");
+    tellCut(s, "THIS ASSET/LIABILITY DISK DOES NOT HOLD THE ITEM: NOTHING WAS CHANGED");
     return;
   }
   AssetItem& item = disk.items[std::size_t(i)];
@@ -123,7 +123,7 @@ void linkAccount(common::Session& s) {
   item.accountName = name;
   const long value = itemValueOf(item, balance);
   if (value != item.value.cents) formats::revalue(item, value, today(s));
-  if (saveAssets(s, disk)) tell(s, "LINKED TO " + id + " " + name + ": THE ITEM NOW HOLDS " + trimmed(moneyText(value, 0)));
+  if (saveAssets(s, disk)) tellCut(s, "LINKED TO " + id + " " + name + ": THE ITEM NOW HOLDS " + trimmed(core::screenMoney(value, 0)));
 }
 
 void updateFromTransactionDisk(common::Session& s) {
@@ -132,7 +132,7 @@ void updateFromTransactionDisk(common::Session& s) {
   bool any = false;
   for (const AssetItem& item : disk.items) any = any || !item.accountId.empty();
   if (!any) {
-    tell(s, "NO ITEM IS LINKED TO AN ACCOUNT: LINK ONE FIRST");
+    tellCut(s, "NO ITEM IS LINKED TO AN ACCOUNT: LINK ONE FIRST");
     return;
   }
   formats::TransactionBook book;
@@ -156,7 +156,7 @@ void updateFromTransactionDisk(common::Session& s) {
   if (!saveAssets(s, disk)) return;
   std::string message = std::to_string(updated) + (updated == 1 ? " ITEM" : " ITEMS") + " UPDATED FROM THE TRANSACTION DISK";
   if (missing > 0) message += "; " + std::to_string(missing) + " LINKED ACCOUNT(S) NOT ON IT";
-  tell(s, message);
+  tellCut(s, message);
 }
 
 }  // namespace modules::worth

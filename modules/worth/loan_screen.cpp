@@ -5,12 +5,12 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/money.h"
 #include "formats/asset_liability_disk.h"
 #include "modules/worth/asset_disk.h"
 #include "modules/worth/form.h"
 #include "modules/worth/item_actions.h"
 #include "modules/worth/item_list.h"
-#include "modules/worth/money.h"
 
 namespace modules::worth {
 
@@ -29,7 +29,7 @@ std::string right(const std::string& t, std::size_t width) {
   return t.size() >= width ? t : std::string(width - t.size(), ' ') + t;
 }
 
-std::string money(long cents) { return trimmed(moneyText(cents, 0)); }
+std::string money(long cents) { return trimmed(core::screenMoney(cents, 0)); }
 
 // The terms on one line from column 2: the gaps close up for large figures
 // so that the extra payment at its end is never cut at column 80.
@@ -44,8 +44,8 @@ std::string paymentsText(const core::LoanTerms& t) {
 }
 
 std::string scheduleRow(const core::LoanPayment& p) {
-  return right(std::to_string(p.number), 6) + "  " + formats::longDateText(p.date) + moneyColumn(p.payment, 15) +
-         moneyColumn(p.interest, 15) + moneyColumn(p.principal, 15) + moneyColumn(p.balance, 15);
+  return right(std::to_string(p.number), 6) + "  " + formats::longDateText(p.date) + core::screenMoneyColumn(p.payment, 15) +
+         core::screenMoneyColumn(p.interest, 15) + core::screenMoneyColumn(p.principal, 15) + core::screenMoneyColumn(p.balance, 15);
 }
 
 }  // namespace
@@ -107,20 +107,20 @@ void loanTerms(common::Session& s) {
   s.screen.printAt(14, kLabel, "EXTRA PAYMENT EACH MONTH");
   s.screen.printAt(19, kLabel, "A PRINCIPAL OF 0 TAKES THE LOAN TERMS OFF THE ITEM");
   std::vector<FormField> fields = {
-      {6, kField, 14, moneyField(t.principal), false, Kind::Amount},
+      {6, kField, 14, core::fieldMoney(t.principal), false, Kind::Amount},
       {8, kField, 6, item.loan ? rateText(t.rateMilli) : "", false, Kind::Text},
       {10, kField, 3, std::to_string(t.months), false, Kind::Digits},
       {12, kField, 6, formats::mmddyy(t.firstPayment), false, Kind::Digits},
-      {14, kField, 10, moneyField(t.extra, true), false, Kind::Amount},
+      {14, kField, 10, core::fieldMoney(t.extra, true), false, Kind::Amount},
   };
   drawFields(s, fields);
   auto terms = [&]() -> std::optional<core::LoanTerms> {
     core::LoanTerms n;
-    const auto principal = readMoney(fields[0].text);
+    const auto principal = core::parseMoney(fields[0].text);
     const auto rate = readRate(fields[1].text);
-    const auto months = readMoney(fields[2].text);
+    const auto months = core::parseMoney(fields[2].text);
     const auto first = fieldDate(fields[3].text, day.year);
-    const auto extra = readMoney(fields[4].text);
+    const auto extra = core::parseMoney(fields[4].text);
     if (!principal || !rate || !months || !first || !extra) return std::nullopt;
     n.principal = *principal;
     n.rateMilli = *rate;
@@ -132,7 +132,7 @@ void loanTerms(common::Session& s) {
   };
   FormHooks hooks;
   hooks.check = [&](int f) -> std::string {
-    const auto cents = readMoney(fields[std::size_t(f)].text);
+    const auto cents = core::parseMoney(fields[std::size_t(f)].text);
     switch (f) {
       case 0:
         if (!cents || *cents < 0 || *cents > core::kMaxLoanPrincipal)
@@ -158,18 +158,18 @@ void loanTerms(common::Session& s) {
                                  70));
   };
   // A principal of 0 needs no other field.
-  hooks.endsAfter = [&](int f) { return f == 0 && readMoney(fields[0].text) == 0; };
+  hooks.endsAfter = [&](int f) { return f == 0 && core::parseMoney(fields[0].text) == 0; };
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> FIELD  <Enter> NEXT FIELD");
   common::showPrompt(s, "TYPE THE LOAN'S TERMS: ITS VALUE THEN FOLLOWS ITS PAYMENTS");
   hooks.left(0);
   int current = 0;
   for (;;) {
     if (!editForm(s, fields, current, hooks)) return;
-    if (readMoney(fields[0].text) == 0) {
+    if (core::parseMoney(fields[0].text) == 0) {
       if (!item.loan) return;
       if (common::askYesNo(s, "DO YOU WANT TO TAKE THE LOAN TERMS OFF THIS ITEM?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) return;
       item.loan.reset();
-      if (saveAssets(s, disk)) tell(s, "THE ITEM IS NO LONGER A LOAN");
+      if (saveAssets(s, disk)) tellCut(s, "THE ITEM IS NO LONGER A LOAN");
       return;
     }
     if (terms()) break;
@@ -179,7 +179,7 @@ void loanTerms(common::Session& s) {
   }
   item.loan = terms();
   if (saveAssets(s, disk))
-    tell(s, "LOAN TERMS KEPT: THE BALANCE TODAY IS " + money(core::loanBalanceOn(*item.loan, day)));
+    tellCut(s, "LOAN TERMS KEPT: THE BALANCE TODAY IS " + money(core::loanBalanceOn(*item.loan, day)));
 }
 
 void paymentSchedule(common::Session& s) {

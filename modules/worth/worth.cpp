@@ -4,6 +4,7 @@
 #include "modules/worth/worth.h"
 
 #include "common/keys.h"
+#include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
 #include "modules/worth/asset_disk.h"
@@ -17,14 +18,10 @@ namespace modules::worth {
 namespace {
 
 using common::Session;
-using common::keyline::kMenu;
 
 void returnToMainMenu(Session& s) {
   s.screen.clearWorkArea(3);
-  s.chain.startWithRetry("mainmenu", "PROGRAM DISK 1", kMenu, [&] {
-    s.state.lastMenu = core::last_menu::kMainFunctions;
-    return true;
-  });
+  common::returnToMainMenu(s, core::last_menu::kMainFunctions);
   s.state.lastMenu = 4;
 }
 

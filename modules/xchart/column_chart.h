@@ -12,18 +12,6 @@ namespace modules::xchart {
 // at 2m.
 using ColumnValues = std::array<float, 24>;
 
-struct ColumnScale {
-  double hi = 0;
-  double lo = 0;
-  double range = 0;
-  double step = 0;
-  int zeroRow = 22;
-};
-
-ColumnScale columnScale(const ColumnValues& y);
-// Height in rows of a column of value y (negative below the zero row).
-int columnHeight(const ColumnScale& scale, double y);
-
 // The chart box (rows 4 to 24, columns left to left + 41), levels, month
 // letters and columns.
 void drawColumnChart(common::Session& s, int left, const ColumnValues& y);

@@ -177,7 +177,10 @@ int checkAssets(const platform::Drives& drives) {
       {"ASSTLIAB.DAT", &formats::AssetDiskFiles::items},
       {"ALGENRL.INF", &formats::AssetDiskFiles::general},
       {"ALSSEARC.DAT", &formats::AssetDiskFiles::search}};
-  for (const auto& [name, member] : names) {
+  for (const auto& entry : names) {
+    // Plain names, not a structured binding: clang 14's lambdas cannot capture one.
+    const char* name = entry.first;
+    std::string formats::AssetDiskFiles::*member = entry.second;
     std::string bytes;
     if (drives.readFile('B', name, bytes)) continue;  // not yet written
     // A file of fewer items may keep blank records up to the old count.

@@ -1,14 +1,11 @@
-#include "modules/worth/form.h"
+#include "common/form.h"
 
-#include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 
-namespace modules::worth {
+namespace common {
 
-namespace key = common::key;
-
-void drawFields(common::Session& s, const std::vector<FormField>& fields) {
+void drawFields(Session& s, const std::vector<FormField>& fields) {
   for (const FormField& f : fields) {
     std::string t = f.text.substr(0, std::size_t(f.width));
     t.resize(std::size_t(f.width), ' ');
@@ -18,22 +15,17 @@ void drawFields(common::Session& s, const std::vector<FormField>& fields) {
   s.screen.setNormalColors();
 }
 
-bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, const FormHooks& hooks) {
+bool editForm(Session& s, std::vector<FormField>& fields, int& current, const FormHooks& hooks, FieldOptions keys) {
   const int last = int(fields.size()) - 1;
-  common::FieldOptions options;
-  options.upDownEnd = true;
-  // Typing over a value replaces it (a new value typed over 2500.00 must
-  // not keep the old digits behind it); End goes past the text to add to it.
-  options.formField = true;
-  options.endMoves = true;
+  keys.upDownEnd = true;
   for (;;) {
     FormField& f = fields[std::size_t(current)];
-    options.f1Ends = f.picks;
+    keys.f1Ends = f.picks;
     // Digits for dates and codes; amounts take one point and two decimals,
     // a key they cannot take rings the refused-key tone.
-    options.numeric = f.kind != FormField::Kind::Text;
-    options.decimals = f.kind == FormField::Kind::Amount;
-    const common::Key k = common::editField(s, f.row, f.column, f.width, f.text, options);
+    keys.numeric = f.kind != FormField::Kind::Text;
+    keys.decimals = f.kind == FormField::Kind::Amount;
+    const Key k = editField(s, f.row, f.column, f.width, f.text, keys);
     f.text = s.field.text;
     s.screen.hideCursor();
     if (key::isEsc(k)) return false;
@@ -47,10 +39,10 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
     if (hooks.check) {
       const std::string refusal = hooks.check(current);
       if (!refusal.empty()) {
-        common::refusedKeyTone(s);
-        const common::SavedRows rows = common::saveRows(s);
+        refusedKeyTone(s);
+        const SavedRows rows = saveRows(s);
         tell(s, refusal);
-        common::restoreRows(s, rows);
+        restoreRows(s, rows);
         continue;
       }
     }
@@ -66,11 +58,11 @@ bool editForm(common::Session& s, std::vector<FormField>& fields, int& current, 
   }
 }
 
-void tell(common::Session& s, std::string_view message) {
-  common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message.substr(0, 78));
+void tell(Session& s, std::string_view message) {
+  showKeyLine(s, "<Enter> CONTINUE");
+  showPrompt(s, message);
   s.keyboard.readKey();
   s.screen.clearPromptLine();
 }
 
-}  // namespace modules::worth
+}  // namespace common
