@@ -59,7 +59,7 @@ int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
       if (int(i) == at) s.screen.setAlertColors();
       s.screen.printAt(6 + int(i), 6,
                 " " + std::string(a.id()) + "  " + padded(a.number(), 20) + "  " + padded(a.description(), 16) +
-                    core::screenMoneyColumn(balanceToday(book, slots[i], today(s)), 15) + " ");
+                    core::screenMoneyColumn(balanceToday(book, slots[i], common::sharedToday(s)), 15) + " ");
       s.screen.setNormalColors();
     }
     const common::Key k = s.keyboard.readKey();
