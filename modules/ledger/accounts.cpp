@@ -34,7 +34,7 @@ bool runForm(common::Session& s, formats::TransactionBook& book, std::vector<For
     common::showPrompt(s, "TYPE THE ACCOUNT'S DETAILS; ENTER ON THE LAST FIELD SAVES THEM");
     common::showKeyLine(s, kFormKeys);
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     std::string refusal = apply();
     if (refusal.empty()) return saveBook(s, book);
     tell(s, refusal);

@@ -213,7 +213,7 @@ bool editSchedule(common::Session& s, const std::string& heading, const Day& nex
     common::showPrompt(s, "THE SCHEDULE FROM " + dayText(next) + "; ENTER ON THE LAST FIELD KEEPS IT");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     AutoSchedule out;
     std::string refusal = collectSchedule(fields, next, out, current);
     if (refusal.empty()) {

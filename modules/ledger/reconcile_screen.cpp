@@ -98,7 +98,7 @@ bool askStatement(common::Session& s, const TransactionBook& book, Reconciling& 
     common::showPrompt(s, "TYPE THE STATEMENT'S DATE AND ENDING BALANCE");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     auto date = formats::dayOf(trimmed(fields[0].text), today(s).year);
     auto balance = core::parseMoney(fields[1].text);
     if (!date) {

@@ -105,7 +105,7 @@ bool askCriteria(common::Session& s, SearchCriteria& c) {
     common::showPrompt(s, "WHAT TO LOOK FOR; ENTER ON THE INDEX CODE SEARCHES");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     std::string refusal = collect(s, fields, c, current);
     if (refusal.empty()) return true;
     tell(s, refusal);

@@ -50,7 +50,7 @@ bool editTransferFields(common::Session& s, const formats::TransactionBook& book
     common::showPrompt(s, "TYPE THE TRANSFER; ENTER ON THE DESCRIPTION MAKES IT");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     t.date = trimmed(fields[kDate].text);
     auto cents = core::parseMoney(fields[kAmount].text);
     t.reference = trimmed(fields[kReference].text);
