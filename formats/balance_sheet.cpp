@@ -25,10 +25,12 @@ std::string fitted(const std::string& text, std::size_t width) {
   return t;
 }
 
-// Asterisks where a figure would not fit, so no column grows into the next.
+// Asterisks where a figure would not fit, so no column grows into the next;
+// a blank is kept before each so that -100,000,000.00 never runs into the
+// text or the column before it.
 std::string column(const std::optional<long>& cents) {
   std::string t = cents ? centsText(*cents) : std::string();
-  if (t.size() > kColumnWidth) return std::string(kColumnWidth, '*');
+  if (t.size() >= kColumnWidth) return " " + std::string(kColumnWidth - 1, '*');
   t.insert(0, kColumnWidth - t.size(), ' ');
   return t;
 }

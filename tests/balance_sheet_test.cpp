@@ -91,6 +91,23 @@ TEST(BalanceSheet, PrintedFromAKnownDiskLineByLine) {
   EXPECT_EQ(lines[65], "");
 }
 
+TEST(BalanceSheet, ADateThatDoesNotExistIsNamedAndAskedAgain) {
+  for (const char* typed : {"02-30-2027", "13-01-2026", "06-15-26", "today"}) {
+    TestMachine t;
+    writeKnownDisk(t);
+    t.esc().enter().press(platform::keys::kHome).type(typed).enter();
+    ASSERT_EQ(t.run("balance").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(t.text(2, 3, 77)), "NOT A DATE: TYPE MM-DD-YYYY, FOR EXAMPLE 06-15-2026, OF A DAY THAT EXISTS")
+        << typed;
+    // Enter: the question again, with what was typed to mend.
+    TestMachine again;
+    writeKnownDisk(again);
+    again.esc().enter().press(platform::keys::kHome).type(typed).enter().enter();
+    ASSERT_EQ(again.run("balance").kind, Outcome::Kind::KeysRanOut);
+    EXPECT_EQ(trimmed(again.text(2, 3, 77)), "BALANCE SHEET AS OF (MM-DD-YYYY): " + std::string(typed)) << typed;
+  }
+}
+
 TEST(BalanceSheet, APdfPortGivesOnePdfPage) {
   platform::MachineConfig c = TestMachine::defaultConfig();
   c.printers[0] = {platform::PrinterTarget::Kind::Pdf, "sheet.pdf"};
@@ -233,9 +250,25 @@ TEST(BalanceSheet, AFigureWiderThanItsColumnShowsAsterisks) {
   }
   const formats::BalanceSheet sheet = formats::buildBalanceSheet(t, d, {2026, 6, 15}, std::nullopt, 2026);
   const std::vector<std::string> lines = formats::sheetText(sheet);
-  EXPECT_EQ(lines[0], line("TOTAL ASSETS", std::string(15, '*')));
+  EXPECT_EQ(lines[0], line("TOTAL ASSETS", std::string(14, '*')));
   for (const std::string& l : lines) EXPECT_LE(l.size(), 80u);
   EXPECT_NE(formats::sheetCsv(sheet).find("TOTAL ASSETS,1000,1999999999.80,,"), std::string::npos);
+
+  // A figure as wide as its column would touch its neighbour: asterisks
+  // too, with the CSV exact.
+  formats::StatementTemplate owing;
+  owing.lines[0] = {"NET WORTH", "0000"};
+  formats::AssetLiabilityDisk debts;
+  for (const char* code : {"2010", "2100"}) {
+    formats::AssetItem item;
+    item.code = code;
+    item.title = "Debt";
+    item.value = {formats::kMaxItemValue / 2 + 1, "010126"};
+    debts.items.push_back(item);
+  }
+  const formats::BalanceSheet net = formats::buildBalanceSheet(owing, debts, {2026, 6, 15}, std::nullopt, 2026);
+  EXPECT_EQ(formats::sheetText(net)[0], line("NET WORTH", std::string(14, '*')));
+  EXPECT_NE(formats::sheetCsv(net).find("NET WORTH,0000,-100000000.00,,"), std::string::npos);
 }
 
 }  // namespace

@@ -84,6 +84,18 @@ TEST_F(IncomeModule, TheMainMenusIncomeStatementStartsIt) {
   EXPECT_EQ(m.row(12), left(std::string(19, ' ') + "STATEMENTS ARE SHOWN WITHOUT A COMPARISON", 80));
 }
 
+TEST_F(IncomeModule, ReturnToMainMenuLeavesNoLineOfItsOwnBehind) {
+  TestMachine m;
+  putBudgetDisk(m, household());
+  m.right(2).enter().enter();
+  m.right(3).enter().enter();
+  std::vector<std::string> started;
+  m.runChain("mainmenu", &started);
+  EXPECT_EQ(started, (std::vector<std::string>{"mainmenu", "income", "mainmenu"}));
+  EXPECT_EQ(m.text(1, 66, 14), " Main Program ");
+  for (int r = 3; r <= 24; ++r) EXPECT_EQ(m.row(r), std::string(80, ' ')) << "row " << r;
+}
+
 TEST_F(IncomeModule, TheMonthRangeBoxOfTheReports) {
   t.enter().enter().down(2).enter();
   t.run("income");

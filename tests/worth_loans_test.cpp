@@ -59,6 +59,17 @@ TEST(WorthLoans, AMortgageOfTheLoanTermsShowsItsScheduleAndFollowsItsPayments) {
   EXPECT_EQ(trimmed(later.text(11, 32, 14)), balance);
 }
 
+TEST(WorthLoans, TheLargestTermsKeepTheirLineWithinTheScreen) {
+  TestMachine t;
+  writeFreshDisk(t);
+  choose(fromMainMenu(t), 2, 1).enter();
+  t.type("99999999.99").enter().type("99.999").enter().type("999").enter().enter().type("999999.99").enter();
+  t.enter();
+  choose(t, 2, 2).enter();
+  ASSERT_EQ(t.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.row(4)), "PRINCIPAL 99,999,999.99 RATE 99.999 % 999 PAYMENTS OF 8,333,250.00 + 999,999.99");
+}
+
 // The transaction disk: a checking account CK (1,000.00 opening, a
 // deposit of 250.00 today and a cheque dated later) and a card MC with a
 // charge of 45.50.
@@ -129,6 +140,26 @@ TEST(WorthLoans, LinkedAccountsAreUpdatedFromTheTransactionDiskWithTwoDisks) {
   EXPECT_EQ(disk.items[3].value.cents, 4'550);  // owed on the card
 }
 
+TEST(WorthLoans, TheAccountListShowsTheBalanceTheItemTakes) {
+  TestMachine t;
+  budpost_test::WatchingConsole console(t);
+  writeFreshDisk(t);
+  console.onKeyWait = [&] {
+    if (trimmed(t.text(2, 3, 77)) == "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY" &&
+        t.exists('B', "ARECORD.CNT")) {
+      std::filesystem::remove_all(t.drive('B'));
+      std::filesystem::create_directory(t.drive('B'));
+      writeTransactionDisk(t);
+    }
+  };
+  choose(fromMainMenu(t), 2, 3).enter().enter();
+  ASSERT_EQ(t.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(t.row(4)), "ID  ACCOUNT NUMBER        DESCRIPTION        BALANCE TODAY");
+  // 1,000.00 and today's deposit of 250.00; July's cheque is not yet due.
+  EXPECT_EQ(trimmed(t.row(6)), "CK  12-345                Checking               1,250.00");
+  EXPECT_EQ(trimmed(t.row(7)), "MC  5500                  Card                     -45.50");
+}
+
 TEST(WorthLoans, SavesInTwoMonthsMakeTwoMonthsOfHistory) {
   TestMachine t;
   writeFreshDisk(t, "052026");
@@ -155,7 +186,29 @@ TEST(WorthLoans, SavesInTwoMonthsMakeTwoMonthsOfHistory) {
   EXPECT_EQ(june.text(23, 13, 3), "M J");
   EXPECT_EQ(june.ch(22, 13), 0xDB);  // May's assets stand on the zero row
   EXPECT_EQ(june.ch(22, 14), '_');   // no liabilities: the level line shows
-  EXPECT_EQ(trimmed(june.text(13, 50, 30)), "JUN 2026     311,500.00");
+  EXPECT_EQ(trimmed(june.text(13, 50, 30)), "JUN 2026      311,500.00");
+
+  // A net worth as wide as its column keeps a blank after the month.
+  TestMachine owing;
+  formats::AssetLiabilityDisk d;
+  formats::AssetItem card;
+  card.code = "2010";
+  card.title = "Card";
+  card.value = card.earlier = {formats::kMaxItemValue, "061526"};
+  formats::AssetItem loan = card;
+  loan.code = "2100";
+  d.items = {card, loan};
+  d.history = {{{2026, 6, 15}, 0, 2 * formats::kMaxItemValue}};
+  formats::AssetDiskFiles f;
+  ASSERT_FALSE(formats::encodeAssetLiabilityDisk(d, f));
+  owing.writeFile('B', "ARECORD.CNT", f.count);
+  owing.writeFile('B', "ASSTLIAB.DAT", f.items);
+  owing.writeFile('B', "ALGENRL.INF", f.general);
+  owing.writeFile('B', "ALSSEARC.DAT", f.search);
+  choose(fromMainMenu(owing), 3, 2);
+  ASSERT_EQ(owing.run("worth").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(owing.text(11, 50, 24), "MONTH          NET WORTH");
+  EXPECT_EQ(owing.text(12, 50, 24), "JUN 2026 -199,999,999.98");
 }
 
 }  // namespace

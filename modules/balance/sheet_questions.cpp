@@ -40,6 +40,9 @@ std::optional<core::LoanDate> askDate(common::Session& s) {
     const std::optional<core::LoanDate> d = formats::dateOfLongText(text);
     if (d && core::validDate(d->year, d->month, d->day)) return d;
     common::refusedKeyTone(s);
+    common::showKeyLine(s, "<Enter> CONTINUE");
+    common::showPrompt(s, "NOT A DATE: TYPE MM-DD-YYYY, FOR EXAMPLE 06-15-2026, OF A DAY THAT EXISTS");
+    s.keyboard.readKey();
   }
 }
 

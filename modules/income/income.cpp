@@ -20,6 +20,8 @@ namespace {
 using common::Session;
 
 void returnToMainMenu(Session& s) {
+  // The comparison line under the bar is ours, not the main menu's.
+  s.screen.clearWorkArea(3);
   common::returnToMainMenu(s, core::last_menu::kMainPrint);  // where the module was chosen
   s.state.lastMenu = 4;  // our menu bar stays on EXIT
 }

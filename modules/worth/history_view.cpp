@@ -119,9 +119,10 @@ void historyChart(common::Session& s) {
   s.screen.printAt(6, 52, std::string(1, reports::kFullBlock) + " Assets");
   s.screen.printAt(8, 52, std::string(1, reports::kDarkShade) + " Liabilities");
   s.screen.printAt(10, 50, thousands ? "IN THOUSANDS" : "");
-  s.screen.printAt(11, 50, "MONTH      NET WORTH");
+  // A blank between the month and a net worth as wide as its column.
+  s.screen.printAt(11, 50, "MONTH          NET WORTH");
   for (std::size_t i = 0; i < months.size(); ++i)
-    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 8) + core::screenMoneyColumn(months[i].netWorth(), 15));
+    s.screen.printAt(12 + int(i), 50, padded(monthText(months[i].day), 9) + core::screenMoneyColumn(months[i].netWorth(), 15));
   s.screen.setNormalColors();
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, "<Esc> MENU");

@@ -35,6 +35,8 @@ long balanceToday(const formats::TransactionBook& book, int slot, const core::Lo
 long itemValueOf(const AssetItem& item, long balance) { return item.liability() ? -balance : balance; }
 
 // The open accounts of the book, to choose from: its slot, or 0 on Esc.
+// Each shows its balance today, the one the item takes (a record dated
+// later is not yet in it).
 int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
   std::vector<int> slots;
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot)
@@ -45,7 +47,7 @@ int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
   }
   s.screen.clearWorkArea(3);
   s.screen.setNormalColors();
-  s.screen.printAt(4, 6, " ID  ACCOUNT NUMBER        DESCRIPTION              BALANCE");
+  s.screen.printAt(4, 6, " ID  ACCOUNT NUMBER        DESCRIPTION        BALANCE TODAY");
   s.screen.printAt(5, 6, std::string(60, '\xC4'));
   common::showPrompt(s, "CHOOSE THE ACCOUNT TO LINK THE ITEM TO");
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT ACCOUNT  <Enter> CHOOSE");
@@ -57,7 +59,7 @@ int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
       if (int(i) == at) s.screen.setAlertColors();
       s.screen.printAt(6 + int(i), 6,
                 " " + std::string(a.id()) + "  " + padded(a.number(), 20) + "  " + padded(a.description(), 16) +
-                    core::screenMoneyColumn(book.balance(slots[i]), 15) + " ");
+                    core::screenMoneyColumn(balanceToday(book, slots[i], common::sharedToday(s)), 15) + " ");
       s.screen.setNormalColors();
     }
     const common::Key k = s.keyboard.readKey();

@@ -31,9 +31,16 @@ std::string right(const std::string& t, std::size_t width) {
 
 std::string money(long cents) { return trimmed(core::screenMoney(cents, 0)); }
 
+// The terms on one line from column 2: the gaps close up for large figures
+// so that the extra payment at its end is never cut at column 80.
 std::string paymentsText(const core::LoanTerms& t) {
-  return "PRINCIPAL " + money(t.principal) + "   RATE " + rateText(t.rateMilli) + " %   " + std::to_string(t.months) +
-         " PAYMENTS OF " + money(core::monthlyPayment(t.principal, t.rateMilli, t.months));
+  const auto line = [&](const std::string& gap) {
+    return "PRINCIPAL " + money(t.principal) + gap + "RATE " + rateText(t.rateMilli) + " %" + gap +
+           std::to_string(t.months) + " PAYMENTS OF " + money(core::monthlyPayment(t.principal, t.rateMilli, t.months)) +
+           (t.extra > 0 ? " + " + money(t.extra) : "");
+  };
+  const std::string wide = line("   ");
+  return wide.size() <= 79 ? wide : line(" ");
 }
 
 std::string scheduleRow(const core::LoanPayment& p) {
@@ -189,7 +196,7 @@ void paymentSchedule(common::Session& s) {
   s.screen.clearWorkArea(3);
   s.screen.setNormalColors();
   s.screen.printAt(3, 2, item.code + " " + item.title);
-  s.screen.printAt(4, 2, paymentsText(t) + (t.extra > 0 ? " + " + money(t.extra) : ""));
+  s.screen.printAt(4, 2, paymentsText(t));
   s.screen.printAt(5, 2, "PAYOFF " + formats::longDateText(sum.payoff) + "   TOTAL INTEREST " + money(sum.totalInterest) +
                       "   TOTAL PAID " + money(sum.totalPaid));
   s.screen.printAt(6, 2, t.extra > 0 ? "THE EXTRA " + money(t.extra) + " A MONTH SAVES " + std::to_string(saved.months) +
