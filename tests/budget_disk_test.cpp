@@ -18,23 +18,10 @@ using budmenu_testing::putBudgetDisk;
 using budmenu_testing::putNewBudgetDisk;
 using budmenu_testing::repeatedLine;
 using core::BudgetData;
+using testing_support::DiskChangingConsole;
 using testing_support::TestMachine;
 
 const std::string kPrompt = "INSERT YOUR BUDGET DATA DISK IN DRIVE B AND PRESS THE ENTER KEY";
-
-// A console that changes the disks while the user looks at a prompt: each
-// key wait first runs the next step of `atKeyWait`.
-struct DiskChangingConsole : testing_support::ScriptedConsole {
-  std::deque<std::function<void()>> atKeyWait;
-  platform::Key waitKey(const platform::VideoMemory& v) override {
-    if (!atKeyWait.empty()) {
-      std::function<void()> step = std::move(atKeyWait.front());
-      atKeyWait.pop_front();
-      if (step) step();
-    }
-    return ScriptedConsole::waitKey(v);
-  }
-};
 
 struct BudgetDisk : ::testing::Test {
   TestMachine t;
