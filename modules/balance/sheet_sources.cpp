@@ -4,6 +4,7 @@
 
 #include "common/keys.h"
 #include "common/prompts.h"
+#include "core/text.h"
 
 namespace modules::balance {
 
@@ -13,7 +14,7 @@ namespace key = common::key;
 
 void tell(common::Session& s, const std::string& message) {
   common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message.substr(0, 78));
+  common::showPrompt(s, message);
   s.keyboard.readKey();
   s.screen.clearPromptLine();
 }
@@ -26,7 +27,13 @@ bool readPair(common::Session& s, char drive, formats::StatementTemplate& out, s
   if (!s.trap.check(drives.readFile(drive, "ba.st", text)) || !s.trap.check(drives.readFile(drive, "ba.idx", index)))
     return false;
   if (!formats::parseStatementTemplate(text, index, out, damage)) {
-    damage = "THE BALANCE SHEET TEMPLATE IS DAMAGED: " + damage;
+    // Named by its files, so that the line and what it holds fit the
+    // prompt line: "LINE 2 OF BA.IDX IS NOT A FOUR-DIGIT CODE: TOTL".
+    for (const auto& [long_, short_] : {std::pair{"the template's index file", "BA.IDX"},
+                                        std::pair{"the template's text file", "BA.ST"}})
+      if (const std::size_t at = damage.find(long_); at != std::string::npos)
+        damage.replace(at, std::string_view(long_).size(), short_);
+    damage = "BALANCE SHEET TEMPLATE: " + core::upper(damage);
     return false;
   }
   return true;
