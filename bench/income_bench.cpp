@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formats/budget_files.h"
+#include "tests/support/filled_budget.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -16,16 +17,7 @@ using testing_support::TestMachine;
 void putFilledBudgetDisk(TestMachine& t) {
   core::BudgetData d;
   d.year = "2026";
-  for (int c = 1; c <= core::kCategories; ++c) {
-    d.title(c, 1) = "Category " + std::to_string(c);
-    for (int sub = 1; sub <= core::kSubcategories; ++sub) {
-      d.title(c, sub + 1) = "Subcategory " + std::to_string(sub);
-      for (int m = 1; m <= core::kMonths; ++m) {
-        d.budget(c, m, sub) = float(c * 100 + m * 10 + sub) + 0.25f;
-        d.actual(c, m, sub) = float(c * 90 + m * 11 + sub) - 0.75f;
-      }
-    }
-  }
+  testing_support::fillBudget(d);
   t.writeFile('B', "BUCAT.DAT", formats::encodeTitles(d));
   t.writeFile('B', "BUVAL.DAT", formats::encodeAmounts(d.budgetAmounts));
   t.writeFile('B', "ACVAL.DAT", formats::encodeAmounts(d.actualAmounts));

@@ -14,6 +14,7 @@
 #include "formats/transaction_files.h"
 #include "formats/transaction_records.h"
 #include "modules/planner/forecast_screen.h"
+#include "tests/support/planner_disk.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -67,25 +68,11 @@ void putDisks(TestMachine& t) {
     book.plans.push_back({n, p});
   }
   const formats::PlannerBytes b = formats::encodePlanner(book);
-  t.writeFile('B', "WS.INF", b.list);
-  t.writeFile('B', "WS.DAT", b.headers);
-  t.writeFile('B', "GI.DAT", b.figures);
-  t.writeFile('B', "II.DAT", b.items);
-  t.writeFile('B', "PLAN", b.text);
-  formats::AccountRecord a;
-  formats::setField(a.bytes, 1, 2, "CH");
-  formats::setField(a.bytes, 23, 38, "Checking");
-  formats::setField(a.bytes, 39, 48, "0001500.00");
-  formats::setField(a.bytes, 137, 146, "0001500.00");
-  std::vector<std::string> slots(15, std::string(146, ' '));
-  slots[0] = a.bytes;
-  t.writeFile('B', "GENERAL.INF", formats::joinRecords(slots, 146));
-  t.writeFile('B', "TRANSACT.DAT", "");
-  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(0, 1, 0));
+  testing_support::putPlannerFiles(t, b);
   formats::AutoFile autos;
   const auto list = twentyFour();
   for (std::size_t i = 0; i < list.size(); ++i) autos.put(int(i), list[i]);
-  t.writeFile('B', "AUTOTR.DAT", formats::encodeAutoFile(autos));
+  testing_support::putCheckingDisk(t, autos);
 }
 
 // The keys from the start to a screen, then the module run to that

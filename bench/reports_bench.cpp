@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/filled_budget.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -13,16 +14,7 @@ using testing_support::TestMachine;
 void fillData(TestMachine& t) {
   t.state.budgetLoaded = 1;
   core::BudgetData& d = t.state.budget;
-  for (int c = 1; c <= core::kCategories; ++c) {
-    d.title(c, 1) = "Category " + std::to_string(c);
-    for (int sub = 1; sub <= core::kSubcategories; ++sub) {
-      d.title(c, sub + 1) = "Subcategory " + std::to_string(sub);
-      for (int m = 1; m <= core::kMonths; ++m) {
-        d.budget(c, m, sub) = float(c * 100 + m * 10 + sub) + 0.25f;
-        d.actual(c, m, sub) = float(c * 90 + m * 11 + sub) - 0.75f;
-      }
-    }
-  }
+  testing_support::fillBudget(d);
 }
 
 // Runs `module` with `keys` until its first key wait after them.

@@ -83,15 +83,7 @@ bool dataDrive(const fs::path& folder, const platform::Drives& drives, char& out
 
 bool readBook(const platform::Drives& drives, char drive, formats::PlannerBook& book, std::string& error) {
   formats::PlannerBytes b;
-  const struct {
-    const char* name;
-    std::string* bytes;
-  } files[] = {{formats::kPlanListFile, &b.list},
-               {formats::kPlanHeaderFile, &b.headers},
-               {formats::kPlanFiguresFile, &b.figures},
-               {formats::kPlanItemsFile, &b.items},
-               {formats::kPlanTextFile, &b.text}};
-  for (const auto& f : files) {
+  for (const formats::PlannerFile& f : formats::plannerFiles(b)) {
     const platform::DosError e = drives.readFile(drive, f.name, *f.bytes);
     if (e == platform::kFileNotFound) {
       error = std::string("drive ") + drive + " holds no " + f.name + ": not a budget data disk with the planner's files";

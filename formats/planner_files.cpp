@@ -155,6 +155,14 @@ int PlannerBook::freeRecord() const {
   return 0;
 }
 
+std::array<PlannerFile, 5> plannerFiles(PlannerBytes& b) {
+  return {{{kPlanListFile, &b.list},
+           {kPlanHeaderFile, &b.headers},
+           {kPlanFiguresFile, &b.figures},
+           {kPlanItemsFile, &b.items},
+           {kPlanTextFile, &b.text}}};
+}
+
 PlannerBytes emptyPlannerBytes() {
   PlannerBytes b;
   for (int n = 0; n <= kPlanRecords; ++n) b.list += numberLine(n);

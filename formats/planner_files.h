@@ -22,6 +22,7 @@
 //           disk has.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,15 @@ struct PlannerBook {
 struct PlannerBytes {
   std::string list, headers, figures, items, text;
 };
+
+// A file of the five and where its bytes are kept.
+struct PlannerFile {
+  const char* name;
+  std::string* bytes;
+};
+// The five files in the order they are read: ws.inf, ws.dat, gi.dat,
+// ii.dat, plan.
+std::array<PlannerFile, 5> plannerFiles(PlannerBytes& bytes);
 
 // The five files' bytes as a new disk holds them.
 PlannerBytes emptyPlannerBytes();

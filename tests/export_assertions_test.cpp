@@ -11,34 +11,16 @@
 #include <sstream>
 
 #include "tests/register_fixture.h"
+#include "tests/support/shell.h"
 
 namespace {
 
 using namespace register_fixture;
 namespace fs = std::filesystem;
-
-struct Ran {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-Ran shell(const std::string& command, const fs::path& scratch) {
-  fs::create_directories(scratch);
-  const fs::path out = scratch / "out.txt", err = scratch / "err.txt";
-  int status = std::system((command + " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'").c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-}
-
-bool have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+using testing_support::slurp;
+using testing_support::shell;
+using testing_support::have;
+using testing_support::Ran;
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);

@@ -19,31 +19,17 @@
 #include "formats/transaction_book.h"
 #include "tests/budpost_disk_test.h"
 #include "tests/diskinit_fixture.h"
+#include "tests/support/shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::slurp;
+using testing_support::shell;
+using testing_support::have;
+using testing_support::Ran;
 using namespace budpost_test;
 using testing_support::Outcome;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Ran {
-  int status = -1;
-  std::string out, err;
-};
-
-Ran shell(const std::string& command, const fs::path& scratch) {
-  fs::create_directories(scratch);
-  const fs::path out = scratch / "out.txt", err = scratch / "err.txt";
-  int status = std::system((command + " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'").c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-}
 
 Ran exportRun(const TestMachine& t, const std::string& arguments) {
   return shell(std::string(BUILD_DIR) + "/bin/budget export " + arguments, (t.folder / "scratch"));
@@ -291,10 +277,6 @@ std::map<std::string, std::vector<long>> monthlyTotals(const std::string& csv) {
     out[fields.at(0)] = months;
   }
   return out;
-}
-
-bool have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 // hledger's months of 2026 of income and expenses are the suite's actual

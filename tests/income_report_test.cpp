@@ -14,32 +14,18 @@
 #include "tests/budmenu_fixture.h"
 #include "tests/budpost_disk_test.h"
 #include "tests/income_fixture.h"
+#include "tests/support/shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::slurp;
+using testing_support::shell;
+using testing_support::have;
+using testing_support::Ran;
 using namespace income_testing;
 using testing_support::Outcome;
 using testing_support::TestMachine;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Ran {
-  int status = -1;
-  std::string out, err;
-};
-
-Ran shell(const std::string& command, const fs::path& scratch) {
-  fs::create_directories(scratch);
-  const fs::path out = scratch / "out.txt", err = scratch / "err.txt";
-  int status = std::system((command + " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'").c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-}
 
 Ran report(const TestMachine& t, const std::string& arguments) {
   return shell(std::string(BUILD_DIR) + "/bin/budget report '" + t.folder.string() + "' income-statement " + arguments,
@@ -172,10 +158,6 @@ namespace {
 using budpost_test::cents;
 using budpost_test::spending;
 using budpost_test::Transaction;
-
-bool have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 Transaction with(Transaction t, const std::string& reference, const std::string& description) {
   t.reference = reference;

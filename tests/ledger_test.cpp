@@ -9,6 +9,7 @@
 #include "formats/transaction_book.h"
 #include "formats/transaction_files.h"
 #include "platform/key.h"
+#include "tests/register_fixture.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -18,66 +19,15 @@ using testing_support::Outcome;
 using testing_support::TestMachine;
 namespace kw = platform::keys;
 
-std::string trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+using register_fixture::choose;
+using register_fixture::fields;
+using register_fixture::fromMainMenu;
+using register_fixture::record;
+using register_fixture::trimmed;
 
-std::string accountBytes(const std::string& id, const std::string& number, const std::string& description,
-                         int slot, const std::string& balance) {
-  formats::AccountRecord a;
-  formats::setField(a.bytes, 1, 2, id);
-  formats::setField(a.bytes, 3, 22, number);
-  formats::setField(a.bytes, 23, 38, description);
-  formats::setField(a.bytes, 39, 48, balance);  // the opening balance
-  if (slot <= 5)
-    formats::setField(a.bytes, 137, 146, balance);
-  else
-    formats::setField(a.bytes, 92, 101, balance);
-  return a.bytes;
-}
-
-TransactionFields fields(const std::string& id, const std::string& ref, const std::string& date,
-                         const std::string& description, long cents, const std::string& code) {
-  TransactionFields f;
-  f.accountId = id;
-  f.reference = ref;
-  f.date = date;
-  f.description = description;
-  f.amount = cents;
-  f.splits[0] = {cents, code};
-  return f;
-}
-
-// A transaction disk in B: CH in slot 1 (opening 1000.00), SV in slot 7,
-// the template's category titles, and the records given.
+// These disks have no AUTOTR.DAT: the ledger works without one.
 void writeDisk(TestMachine& t, const std::vector<std::string>& records) {
-  std::vector<std::string> slots(15, std::string(146, ' '));
-  slots[0] = accountBytes("CH", "12-3456", "Checking", 1, "0001000.00");
-  slots[6] = accountBytes("SV", "998877", "Savings", 7, "0000500.00");
-  t.writeFile('B', "GENERAL.INF", formats::joinRecords(slots, 146));
-  t.writeFile('B', "TRANSACT.DAT", formats::joinRecords(records, 128));
-  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(std::int16_t(records.size()), 1, 0));
-  t.writeFile('B', "trcat.dat", t.readFile('A', "bucat.dat"));
-}
-
-std::string record(const TransactionFields& f) {
-  formats::TransactionRecord r = formats::recordOf(f);
-  formats::setField(r.bytes, 52, 60, formats::kNoBalance);
-  return r.bytes;
-}
-
-TestMachine& fromMainMenu(TestMachine& t) {
-  t.state.lastMenu = 2;
-  t.state.lastItem = 1;
-  return t;
-}
-
-// Menu m (1 to 4), item i of the ledger's menu bar, which opens on ACCOUNTS.
-TestMachine& choose(TestMachine& t, int menu, int item) {
-  t.right(menu - 1).enter().down(item - 1).enter();
-  return t;
+  register_fixture::writeDisk(t, records, false);
 }
 
 TEST(Ledger, AsksForTheTransactionDiskAndEscReturnsToTheMainMenuOnFunctions) {

@@ -19,23 +19,15 @@
 #include "platform/printer.h"
 #include "tests/budmenu_fixture.h"
 #include "tests/reports_test_data.h"
+#include "tests/support/shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::slurp;
+using testing_support::have;
 using testing_support::Outcome;
 using testing_support::TestMachine;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 std::string rightTrimmed(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();

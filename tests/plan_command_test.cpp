@@ -7,6 +7,7 @@
 
 #include "commands/plan_command.h"
 #include "formats/planner_files.h"
+#include "tests/support/planner_disk.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -57,11 +58,7 @@ void putPlans(TestMachine& t) {
   retire.figures[core::retirement::Spending] = 1000;
   book.plans = {{2, goal}, {1, retire}};
   const formats::PlannerBytes b = formats::encodePlanner(book);
-  t.writeFile('B', "WS.INF", b.list);
-  t.writeFile('B', "WS.DAT", b.headers);
-  t.writeFile('B', "GI.DAT", b.figures);
-  t.writeFile('B', "II.DAT", b.items);
-  t.writeFile('B', "PLAN", b.text);
+  testing_support::putPlannerFiles(t, b);
 }
 
 TEST(PlanCommand, ListsThePlansAndShowsOneAsTextOrCsv) {

@@ -19,6 +19,7 @@
 #include "modules/planner/forecast_flows.h"
 #include "modules/planner/forecast_screen.h"
 #include "tests/budmenu_fixture.h"
+#include "tests/support/planner_disk.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -221,25 +222,11 @@ void putDisks(TestMachine& t) {
   d.year = "2026";
   budmenu_testing::putBudgetDisk(t, d);
   const formats::PlannerBytes b = formats::emptyPlannerBytes();
-  t.writeFile('B', "WS.INF", b.list);
-  t.writeFile('B', "WS.DAT", b.headers);
-  t.writeFile('B', "GI.DAT", b.figures);
-  t.writeFile('B', "II.DAT", b.items);
-  t.writeFile('B', "PLAN", b.text);
-  formats::AccountRecord a;
-  formats::setField(a.bytes, 1, 2, "CH");
-  formats::setField(a.bytes, 23, 38, "Checking");
-  formats::setField(a.bytes, 39, 48, "0001500.00");
-  formats::setField(a.bytes, 137, 146, "0001500.00");
-  std::vector<std::string> slots(15, std::string(146, ' '));
-  slots[0] = a.bytes;
-  t.writeFile('B', "GENERAL.INF", formats::joinRecords(slots, 146));
-  t.writeFile('B', "TRANSACT.DAT", "");
-  t.writeFile('B', "TRECORD.CNT", formats::encodeCount(0, 1, 0));
+  testing_support::putPlannerFiles(t, b);
   formats::AutoFile autos;
   autos.put(0, automatic(AutoKind::Monthly, {2026, 6, 30}, 30, "d", "Salary", 320000, "0101"));
   autos.put(1, automatic(AutoKind::Monthly, {2026, 6, 20}, 20, "", "Rent", 175000, "0201"));
-  t.writeFile('B', "AUTOTR.DAT", formats::encodeAutoFile(autos));
+  testing_support::putCheckingDisk(t, autos);
 }
 
 TEST(Forecast, TheScreenShowsTheLowestBalanceAndTheDaysBelowTheReserve) {

@@ -6,6 +6,7 @@
 #include "formats/asset_liability_disk.h"
 #include "formats/planner_files.h"
 #include "tests/budmenu_fixture.h"
+#include "tests/support/planner_disk.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -31,18 +32,12 @@ void putDisk(TestMachine& t) {
   d.year = "2026";
   budmenu_testing::putBudgetDisk(t, d);
   const formats::PlannerBytes b = formats::emptyPlannerBytes();
-  t.writeFile('B', "WS.INF", b.list);
-  t.writeFile('B', "WS.DAT", b.headers);
-  t.writeFile('B', "GI.DAT", b.figures);
-  t.writeFile('B', "II.DAT", b.items);
-  t.writeFile('B', "PLAN", b.text);
+  testing_support::putPlannerFiles(t, b);
 }
 
 formats::PlannerBook bookOn(TestMachine& t) {
-  formats::PlannerBytes b{t.readFile('B', "WS.INF"), t.readFile('B', "WS.DAT"), t.readFile('B', "GI.DAT"),
-                          t.readFile('B', "II.DAT"), t.readFile('B', "PLAN")};
   formats::PlannerBook book;
-  EXPECT_FALSE(formats::decodePlanner(b, book));
+  EXPECT_FALSE(formats::decodePlanner(testing_support::plannerFilesOf(t), book));
   return book;
 }
 

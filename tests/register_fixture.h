@@ -54,14 +54,16 @@ inline std::string record(const formats::TransactionFields& f) {
   return r.bytes;
 }
 
-inline void writeDisk(TestMachine& t, const std::vector<std::string>& records) {
+// `autos` false: no AUTOTR.DAT, as a disk from before automatic
+// transactions.
+inline void writeDisk(TestMachine& t, const std::vector<std::string>& records, bool autos = true) {
   std::vector<std::string> slots(15, std::string(146, ' '));
   slots[0] = accountBytes("CH", "12-3456", "Checking", 1, "0001000.00");
   slots[6] = accountBytes("SV", "998877", "Savings", 7, "0000500.00");
   t.writeFile('B', "GENERAL.INF", formats::joinRecords(slots, 146));
   t.writeFile('B', "TRANSACT.DAT", formats::joinRecords(records, 128));
   t.writeFile('B', "TRECORD.CNT", formats::encodeCount(std::int16_t(records.size()), 1, 0));
-  t.writeFile('B', "AUTOTR.DAT", std::string(24 * 128, ' '));
+  if (autos) t.writeFile('B', "AUTOTR.DAT", std::string(24 * 128, ' '));
   t.writeFile('B', "trcat.dat", t.readFile('A', "bucat.dat"));
 }
 

@@ -3,6 +3,7 @@
 // shown on the screen and printed.
 #include "modules/balance/balance.h"
 
+#include "common/data_disks.h"
 #include "common/leaving_dialogs.h"
 #include "common/menu.h"
 #include "common/prompts.h"
@@ -23,11 +24,11 @@ void balanceSheet(common::Session& s) {
   formats::StatementTemplate t;
   if (!readTemplate(s, t)) return;
   formats::AssetLiabilityDisk disk;
-  if (!readAssetDisk(s, disk)) return;
+  if (!common::readAssetDisk(s, disk, common::Retry::AfterDiskPrompt)) return;
   const std::optional<core::LoanDate> day = askDate(s);
   if (!day) return;
   const std::optional<formats::NetWorthMonth> second = askCompareMonth(s, disk);
-  const formats::BalanceSheet sheet = formats::buildBalanceSheet(t, disk, *day, second, today(s).year);
+  const formats::BalanceSheet sheet = formats::buildBalanceSheet(t, disk, *day, second, common::sharedToday(s).year);
   std::string note;
   if (sheet.unlistedItems > 0)
     note = std::to_string(sheet.unlistedItems) +

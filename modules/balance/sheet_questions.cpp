@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/data_disks.h"
 #include "common/field_editor.h"
 #include "common/keys.h"
 #include "common/prompts.h"
@@ -28,7 +29,7 @@ std::string monthLine(const formats::NetWorthMonth& m) {
 }  // namespace
 
 std::optional<core::LoanDate> askDate(common::Session& s) {
-  std::string text = formats::longDateText(today(s));
+  std::string text = formats::longDateText(common::sharedToday(s));
   for (;;) {
     common::showKeyLine(s, "<Esc> MENU  <Enter> ENTER DATE");
     common::showPrompt(s, "BALANCE SHEET AS OF (MM-DD-YYYY):");

@@ -2,22 +2,13 @@
 
 #include <string>
 
-#include "common/keys.h"
+#include "common/form.h"
 #include "common/prompts.h"
 #include "core/text.h"
 
 namespace modules::balance {
 
 namespace {
-
-namespace key = common::key;
-
-void tell(common::Session& s, const std::string& message) {
-  common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message);
-  s.keyboard.readKey();
-  s.screen.clearPromptLine();
-}
 
 // Both files of the pair from `drive`: false with the trap's error or a
 // message for a damaged pair.
@@ -41,10 +32,6 @@ bool readPair(common::Session& s, char drive, formats::StatementTemplate& out, s
 
 }  // namespace
 
-core::LoanDate today(const common::Session& s) {
-  return formats::dateOfLongText(s.state.todayDate).value_or(core::LoanDate{2000, 1, 1});
-}
-
 bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
   std::string damage;
   // The household's own template, on its budget disk.
@@ -52,7 +39,7 @@ bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
     common::showPrompt(s, common::kStandBy);
     damage.clear();
     if (readPair(s, drive, out, damage)) return true;
-    if (!damage.empty()) tell(s, damage);
+    if (!damage.empty()) common::tellCut(s, damage);
     return false;
   };
   const common::DiskRequest own{.disk = common::kBudgetDisk,
@@ -64,27 +51,6 @@ bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
   const common::DiskRequest shipped{
       .disk = "PROGRAM DISK 3", .drive = s.programDrive(), .keyLine = common::keyline::kMenu};
   return common::withDiskPrompt(s, shipped, [&] { return readFrom(s.programDrive()); });
-}
-
-bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& out) {
-  common::DiskRequest r;
-  r.disk = "YOUR ASSET/LIABILITY DATA DISK";
-  r.drive = s.dataDrive();
-  r.keyLine = common::keyline::kMenu;
-  r.first = common::Retry::AfterDiskPrompt;
-  return common::withDiskPrompt(s, r, [&] {
-    if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
-    common::showPrompt(s, common::kStandBy);
-    const formats::AssetDiskError e =
-        formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, out);
-    s.screen.clearPromptLine();
-    if (!e) return true;
-    if (!e.message.empty())
-      tell(s, e.message);
-    else
-      s.trap.check(e.error);
-    return false;
-  });
 }
 
 }  // namespace modules::balance

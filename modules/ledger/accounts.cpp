@@ -34,7 +34,7 @@ bool runForm(common::Session& s, formats::TransactionBook& book, std::vector<For
     common::showPrompt(s, "TYPE THE ACCOUNT'S DETAILS; ENTER ON THE LAST FIELD SAVES THEM");
     common::showKeyLine(s, kFormKeys);
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     std::string refusal = apply();
     if (refusal.empty()) return saveBook(s, book);
     tell(s, refusal);
@@ -45,7 +45,7 @@ bool runForm(common::Session& s, formats::TransactionBook& book, std::vector<For
 
 void openAccount(common::Session& s) {
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   int slot = chooseSlot(s, book, Slots::Free, "CHOOSE A FREE SLOT FOR THE NEW ACCOUNT");
   if (slot < 1) return;
   drawForm(s, "OPEN AN ACCOUNT", slot);
@@ -63,7 +63,7 @@ void openAccount(common::Session& s) {
 
 void changeAccount(common::Session& s) {
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   int slot = chooseSlot(s, book, Slots::Open, "CHOOSE THE ACCOUNT TO CHANGE");
   if (slot < 1) return;
   const formats::AccountRecord& a = book.account(slot);
@@ -78,7 +78,7 @@ void changeAccount(common::Session& s) {
 
 void closeAccount(common::Session& s) {
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   int slot = chooseSlot(s, book, Slots::Open, "CHOOSE THE ACCOUNT TO CLOSE");
   if (slot < 1) return;
   std::string id(book.account(slot).id());
@@ -91,7 +91,7 @@ void closeAccount(common::Session& s) {
 
 void viewAccounts(common::Session& s) {
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   drawAccountTable(s, book);
   tell(s, "THE ACCOUNTS OF THIS TRANSACTION DISK");
 }

@@ -213,7 +213,7 @@ bool editSchedule(common::Session& s, const std::string& heading, const Day& nex
     common::showPrompt(s, "THE SCHEDULE FROM " + dayText(next) + "; ENTER ON THE LAST FIELD KEEPS IT");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     AutoSchedule out;
     std::string refusal = collectSchedule(fields, next, out, current);
     if (refusal.empty()) {
@@ -297,7 +297,7 @@ void drawList(common::Session& s, const AutoFile& f, AutoList& l) {
 
 void addOrChange(common::Session& s, AutoFile& f, AutoList& l, bool adding) {
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   int slot = adding ? f.freeSlot() : l.current;
   if (slot < 0) return tell(s, "ALL 24 SLOTS ARE USED: DELETE ONE FIRST");
   AutoTransaction a;
@@ -413,7 +413,7 @@ void automaticTransactions(common::Session& s) {
 void postWhatIsDue(common::Session& s) {
   formats::TransactionBook book;
   AutoFile f;
-  if (!loadBook(s, book) || !loadAutos(s, f)) return;
+  if (!common::readTransactionBook(s, book) || !loadAutos(s, f)) return;
   if (f.damaged()) tell(s, "AUTOTR.DAT IS DAMAGED (" + firstProblem(f) + "): ONLY ITS SOUND RECORDS ARE POSTED");
   if (f.keptCount() == 0) return tell(s, "NO AUTOMATIC TRANSACTION IS KEPT: ADD ONE WITH TRANSACTIONS > Automatic");
   Day through = today(s);

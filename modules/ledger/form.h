@@ -13,10 +13,6 @@ using common::tell;
 
 using common::editForm;
 
-// The keys of the ledger's forms: the first key typed replaces a field's
-// text, End goes past its end.
-inline constexpr common::FieldOptions kLedgerFormKeys{.formField = true, .endMoves = true};
-
 // The ledger's screens cut and fill their fields with core's helpers.
 using core::padded;
 using core::trimmed;

@@ -360,7 +360,7 @@ void importStatement(common::Session& s) {
     return tellWhole(s, "THE FILE " + shown[std::size_t(chosen)] + " CANNOT BE READ", "THE FILE CANNOT BE READ");
 
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   int slot = chooseSlot(s, book, Slots::Open, "CHOOSE THE ACCOUNT THIS STATEMENT BELONGS TO");
   if (slot < 1) return;
   request.accountId = std::string(book.account(slot).id());

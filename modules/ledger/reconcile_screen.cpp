@@ -98,7 +98,7 @@ bool askStatement(common::Session& s, const TransactionBook& book, Reconciling& 
     common::showPrompt(s, "TYPE THE STATEMENT'S DATE AND ENDING BALANCE");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     auto date = formats::dayOf(trimmed(fields[0].text), today(s).year);
     auto balance = core::parseMoney(fields[1].text);
     if (!date) {
@@ -175,7 +175,7 @@ bool finish(common::Session& s, TransactionBook& book, Reconciling& r) {
 
 void reconcileAccount(common::Session& s) {
   TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   Reconciling r;
   for (;;) {
     r.slot = chooseSlot(s, book, Slots::OpenOrCash, "CHOOSE THE ACCOUNT TO RECONCILE WITH ITS STATEMENT");
@@ -213,7 +213,7 @@ void reconcileAccount(common::Session& s) {
       ++r.current;
     } else if (key::isFunction(k, 2)) {
       if (finish(s, book, r)) return;
-      if (book.unsaved() && !loadBook(s, book)) return;
+      if (book.unsaved() && !common::readTransactionBook(s, book)) return;
     }
   }
 }

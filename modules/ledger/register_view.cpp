@@ -234,7 +234,7 @@ void registerLoop(common::Session& s, TransactionBook& book, int slot, int recor
     if (moveBy(k, r) || !edit(s, book, titles, r, k)) continue;
     if (book.unsaved()) {
       // Not saved (Esc at the disk prompt): show the disk as it is.
-      if (!loadBook(s, book)) return;
+      if (!common::readTransactionBook(s, book)) return;
       r.lines = book.registerOf(r.id);
     }
     keepInView(r);
@@ -273,7 +273,7 @@ void registerOfRecord(common::Session& s, TransactionBook& book, int record) {
 
 void accountRegister(common::Session& s) {
   TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   int slot = chooseSlot(s, book, Slots::OpenOrCash, "CHOOSE THE ACCOUNT WHOSE REGISTER YOU WANT");
   if (slot < 0) return;
   s.clearWorkArea(3);

@@ -105,7 +105,7 @@ bool askCriteria(common::Session& s, SearchCriteria& c) {
     common::showPrompt(s, "WHAT TO LOOK FOR; ENTER ON THE INDEX CODE SEARCHES");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     std::string refusal = collect(s, fields, c, current);
     if (refusal.empty()) return true;
     tell(s, refusal);
@@ -129,7 +129,7 @@ std::string resultLine(const formats::TransactionBook& book, int index) {
 
 void searchRecords(common::Session& s) {
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   const int year = today(s).year;
   std::string kept;
   SearchCriteria c;
@@ -177,7 +177,7 @@ void searchRecords(common::Session& s) {
       keep();
       registerOfRecord(s, book, found[std::size_t(current)]);
       // The register may have changed the disk: search it again.
-      if (!loadBook(s, book)) return;
+      if (!common::readTransactionBook(s, book)) return;
       found = formats::searchRecords(book, c, year);
       if (found.empty()) return;
       s.clearWorkArea(3);

@@ -1,6 +1,6 @@
 #include "modules/ledger/transaction_disk.h"
 
-#include "common/keys.h"
+#include "common/form.h"
 #include "common/prompts.h"
 #include "core/budget_data.h"
 #include "core/text.h"
@@ -17,30 +17,7 @@ common::DiskRequest transactionDisk(common::Session& s) {
   return {.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
 }
 
-// A damaged disk: its message, then a key; the disk prompt follows.
-void showDamage(common::Session& s, const std::string& message) {
-  common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message.substr(0, 78));
-  s.readKey();
-  s.clearPromptLine();
-}
-
 }  // namespace
-
-bool loadBook(common::Session& s, formats::TransactionBook& book) {
-  return common::withDiskPrompt(s, transactionDisk(s), [&] {
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
-    common::showPrompt(s, common::kStandBy);
-    formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
-    s.clearPromptLine();
-    if (!e) return true;
-    if (!e.message.empty())
-      showDamage(s, e.message);
-    else
-      s.check(e.error);
-    return false;
-  });
-}
 
 bool saveBook(common::Session& s, formats::TransactionBook& book) {
   return common::withDiskPrompt(s, transactionDisk(s), [&] {
@@ -49,7 +26,7 @@ bool saveBook(common::Session& s, formats::TransactionBook& book) {
     s.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty())
-      showDamage(s, e.message);  // another diskette: the prompt asks for the right one
+      common::tellCut(s, e.message);  // another diskette: the prompt asks for the right one
     else
       s.check(e.error);
     return false;

@@ -6,17 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/data_disks.h"
 #include "common/session.h"
 #include "formats/transaction_book.h"
 
 namespace modules::ledger {
 
-inline constexpr std::string_view kTransactionDisk = "YOUR TRANSACTION DATA DISK";
+using common::kTransactionDisk;
 
-// Probes GENERAL.INF and loads the disk; after a failure the disk prompt
-// "YOUR TRANSACTION DATA DISK" and a new try. False on Esc at the prompt.
-bool loadBook(common::Session& s, formats::TransactionBook& book);
-// Saves the book; after a failure the disk prompt and a new try. False on
+// The book is read with common::readTransactionBook. Saves the book; after a failure the disk prompt and a new try. False on
 // Esc (the disk then holds what it held before the change).
 bool saveBook(common::Session& s, formats::TransactionBook& book);
 

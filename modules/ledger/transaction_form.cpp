@@ -166,7 +166,7 @@ bool editTransaction(common::Session& s, const CodeTitles& titles, const std::st
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD  <F1> PICK CODE");
     drawFields(s, fields);
     drawDependents(s, titles, fields);
-    if (!editForm(s, fields, current, hooks, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current, hooks)) return false;
     formats::TransactionFields out;
     std::string refusal = collect(fields, f, out);
     if (refusal.empty()) {

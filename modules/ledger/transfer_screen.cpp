@@ -50,7 +50,7 @@ bool editTransferFields(common::Session& s, const formats::TransactionBook& book
     common::showPrompt(s, "TYPE THE TRANSFER; ENTER ON THE DESCRIPTION MAKES IT");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD");
     drawFields(s, fields);
-    if (!editForm(s, fields, current, {}, kLedgerFormKeys)) return false;
+    if (!editForm(s, fields, current)) return false;
     t.date = trimmed(fields[kDate].text);
     auto cents = core::parseMoney(fields[kAmount].text);
     t.reference = trimmed(fields[kReference].text);
@@ -76,7 +76,7 @@ bool editTransferFields(common::Session& s, const formats::TransactionBook& book
 
 void transferBetweenAccounts(common::Session& s) {
   formats::TransactionBook book;
-  if (!loadBook(s, book)) return;
+  if (!common::readTransactionBook(s, book)) return;
   formats::TransferRequest t;
   t.date = todayMmddyy(s);
   t.fromSlot = chooseSlot(s, book, Slots::OpenOrCash, "CHOOSE THE ACCOUNT THE MONEY COMES FROM");

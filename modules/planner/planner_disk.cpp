@@ -59,16 +59,8 @@ bool loadPlanner(Session& s, formats::PlannerBook& book) {
   const bool found = common::withDiskPrompt(s, request, [&] {
     if (!s.check(s.machine.drives().probe(s.dataDrive(), kProbeFile))) return false;
     formats::PlannerBytes b;
-    const struct {
-      const char* name;
-      std::string* bytes;
-    } files[] = {{formats::kPlanListFile, &b.list},
-                 {formats::kPlanHeaderFile, &b.headers},
-                 {formats::kPlanFiguresFile, &b.figures},
-                 {formats::kPlanItemsFile, &b.items},
-                 {formats::kPlanTextFile, &b.text}};
     std::string missing;
-    for (const auto& f : files) {
+    for (const formats::PlannerFile& f : formats::plannerFiles(b)) {
       const Read r = readOne(s, f.name, *f.bytes);
       if (r == Read::Failed) return false;
       if (r == Read::Missing && missing.empty()) missing = f.name;

@@ -7,45 +7,26 @@ namespace modules::worth {
 
 namespace {
 
-common::DiskRequest assetDisk(const common::Session& s, common::Retry first = common::Retry::Now) {
+common::DiskRequest assetDisk(const common::Session& s) {
   common::DiskRequest r;
   r.disk = kAssetDisk;
   r.drive = s.dataDrive();
   r.keyLine = common::keyline::kMenu;
-  r.first = first;
   return r;
 }
 
 }  // namespace
 
-core::LoanDate today(const common::Session& s) {
-  return formats::dateOfLongText(s.state.todayDate).value_or(core::LoanDate{2000, 1, 1});
-}
-
 bool loadAssets(common::Session& s, formats::AssetLiabilityDisk& disk, bool askFirst) {
-  return common::withDiskPrompt(
-      s, assetDisk(s, askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now), [&] {
-        if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return false;
-        common::showPrompt(s, common::kStandBy);
-        const formats::AssetDiskError e =
-            formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), today(s).year, disk);
-        s.screen.clearPromptLine();
-        if (!e) {
-          // Loans show their balance today; the next save keeps it.
-          formats::updateLoanValues(disk, today(s));
-          return true;
-        }
-        if (!e.message.empty())
-          tellCut(s, e.message);
-        else
-          s.trap.check(e.error);
-        return false;
-      });
+  if (!common::readAssetDisk(s, disk, askFirst ? common::Retry::AfterDiskPrompt : common::Retry::Now)) return false;
+  // Loans show their balance today; the next save keeps it.
+  formats::updateLoanValues(disk, common::sharedToday(s));
+  return true;
 }
 
 bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
-  formats::updateLoanValues(disk, today(s));
-  formats::recordMonth(disk, today(s));
+  formats::updateLoanValues(disk, common::sharedToday(s));
+  formats::recordMonth(disk, common::sharedToday(s));
   bool misfit = false;  // the model does not fit the disk: nothing was written
   const bool saved = common::withDiskPrompt(s, assetDisk(s), [&] {
     common::showPrompt(s, "SAVING ASSET/LIABILITY DATA");

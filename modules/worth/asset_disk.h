@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/data_disks.h"
 #include "common/session.h"
 #include "core/loan_schedule.h"
 #include "formats/asset_liability_disk.h"
@@ -12,11 +13,8 @@
 
 namespace modules::worth {
 
-inline constexpr std::string_view kAssetDisk = "YOUR ASSET/LIABILITY DATA DISK";
-inline constexpr std::string_view kTransactionDisk = "YOUR TRANSACTION DATA DISK";
-
-// Today from the shared state (01-01-2000 when it does not read).
-core::LoanDate today(const common::Session& s);
+using common::kAssetDisk;
+using common::kTransactionDisk;
 
 // Reads the disk; after a failure (or at once with `askFirst`, after a
 // swap) the disk prompt and a new try. A damaged disk is named first.

@@ -74,7 +74,7 @@ void addItem(common::Session& s) {
   formats::AssetTemplate t;
   std::string problem;
   const bool haveTemplate = readAssetTemplate(s, t, problem);
-  const core::LoanDate day = today(s);
+  const core::LoanDate day = common::sharedToday(s);
   s.screen.clearWorkArea(3);
   s.screen.setNormalColors();
   s.screen.printAt(4, kLabel, "A CODE STARTING WITH 2 IS A LIABILITY, EVERY OTHER CODE AN ASSET");
@@ -142,7 +142,7 @@ void revalueItem(common::Session& s) {
   const int i = chooseItem(s, disk, "CHOOSE THE ITEM TO REVALUE", notALoan, "THERE IS NO ITEM TO REVALUE");
   if (i < 0) return;
   AssetItem& item = disk.items[std::size_t(i)];
-  const core::LoanDate day = today(s);
+  const core::LoanDate day = common::sharedToday(s);
   s.screen.clearWorkArea(3);
   s.screen.setNormalColors();
   showItemHeading(s, item);

@@ -20,28 +20,6 @@ namespace {
 namespace key = common::key;
 using formats::AssetItem;
 
-// Asks for the transaction disk (always: the asset disk is in the drive)
-// and reads it. False on Esc.
-bool readTransactionDisk(common::Session& s, formats::TransactionBook& book) {
-  common::DiskRequest r;
-  r.disk = kTransactionDisk;
-  r.drive = s.dataDrive();
-  r.keyLine = common::keyline::kMenu;
-  r.first = common::Retry::AfterDiskPrompt;
-  return common::withDiskPrompt(s, r, [&] {
-    if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"))) return false;
-    common::showPrompt(s, common::kStandBy);
-    const formats::BookError e = formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book);
-    s.screen.clearPromptLine();
-    if (!e) return true;
-    if (!e.message.empty())
-      tellCut(s, e.message);
-    else
-      s.trap.check(e.error);
-    return false;
-  });
-}
-
 // The account's balance after its records dated on or before today.
 long balanceToday(const formats::TransactionBook& book, int slot, const core::LoanDate& day) {
   const std::string id(book.account(slot).id());
@@ -81,7 +59,7 @@ int chooseAccount(common::Session& s, const formats::TransactionBook& book) {
       if (int(i) == at) s.screen.setAlertColors();
       s.screen.printAt(6 + int(i), 6,
                 " " + std::string(a.id()) + "  " + padded(a.number(), 20) + "  " + padded(a.description(), 16) +
-                    core::screenMoneyColumn(balanceToday(book, slots[i], today(s)), 15) + " ");
+                    core::screenMoneyColumn(balanceToday(book, slots[i], common::sharedToday(s)), 15) + " ");
       s.screen.setNormalColors();
     }
     const common::Key k = s.keyboard.readKey();
@@ -103,13 +81,14 @@ void linkAccount(common::Session& s) {
   const std::string code = disk.items[std::size_t(i)].code;
   const std::string title = disk.items[std::size_t(i)].title;
   formats::TransactionBook book;
-  if (!readTransactionDisk(s, book)) return;
+  // The prompt first: the asset disk is in the drive.
+  if (!common::readTransactionBook(s, book, common::Retry::AfterDiskPrompt)) return;
   const int slot = chooseAccount(s, book);
   if (slot == 0) return;
   const formats::AccountRecord& a = book.account(slot);
   const std::string id(a.id());
   const std::string name = trimmed(a.description());
-  const long balance = balanceToday(book, slot, today(s));
+  const long balance = balanceToday(book, slot, common::sharedToday(s));
   s.screen.clearWorkArea(3);
   // Read again: the disk back in the drive is the one that is saved.
   if (!loadAssets(s, disk, true)) return;
@@ -122,7 +101,7 @@ void linkAccount(common::Session& s) {
   item.accountId = id;
   item.accountName = name;
   const long value = itemValueOf(item, balance);
-  if (value != item.value.cents) formats::revalue(item, value, today(s));
+  if (value != item.value.cents) formats::revalue(item, value, common::sharedToday(s));
   if (saveAssets(s, disk)) tellCut(s, "LINKED TO " + id + " " + name + ": THE ITEM NOW HOLDS " + trimmed(core::screenMoney(value, 0)));
 }
 
@@ -136,10 +115,11 @@ void updateFromTransactionDisk(common::Session& s) {
     return;
   }
   formats::TransactionBook book;
-  if (!readTransactionDisk(s, book)) return;
+  // The prompt first: the asset disk is in the drive.
+  if (!common::readTransactionBook(s, book, common::Retry::AfterDiskPrompt)) return;
   std::map<std::string, long> balances;
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot)
-    if (!book.account(slot).empty()) balances[std::string(book.account(slot).id())] = balanceToday(book, slot, today(s));
+    if (!book.account(slot).empty()) balances[std::string(book.account(slot).id())] = balanceToday(book, slot, common::sharedToday(s));
   if (!loadAssets(s, disk, true)) return;
   int updated = 0, missing = 0;
   for (AssetItem& item : disk.items) {
@@ -150,7 +130,7 @@ void updateFromTransactionDisk(common::Session& s) {
       continue;
     }
     const long value = itemValueOf(item, it->second);
-    if (value != item.value.cents) formats::revalue(item, value, today(s));
+    if (value != item.value.cents) formats::revalue(item, value, common::sharedToday(s));
     ++updated;
   }
   if (!saveAssets(s, disk)) return;

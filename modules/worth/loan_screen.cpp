@@ -88,7 +88,7 @@ void loanTerms(common::Session& s) {
                            [](const AssetItem& item) { return item.liability(); }, "THE DISK HOLDS NO LIABILITIES");
   if (i < 0) return;
   AssetItem& item = disk.items[std::size_t(i)];
-  const core::LoanDate day = today(s);
+  const core::LoanDate day = common::sharedToday(s);
   core::LoanTerms t;
   if (item.loan) {
     t = *item.loan;
@@ -209,7 +209,7 @@ void paymentSchedule(common::Session& s) {
   const int lastTop = std::max(0, count - kPageRows);
   // The page of the next payment due.
   int top = 0;
-  const core::LoanDate day = today(s);
+  const core::LoanDate day = common::sharedToday(s);
   while (top < count && schedule[std::size_t(top)].date <= day) ++top;
   top = std::min(lastTop, top);
   common::showPrompt(s, common::kUseCommandKeys);
