@@ -39,7 +39,7 @@ bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
     common::showPrompt(s, common::kStandBy);
     damage.clear();
     if (readPair(s, drive, out, damage)) return true;
-    if (!damage.empty()) common::tellCut(s, damage);
+    if (!damage.empty()) common::tell(s, damage);
     return false;
   };
   const common::DiskRequest own{.disk = common::kBudgetDisk,
