@@ -175,13 +175,7 @@ class Namer {
 }  // namespace
 
 void readStatementCurrencies(std::string_view bytes, TransactionDisk& disk) {
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string_view line : core::splitLines(bytes)) {
     // "ID currency=EUR": only three capitals, which no journal reads otherwise.
     if (line.size() != 15 || line.substr(2, 10) != " currency=") continue;
     std::string_view code = line.substr(12);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -26,5 +27,10 @@ bool equalIgnoringCase(std::string_view a, std::string_view b);
 std::string padded(std::string_view text, std::size_t width);
 // At least `width` characters: blanks added on the left, never cut.
 std::string rightAligned(std::string_view text, std::size_t width);
+
+// The lines of a text file, CR LF or LF ended: split at each LF, a CR
+// before it (or at the very end) dropped; a final LF ends the last line
+// rather than starting an empty one.
+std::vector<std::string_view> splitLines(std::string_view text);
 
 }  // namespace core

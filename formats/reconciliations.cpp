@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text.h"
+
 namespace formats {
 
 namespace {
@@ -36,14 +38,8 @@ std::vector<Reconciliation> decodeReconciliations(std::string_view bytes, std::s
   std::vector<Reconciliation> out;
   if (problem) problem->clear();
   int number = 0;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(at, end - at);
-    at = end + 1;
+  for (std::string_view line : core::splitLines(bytes)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find_first_not_of(' ') == std::string_view::npos || line[0] == '#') continue;
     // "ID YYYY-MM-DD STATEMENT REGISTER": the ID is two characters, blanks
     // allowed, then single blanks.

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "core/money.h"
+#include "core/text.h"
 #include "formats/auto_transactions.h"
 #include "formats/reconciliations.h"
 #include "formats/transaction_book.h"
@@ -28,15 +29,8 @@ constexpr const char* kInfoFile = "STMTINFO.TXT";
 // Lines of a text file of ours, CR LF or LF ended.
 std::vector<std::string> textLines(std::string_view bytes) {
   std::vector<std::string> out;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string line(bytes.substr(at, end - at));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) out.push_back(std::move(line));
-    at = end + 1;
-  }
+  for (std::string_view line : core::splitLines(bytes))
+    if (!line.empty()) out.emplace_back(line);
   return out;
 }
 

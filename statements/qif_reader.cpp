@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "statements/dates.h"
 #include "statements/readers.h"
 
@@ -8,13 +9,9 @@ namespace {
 // The first line that holds anything.
 std::string firstLine(std::string_view bytes) {
   bytes = withoutBom(bytes);
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string t = core::trimmed(bytes.substr(at, end - at), core::kWhiteSpace);
+  for (std::string_view line : core::splitLines(bytes)) {
+    std::string t = core::trimmed(line, core::kWhiteSpace);
     if (!t.empty()) return t;
-    at = end + 1;
   }
   return {};
 }
@@ -74,18 +71,12 @@ bool readQifAs(std::string_view bytes, DateOrder order, Statement& out, std::str
   bool open = false, haveDate = false, haveAmount = false;
   std::string payee, memo;
   int startLine = 0, number = 0;
-  std::size_t at = 0;
   auto fail = [&](int line, const std::string& why) {
     error = "line " + std::to_string(line) + ": " + why;
     return false;
   };
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view raw = bytes.substr(at, end - at);
-    at = end + 1;
+  for (std::string_view raw : core::splitLines(bytes)) {
     ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     std::string t = core::trimmed(raw, core::kWhiteSpace);
     if (t.empty() || t == "\x1A") continue;
     if (t[0] == '!') {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/text.h"
 #include "platform/cp437.h"
 #include "statements/text.h"
 
@@ -50,12 +51,7 @@ core::Expected<std::vector<Rule>> parseRules(std::string_view bytes) {
   std::vector<Rule> out;
   int number = 0;
   bytes = withoutBom(bytes);
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(at, end - at);
-    at = end + 1;
+  for (std::string_view line : core::splitLines(bytes)) {
     ++number;
     std::string t = core::trimmed(line, core::kWhiteSpace);
     if (t.empty() || t[0] == '#' || t == "\x1A") continue;

@@ -72,6 +72,12 @@ TEST(CoreText, TrimCaseAndWidths) {
   EXPECT_TRUE(core::equalIgnoringCase("BUCAT.dat", "bucat.DAT"));
   EXPECT_FALSE(core::equalIgnoringCase("bucat.dat", "bucat.da"));
   EXPECT_EQ(core::padded("abc", 5), "abc  ");
+  using Lines = std::vector<std::string_view>;
+  EXPECT_EQ(core::splitLines("a\r\nb\n\nc"), (Lines{"a", "b", "", "c"}));
+  EXPECT_EQ(core::splitLines("a\n"), (Lines{"a"}));  // a final LF starts no line
+  EXPECT_EQ(core::splitLines("a\r"), (Lines{"a"}));
+  EXPECT_EQ(core::splitLines("\n\r\n"), (Lines{"", ""}));
+  EXPECT_EQ(core::splitLines(""), Lines{});
   EXPECT_EQ(core::padded("abcdef", 3), "abc");
   EXPECT_EQ(core::rightAligned("12", 5), "   12");
   EXPECT_EQ(core::rightAligned("123456", 3), "123456");

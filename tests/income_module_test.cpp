@@ -22,6 +22,7 @@ using budmenu_testing::crlfLines;
 using budmenu_testing::putBudgetDisk;
 using reports_test::keyLine;
 using reports_test::promptLine;
+using testing_support::DiskChangingConsole;
 using testing_support::Outcome;
 using testing_support::TestMachine;
 
@@ -266,20 +267,6 @@ TEST_F(IncomeModule, AnotherYearFromTheDiskettesOfDisks) {
   EXPECT_TRUE(std::filesystem::is_directory(m.folder / "B"));  // the drives as they were
   EXPECT_FALSE(std::filesystem::is_symlink(m.folder / "B"));
 }
-
-// A console that changes the diskette in drive B while the user looks at a
-// prompt: each key wait first runs the next step.
-struct DiskChangingConsole : testing_support::ScriptedConsole {
-  std::deque<std::function<void()>> atKeyWait;
-  platform::Key waitKey(const platform::VideoMemory& v) override {
-    if (!atKeyWait.empty()) {
-      std::function<void()> step = std::move(atKeyWait.front());
-      atKeyWait.pop_front();
-      if (step) step();
-    }
-    return ScriptedConsole::waitKey(v);
-  }
-};
 
 struct OtherYear : IncomeModule {
   DiskChangingConsole console;

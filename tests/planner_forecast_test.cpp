@@ -12,6 +12,7 @@
 
 #include "commands/export_journal.h"
 #include "commands/export_periodic.h"
+#include "core/text.h"
 #include "formats/auto_transactions.h"
 #include "formats/planner_files.h"
 #include "formats/transaction_book.h"
@@ -208,11 +209,7 @@ namespace {
 using testing_support::Outcome;
 using testing_support::TestMachine;
 
-std::string trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+using core::trimmed;
 
 // A budget disk and a transaction disk in drive B at once: CH opened at
 // 1,500.00, rent of 1,750.00 on the 20th and a salary of 3,200.00 on the

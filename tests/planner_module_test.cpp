@@ -3,6 +3,7 @@
 // offered to start empty, and a summary printed.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "formats/asset_liability_disk.h"
 #include "formats/planner_files.h"
 #include "tests/budmenu_fixture.h"
@@ -14,11 +15,7 @@ namespace {
 using testing_support::Outcome;
 using testing_support::TestMachine;
 
-std::string trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+using core::trimmed;
 
 // A budget disk as diskinit leaves it, with 3,000.00 of income and
 // 2,500.00 of expenses budgeted each month.

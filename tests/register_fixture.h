@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "formats/auto_transactions.h"
 #include "formats/transaction_book.h"
 #include "formats/transaction_files.h"
@@ -17,11 +18,7 @@ using testing_support::Outcome;
 using testing_support::TestMachine;
 namespace kw = platform::keys;
 
-inline std::string trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+using core::trimmed;
 
 inline std::string accountBytes(const std::string& id, const std::string& number, const std::string& description,
                                 int slot, const std::string& balance) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/text.h"
 #include "formats/asset_records.h"
 #include "tests/support/test_machine.h"
 
@@ -11,11 +12,7 @@ namespace worth_test {
 
 using testing_support::TestMachine;
 
-inline std::string trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+using core::trimmed;
 
 inline std::string padded(std::string s, std::size_t width) {
   s.resize(width, ' ');

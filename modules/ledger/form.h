@@ -7,11 +7,10 @@
 namespace modules::ledger {
 
 using common::drawFields;
+using common::editForm;
 using common::FormField;
 using common::FormHooks;
 using common::tell;
-
-using common::editForm;
 
 // The ledger's screens cut and fill their fields with core's helpers.
 using core::padded;

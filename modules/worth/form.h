@@ -10,7 +10,7 @@ using common::drawFields;
 using common::editForm;
 using common::FormField;
 using common::FormHooks;
-
+// The module's messages are cut at the end of the prompt line.
 using common::tellCut;
 
 // The screens cut and fill their fields with core's helpers.

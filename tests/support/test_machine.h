@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -54,6 +55,21 @@ class ScriptedConsole : public platform::Console {
   int colours() const override { return colourCount; }
   int endRequested() const override { return endSignal; }
   [[noreturn]] void endForSignal(int signal) override;
+};
+
+// A console that changes the disks while the user looks at a prompt: each
+// key wait first runs the next step of `atKeyWait` (an empty one does
+// nothing).
+struct DiskChangingConsole : ScriptedConsole {
+  std::deque<std::function<void()>> atKeyWait;
+  platform::Key waitKey(const platform::VideoMemory& v) override {
+    if (!atKeyWait.empty()) {
+      std::function<void()> step = std::move(atKeyWait.front());
+      atKeyWait.pop_front();
+      if (step) step();
+    }
+    return ScriptedConsole::waitKey(v);
+  }
 };
 
 // Keys typed in bursts, the way a quick typist types: a burst is typed when
