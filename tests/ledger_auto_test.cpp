@@ -135,6 +135,18 @@ TEST(LedgerAutos, ADamagedFileIsSaidAndStartedEmptyOnlyOnY) {
     EXPECT_EQ(trimmed(t.text(2, 3, 77)), "AUTOTR.DAT IS DAMAGED: RECORD 1: THE SCHEDULE'S KIND IS UNKNOWN");
     choose(fromMainMenu(t), 2, 2).enter().type(answer);
     ASSERT_EQ(t.run("ledger").kind, Outcome::Kind::KeysRanOut);
+    if (answer[0] == 'n') {
+      // Post what is due says what it does with such a file before the
+      // problem, which may not fit the prompt line.
+      TestMachine post;
+      writeDisk(post, {});
+      std::string shortened = damaged.substr(0, 300);
+      post.writeFile('B', "AUTOTR.DAT", shortened);
+      choose(fromMainMenu(post), 2, 3);
+      ASSERT_EQ(post.run("ledger").kind, Outcome::Kind::KeysRanOut);
+      EXPECT_EQ(trimmed(post.text(2, 3, 78)),
+                "AUTOTR.DAT IS DAMAGED: ONLY ITS SOUND RECORDS ARE POSTED (AUTOTR.DAT IS 300...");
+    }
     if (answer[0] == 'y') {
       EXPECT_EQ(t.readFile('B', "AUTOTR.DAT"), std::string(3072, ' '));
       EXPECT_EQ(t.readFile('B', "AUTOTR.BAK"), damaged);

@@ -414,7 +414,8 @@ void postWhatIsDue(common::Session& s) {
   formats::TransactionBook book;
   AutoFile f;
   if (!common::readTransactionBook(s, book) || !loadAutos(s, f)) return;
-  if (f.damaged()) tell(s, "AUTOTR.DAT IS DAMAGED (" + firstProblem(f) + "): ONLY ITS SOUND RECORDS ARE POSTED");
+  // What it means for the posting first: the problem may not fit after it.
+  if (f.damaged()) tell(s, "AUTOTR.DAT IS DAMAGED: ONLY ITS SOUND RECORDS ARE POSTED (" + firstProblem(f) + ")");
   if (f.keptCount() == 0) return tell(s, "NO AUTOMATIC TRANSACTION IS KEPT: ADD ONE WITH TRANSACTIONS > Automatic");
   Day through = today(s);
   if (!askThrough(s, through)) return;

@@ -310,7 +310,8 @@ void monthsAhead(Session& s) {
     const core::Day day = today(s);
     int overdue = 0;
     const core::Forecast f =
-        forecastOf(autos, a.id, a.balance, day, c.months, c.reserve, c.budget ? &s.state.budget : nullptr, &overdue, a.later);
+        forecastOf(autos, a.id, a.balance, day, c.months, c.reserve, c.budget ? &s.state.budget : nullptr, &overdue,
+                   a.later);
     showForecast(s, summaryOf(a, c, f, day, overdue, damaged), f, c.reserve);
   }
 }
