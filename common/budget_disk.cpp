@@ -24,13 +24,13 @@ constexpr std::string_view kSaving = "SAVING BUDGET/ACTUAL DATA";
 
 // The disk-present probe: acval.dat is on every budget data disk.
 bool budgetDiskPresent(Session& s) {
-  return s.check(s.machine.drives().probe(s.dataDrive(), kActualFile));
+  return s.trap.check(s.machine.drives().probe(s.state.dataLetter(), kActualFile));
 }
 
 void showActivityLine(Session& s, std::string_view text) {
-  s.setNormalColors();
-  s.clearPromptLine();
-  s.printAt(2, 27, text);
+  s.screen.setNormalColors();
+  s.screen.clearPromptLine();
+  s.screen.printAt(2, 27, text);
   s.machine.show();  // seen while the work runs, before any key wait
 }
 
@@ -42,7 +42,7 @@ struct DiskPromptStyle {
 
 DiskRequest budgetDisk(Session& s, const DiskPromptStyle& style) {
   return {.disk = kBudgetDisk,
-          .drive = s.dataDrive(),
+          .drive = s.state.dataLetter(),
           .keyLine = style.keyLine,
           .clearKeyLine = true,
           .escapable = style.escapable};
@@ -71,21 +71,21 @@ bool writeBudgetFiles(Session& s, const std::vector<FileImage>& files,
   // Ending on a hang-up: one try, no prompt, no error box, and only onto
   // the budget data disk; a failure leaves the old files whole.
   if (s.machine.ending())
-    return drives.probe(s.dataDrive(), kActualFile) == platform::kOk &&
-           drives.writeFiles(s.dataDrive(), images) == platform::kOk;
+    return drives.probe(s.state.dataLetter(), kActualFile) == platform::kOk &&
+           drives.writeFiles(s.state.dataLetter(), images) == platform::kOk;
   return withDiskPrompt(s, budgetDisk(s, style.prompt), [&] {
     if (!budgetDiskPresent(s)) return false;
-    if (style.clearKeyLine) s.paintKeyBar();
+    if (style.clearKeyLine) s.screen.paintKeyBar();
     if (style.activityLine) showActivityLine(s, kSaving);
-    return s.check(drives.writeFiles(s.dataDrive(), images));
+    return s.trap.check(drives.writeFiles(s.state.dataLetter(), images));
   });
 }
 
 // The four files into `data`, in their order; the trap has the first
 // failure.
 bool readAllBudgetFiles(Session& s, core::BudgetData& data) {
-  const core::Status read = formats::readBudgetFiles(s.machine.drives(), s.dataDrive(), formats::kAllBudgetFiles, data);
-  return read || s.check(platform::DosError(read.dosError()));
+  const core::Status read = formats::readBudgetFiles(s.machine.drives(), s.state.dataLetter(), formats::kAllBudgetFiles, data);
+  return read || s.trap.check(platform::DosError(read.dosError()));
 }
 
 }  // namespace
@@ -94,33 +94,33 @@ bool loadBudgetData(Session& s) {
   if (s.state.budgetLoaded == 1) return true;
   const DiskPromptStyle prompt{keyline::kMenu, true};
   return withDiskPrompt(s, budgetDisk(s, prompt), [&] {
-    s.clearWorkArea(4);
+    s.screen.clearWorkArea(4);
     showActivityLine(s, "LOADING");
-    s.print(" BUDGET/ACTUAL DATA");
+    s.screen.print(" BUDGET/ACTUAL DATA");
     s.machine.show();
     if (!budgetDiskPresent(s)) return false;
     // Decoded into a copy: a damaged file leaves the data set as it was.
-    core::BudgetData loaded = s.budget();
+    core::BudgetData loaded = s.state.budget;
     if (!readAllBudgetFiles(s, loaded)) return false;
-    s.budget() = std::move(loaded);
+    s.state.budget = std::move(loaded);
     s.state.budgetLoaded = 1;
     return true;
   });
 }
 
 void saveTitlesAndBudget(Session& s) {
-  const core::BudgetData& data = s.budget();
+  const core::BudgetData& data = s.state.budget;
   writeBudgetFiles(s,
                    {{kTitlesFile, encodeTitles(data)}, {kBudgetFile, encodeAmounts(data.budgetAmounts)}},
                    {{}, true, false});
 }
 
 void saveBudgetAmounts(Session& s) {
-  writeBudgetFiles(s, {{kBudgetFile, encodeAmounts(s.budget().budgetAmounts)}}, {{}, false, false});
+  writeBudgetFiles(s, {{kBudgetFile, encodeAmounts(s.state.budget.budgetAmounts)}}, {{}, false, false});
 }
 
 void saveTitles(Session& s) {
-  writeBudgetFiles(s, {{kTitlesFile, encodeTitles(s.budget())}}, {{}, true, false});
+  writeBudgetFiles(s, {{kTitlesFile, encodeTitles(s.state.budget)}}, {{}, true, false});
 }
 
 bool saveActualAmounts(Session& s, const std::array<float, core::kAmounts>& actual,

@@ -67,14 +67,14 @@ class Calculator {
 
   void run() {
     std::string saved;
-    s_.copyScreenRect(0, saved, kTop, kLeft, kWidth, kHeight);
+    s_.screen.copyScreenRect(0, saved, kTop, kLeft, kWidth, kHeight);
     drawFrame();
     start();
     // Keys typed before the calculator opened are stale; every key typed
     // at it counts, however fast they come.
-    s_.flushKeys();
+    s_.keyboard.flush();
     for (;;) {
-      const Key k = s_.readKeyPrinting();
+      const Key k = s_.keyboard.readKeyPrinting();
       if (key::isEsc(k)) break;
       if (key::isEnter(k)) {
         equals();
@@ -84,24 +84,24 @@ class Calculator {
       press(key::charOf(k));
     }
     s_.state.calcResult = display_;
-    s_.copyScreenRect(1, saved, kTop, kLeft, kWidth, kHeight);
-    s_.setNormalColors();
+    s_.screen.copyScreenRect(1, saved, kTop, kLeft, kWidth, kHeight);
+    s_.screen.setNormalColors();
   }
 
  private:
   void drawFrame() {
-    s_.color(14, 0);
+    s_.screen.color(14, 0);
     drawBox(s_.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
-    s_.setNormalColors();
+    s_.screen.setNormalColors();
   }
 
   // The display and the keypad as at opening (also after clear all).
   void start() {
-    s_.setAlertColors();
-    s_.printAt(kTop + 1, kLeft + 1, std::string(13, ' ') + "0 ");
+    s_.screen.setAlertColors();
+    s_.screen.printAt(kTop + 1, kLeft + 1, std::string(13, ' ') + "0 ");
     for (int n = 1; n <= 23; ++n) drawKey(n, false);
     if (core::basicValue(s_.state.calcMemory) != 0) drawKey(kMemoryStore, true);
-    s_.setNormalColors();
+    s_.screen.setNormalColors();
     pending_ = '=';
     digitCount_ = 0;
     hasPoint_ = false;
@@ -111,22 +111,22 @@ class Calculator {
   void drawKey(int number, bool lit) {
     const core::CalcKey& k = s_.state.key(number);
     if (lit)
-      s_.color(1, 15);
+      s_.screen.color(1, 15);
     else
-      s_.setKeyLineColors();
-    s_.printAt(kTop + k.rowOffset, kLeft + k.columnOffset, k.label);
-    s_.setNormalColors();
+      s_.screen.setKeyLineColors();
+    s_.screen.printAt(kTop + k.rowOffset, kLeft + k.columnOffset, k.label);
+    s_.screen.setNormalColors();
   }
 
   void flash(int number) {
     drawKey(number, true);
-    s_.tone(525, 0.1);
+    s_.machine.tone(525, 0.1);
     drawKey(number, false);
   }
 
   void latch(int number) {
     drawKey(number, true);
-    s_.tone(325, 0.5);
+    s_.machine.tone(325, 0.5);
   }
 
   void unlatch() {
@@ -134,10 +134,10 @@ class Calculator {
   }
 
   void showDisplay() {
-    s_.setAlertColors();
+    s_.screen.setAlertColors();
     const std::string& d = display_;
-    s_.printAt(kTop + 1, kLeft + 2, d.size() > 13 ? d.substr(d.size() - 13) : d);
-    s_.setNormalColors();
+    s_.screen.printAt(kTop + 1, kLeft + 2, d.size() > 13 ? d.substr(d.size() - 13) : d);
+    s_.screen.setNormalColors();
   }
 
   void press(char c) {
@@ -230,9 +230,9 @@ class Calculator {
   void clearEntry() {
     flash(kClearEntry);
     display_ = std::string(12, ' ');
-    s_.setAlertColors();
-    s_.printAt(kTop + 1, kLeft + 2, std::string(12, ' ') + "0 ");
-    s_.setNormalColors();
+    s_.screen.setAlertColors();
+    s_.screen.printAt(kTop + 1, kLeft + 2, std::string(12, ' ') + "0 ");
+    s_.screen.setNormalColors();
     digitCount_ = 0;
     hasPoint_ = false;
   }
@@ -295,7 +295,7 @@ class Calculator {
     // error table does not list.
     if (failure == platform::kOk && std::isnan(result)) failure = platform::kIllegalFunctionCall;
     if (failure == platform::kOk && std::isinf(result)) failure = platform::kOverflow;
-    if (!s_.check(failure)) return kError;
+    if (!s_.trap.check(failure)) return kError;
     value_ = result;
     return rightAligned(core::basicNumber(result));
   }

@@ -10,9 +10,9 @@ namespace {
 // its error (a message for a damaged disk, or the DOS error).
 template <typename Load>
 bool readDataDisk(Session& s, std::string_view disk, const char* probeFile, Retry first, const Load& load) {
-  const DiskRequest request{.disk = disk, .drive = s.dataDrive(), .keyLine = keyline::kMenu, .first = first};
+  const DiskRequest request{.disk = disk, .drive = s.state.dataLetter(), .keyLine = keyline::kMenu, .first = first};
   return withDiskPrompt(s, request, [&] {
-    if (!s.trap.check(s.machine.drives().probe(s.dataDrive(), probeFile))) return false;
+    if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), probeFile))) return false;
     showPrompt(s, kStandBy);
     const auto e = load();
     s.screen.clearPromptLine();
@@ -33,13 +33,13 @@ core::LoanDate sharedToday(const Session& s) {
 
 bool readAssetDisk(Session& s, formats::AssetLiabilityDisk& out, Retry first) {
   return readDataDisk(s, kAssetDisk, "ARECORD.CNT", first, [&] {
-    return formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), sharedToday(s).year, out);
+    return formats::loadAssetLiabilityDisk(s.machine.drives(), s.state.dataLetter(), sharedToday(s).year, out);
   });
 }
 
 bool readTransactionBook(Session& s, formats::TransactionBook& book, Retry first) {
   return readDataDisk(s, kTransactionDisk, "GENERAL.INF", first,
-                      [&] { return formats::TransactionBook::load(s.machine.drives(), s.dataDrive(), book); });
+                      [&] { return formats::TransactionBook::load(s.machine.drives(), s.state.dataLetter(), book); });
 }
 
 }  // namespace common

@@ -40,7 +40,7 @@ char askForDrive(Session& s) {
   for (;;) {
     showKeyLine(s, keyline::kMenu);
     showPrompt(s, "WHICH DISK DRIVE?(A/B/C/D)");
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return 0;
     if (key::isOneOf(k, "abcdABCD")) return char(std::toupper(k.character()));
   }
@@ -49,7 +49,7 @@ char askForDrive(Session& s) {
 // The second drive's motor is off and neither drive in use is B: the
 // diskette there is not looked at.
 bool skipDrive(Session& s, char drive) {
-  return drive == 'B' && s.programDrive() != 'B' && s.dataDrive() != 'B' &&
+  return drive == 'B' && s.state.programLetter() != 'B' && s.state.dataLetter() != 'B' &&
          (s.machine.motorStatus() & 0x02) == 0;
 }
 
@@ -57,7 +57,7 @@ void listFiles(Session& s, char drive) {
   std::vector<platform::DirectoryEntry> entries;
   std::uint64_t freeBytes = 0;
   // The box (if any) tells the user.
-  if (!s.check(s.machine.drives().listDirectory(drive, entries, freeBytes))) return;
+  if (!s.trap.check(s.machine.drives().listDirectory(drive, entries, freeBytes))) return;
   // The free-space line needs the last row; names beyond the rows are not shown.
   const int nameRows = kLastRow - kFirstRow;
   const std::size_t shown =
@@ -66,10 +66,10 @@ void listFiles(Session& s, char drive) {
   for (std::size_t i = 0; i < shown; ++i) {
     const int slot = int(i % kEntriesPerLine);
     row = kFirstRow + int(i / kEntriesPerLine);
-    s.printAt(row, 1 + slot * kEntryWidth, listedName(entries[i].name));
+    s.screen.printAt(row, 1 + slot * kEntryWidth, listedName(entries[i].name));
   }
   if (shown > 0) ++row;
-  s.printAt(row, 1, std::to_string(freeBytes) + " Bytes free");
+  s.screen.printAt(row, 1, std::to_string(freeBytes) + " Bytes free");
 }
 
 }  // namespace
@@ -77,20 +77,20 @@ void listFiles(Session& s, char drive) {
 void viewDirectory(Session& s) {
   const char drive = askForDrive(s);
   if (drive == 0) {
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     return;
   }
-  s.clearWorkArea(4);
-  s.paintKeyBar();
-  s.locate(kFirstRow, 1);
+  s.screen.clearWorkArea(4);
+  s.screen.paintKeyBar();
+  s.screen.locate(kFirstRow, 1);
   if (!skipDrive(s, drive)) listFiles(s, drive);
-  s.printAt(4, 20, std::string("DIRECTORY OF DISK CURRENTLY IN DRIVE ") + drive);
+  s.screen.printAt(4, 20, std::string("DIRECTORY OF DISK CURRENTLY IN DRIVE ") + drive);
   showPrompt(s, kUseCommandKeys);
-  s.printAt(5, 1, s.blankLine);
+  s.screen.printAt(5, 1, s.screen.blankLine);
   showKeyLine(s, keyline::kMenu);
-  s.readKey();
-  s.clearWorkArea(4);
-  s.hideCursor();
+  s.keyboard.readKey();
+  s.screen.clearWorkArea(4);
+  s.screen.hideCursor();
 }
 
 }  // namespace common

@@ -41,9 +41,9 @@ FieldStep typeCharacter(Field& f, char ch, const FieldOptions& o) {
 }
 
 void showField(Session& s) {
-  s.setAlertColors();
-  s.printAt(s.field.row, s.field.start, s.field.text);
-  s.setNormalColors();
+  s.screen.setAlertColors();
+  s.screen.printAt(s.field.row, s.field.start, s.field.text);
+  s.screen.setNormalColors();
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ FieldStep editKey(Field& f, const Key& k, const FieldOptions& options,
   return FieldStep::Changed;
 }
 
-void refusedKeyTone(Session& s) { s.tone(440, 1); }
+void refusedKeyTone(Session& s) { s.machine.tone(440, 1); }
 
 Key editField(Session& s, const FieldOptions& options) {
   Field& f = s.field;
@@ -106,11 +106,11 @@ Key editField(Session& s, const FieldOptions& options) {
   showField(s);
   bool replaces = options.formField;  // until the first key
   for (;;) {
-    s.showCursor(f.row, f.column);
+    s.screen.showCursor(f.row, f.column);
     s.cursorWanted = 1;
-    const Key k = s.readKey();
+    const Key k = s.keyboard.readKey();
     s.cursorWanted = 0;
-    s.hideCursor();
+    s.screen.hideCursor();
     if (replaces && key::isCharacter(k)) {
       // Typed over a field just entered: the character starts a new text,
       // unless the field refuses it.

@@ -17,9 +17,9 @@ bool askProgramName(Session& s, std::string& name) {
   for (;;) {
     showKeyLine(s, keyline::kMenu);
     showPrompt(s, "WHAT IS THE NAME OF THE PROGRAM?");
-    s.setAlertColors();
-    s.printAt(2, 36, std::string(14, ' '));
-    s.setNormalColors();
+    s.screen.setAlertColors();
+    s.screen.printAt(2, 36, std::string(14, ' '));
+    s.screen.setNormalColors();
     if (key::isEsc(editField(s, 2, 37, 12, ""))) return false;
     name = s.field.text;
     if (name.find_first_not_of(' ') != std::string::npos && name.find(':') == std::string::npos)
@@ -33,25 +33,25 @@ void loadAnotherProgram(Session& s) {
   std::string name;
   while (askProgramName(s, name)) {
     showKeyLine(s, keyline::kMenu);
-    if (key::isEsc(diskPrompt(s, "YOUR PROGRAM", s.programDrive()))) return;
+    if (key::isEsc(diskPrompt(s, "YOUR PROGRAM", s.state.programLetter()))) return;
     // Returns only when the program could not be run; the drive refuses a
     // name with a path in it as a missing file.
-    s.check(s.launcher.runProgram(s, name));
+    s.trap.check(s.launcher.runProgram(s, name));
     showPrompt(s, "PROGRAM NOT FOUND - PRESS ANY KEY TO CONTINUE");
-    s.tone(440, 10);
-    if (key::isEsc(s.readKey())) return;
+    s.machine.tone(440, 10);
+    if (key::isEsc(s.keyboard.readKey())) return;
   }
 }
 
 void returnToSystem(Session& s, std::string_view probeFile) {
   if (askYesNo(s, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)", {keyline::kMenu, true}) !=
       Answer::Yes) {
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     return;
   }
-  const DiskRequest request{.disk = "PROGRAM DISK 1", .drive = s.programDrive(), .keyLine = keyline::kMenu};
-  if (withDiskPrompt(s, request, [&] { return s.check(s.machine.drives().probe(s.programDrive(), probeFile)); }))
-    s.exitToSystem();
+  const DiskRequest request{.disk = "PROGRAM DISK 1", .drive = s.state.programLetter(), .keyLine = keyline::kMenu};
+  if (withDiskPrompt(s, request, [&] { return s.trap.check(s.machine.drives().probe(s.state.programLetter(), probeFile)); }))
+    s.chain.exitToSystem();
 }
 
 void returnToMainMenu(Session& s, std::int16_t mainMenu) {

@@ -31,9 +31,9 @@ class MemoEditor {
   explicit MemoEditor(Session& s) : s_(s) {}
 
   void open(std::uint8_t attribute) {
-    saved_ = s_.video().cursor;
+    saved_ = s_.machine.video().cursor;
     for (int r = kTop; r < kTop + kSavedHeight; ++r)
-      s_.writeAttrText(std::string(kWindowWidth, ' '), r, kLeft, attribute);
+      s_.screen.writeAttrText(std::string(kWindowWidth, ' '), r, kLeft, attribute);
     writeCharacters(kTop, kFirstColumn, std::string(kLineWidth, '\xC4'));
     writeCharacters(18, kFirstColumn, std::string(kLineWidth, '\xC4'));
     writeCharacters(19, kFirstColumn, "<Esc> EXIT MEMO PAD");
@@ -45,7 +45,7 @@ class MemoEditor {
   // Edits until Esc or F9 and returns that key word.
   platform::Key edit() {
     for (;;) {
-      const platform::Key k = s_.readKeyWord();
+      const platform::Key k = s_.keyboard.readKeyWord();
       if (k == kw::kEsc || k == kw::kF9) return k;
       if (k == kw::kRight) {
         right();
@@ -63,32 +63,32 @@ class MemoEditor {
         column_ = kFirstColumn;
       } else if (k == kw::kBackspace) {
         left();
-        s_.video().setCharacter(row_, column_, ' ');
+        s_.machine.video().setCharacter(row_, column_, ' ');
       } else if (k == kw::kIns) {
         for (int c = kLastColumn; c > column_; --c)
-          s_.video().setCharacter(row_, c, s_.video().character(row_, c - 1));
-        s_.video().setCharacter(row_, column_, ' ');
+          s_.machine.video().setCharacter(row_, c, s_.machine.video().character(row_, c - 1));
+        s_.machine.video().setCharacter(row_, column_, ' ');
       } else if (k == kw::kDel) {
         for (int c = column_; c < kLastColumn; ++c)
-          s_.video().setCharacter(row_, c, s_.video().character(row_, c + 1));
-        s_.video().setCharacter(row_, kLastColumn, ' ');
+          s_.machine.video().setCharacter(row_, c, s_.machine.video().character(row_, c + 1));
+        s_.machine.video().setCharacter(row_, kLastColumn, ' ');
       } else {
         // Every character of the code page but the control characters.
         if (!k.isCharacter() || k.character() < 0x20) continue;
-        s_.video().setCharacter(row_, column_, k.character());
+        s_.machine.video().setCharacter(row_, column_, k.character());
         right();
       }
       placeCursor();
     }
   }
 
-  void close() { s_.video().cursor = saved_; }
+  void close() { s_.machine.video().cursor = saved_; }
 
-  void placeCursor() { s_.showCursor(row_, column_); }
+  void placeCursor() { s_.screen.showCursor(row_, column_); }
 
  private:
   void writeCharacters(int row, int column, const std::string& text) {
-    for (char c : text) s_.video().setCharacter(row, column++, std::uint8_t(c));
+    for (char c : text) s_.machine.video().setCharacter(row, column++, std::uint8_t(c));
   }
 
   void right() {
@@ -123,16 +123,16 @@ std::uint8_t memoAttribute(const Session& s) {
 // key typed is returned and both rows are put back.
 platform::Key dataDiskPrompt(Session& s) {
   const SavedRows rows = saveRows(s);
-  s.setNormalColors();
+  s.screen.setNormalColors();
   std::string text = s.traits.plannerDiskPrompt       ? "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE "
                      : s.traits.transactionDiskPrompt ? "INSERT YOUR TRANSACTION DATA DISK IN DRIVE "
                      : s.traits.assetDiskPrompt       ? "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE "
                                                       : "INSERT YOUR BUDGET DATA DISK IN DRIVE ";
-  text += s.dataDrive();
+  text += s.state.dataLetter();
   text += " AND PRESS THE ENTER KEY";
   showPrompt(s, text);
   showKeyLine(s, keyline::kEscape);
-  const platform::Key k = s.readKeyWord();
+  const platform::Key k = s.keyboard.readKeyWord();
   restoreRows(s, rows);
   return k;
 }
@@ -155,19 +155,19 @@ bool nextLine(const std::string& bytes, std::size_t& at, std::string& line) {
 // be read or holds fewer than 11 lines (what was read stays shown).
 bool loadMemo(Session& s) {
   std::string bytes;
-  if (!s.check(s.machine.drives().readFile(s.dataDrive(), kMemoFile, bytes))) return false;
+  if (!s.trap.check(s.machine.drives().readFile(s.state.dataLetter(), kMemoFile, bytes))) return false;
   std::size_t at = 0;
-  s.setKeyLineColors();
+  s.screen.setKeyLineColors();
   for (int i = 1; i <= kLines; ++i) {
     std::string line;
     if (!nextLine(bytes, at, line)) {
-      s.setNormalColors();
-      return s.check(platform::kInputPastEnd);
+      s.screen.setNormalColors();
+      return s.trap.check(platform::kInputPastEnd);
     }
     // A damaged line longer than the window is cut at its edge.
-    s.printAt(kTop + i, kFirstColumn, line.substr(0, kLineWidth));
+    s.screen.printAt(kTop + i, kFirstColumn, line.substr(0, kLineWidth));
   }
-  s.setNormalColors();
+  s.screen.setNormalColors();
   return true;
 }
 
@@ -176,33 +176,33 @@ std::string memoBytes(Session& s) {
   std::string bytes;
   for (int i = 1; i <= kLines; ++i) {
     for (int c = kFirstColumn; c <= kLastColumn; ++c)
-      bytes += char(s.video().character(kTop + i, c));
+      bytes += char(s.machine.video().character(kTop + i, c));
     bytes += "\r\n";
   }
   return bytes;
 }
 
 bool saveMemo(Session& s) {
-  return s.check(s.machine.drives().writeFile(s.dataDrive(), kMemoFile, memoBytes(s)));
+  return s.trap.check(s.machine.drives().writeFile(s.state.dataLetter(), kMemoFile, memoBytes(s)));
 }
 
 // Load, edit and save; returns when the pad is to close.
 void runMemoPad(Session& s, MemoEditor& editor) {
   for (;;) {
     editor.open(memoAttribute(s));
-    s.hideCursor();
+    s.screen.hideCursor();
     if (loadMemo(s)) break;
     editor.close();
     if (isEsc(dataDiskPrompt(s))) return;
   }
   // A hang-up saves the pad as closing it does, without a prompt.
   platform::SaveOnHangUp onHangUp(s.machine, [&s] {
-    s.machine.drives().writeFile(s.dataDrive(), kMemoFile, memoBytes(s));
+    s.machine.drives().writeFile(s.state.dataLetter(), kMemoFile, memoBytes(s));
   });
   editor.placeCursor();
   while (editor.edit() == kw::kF9) {
-    s.hideCursor();
-    s.setNormalColors();
+    s.screen.hideCursor();
+    s.screen.setNormalColors();
     printerReady(s);
     editor.placeCursor();  // editing goes on where it was
   }
@@ -216,13 +216,13 @@ void runMemoPad(Session& s, MemoEditor& editor) {
 
 void openMemoPad(Session& s) {
   std::string saved;
-  s.copyScreenRect(0, saved, kTop, kLeft, kSavedWidth, kSavedHeight);
+  s.screen.copyScreenRect(0, saved, kTop, kLeft, kSavedWidth, kSavedHeight);
   MemoEditor editor(s);
   runMemoPad(s, editor);
   editor.close();
-  s.setNormalColors();
-  s.hideCursor();
-  s.copyScreenRect(1, saved, kTop, kLeft, kSavedWidth, kSavedHeight);
+  s.screen.setNormalColors();
+  s.screen.hideCursor();
+  s.screen.copyScreenRect(1, saved, kTop, kLeft, kSavedWidth, kSavedHeight);
 }
 
 }  // namespace common

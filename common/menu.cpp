@@ -18,21 +18,21 @@ bool inRange(int menu) { return menu >= 1 && menu <= 4; }
 void drawTitle(Session& s, const MenuTable& table, int menu, bool highlighted) {
   if (!inRange(menu)) return;
   if (highlighted)
-    s.setReverseColors();
+    s.screen.setReverseColors();
   else
-    s.setNormalColors();
+    s.screen.setNormalColors();
   const Menu& m = menuAt(table, menu);
-  s.printAt(2, m.titleColumn, m.title);
-  s.setNormalColors();
+  s.screen.printAt(2, m.titleColumn, m.title);
+  s.screen.setNormalColors();
 }
 
 void drawItem(Session& s, const Menu& m, int item, bool highlighted) {
   if (highlighted)
-    s.setNormalColors();
+    s.screen.setNormalColors();
   else
-    s.setReverseColors();
-  s.printAt(3 + item, m.pullDownColumn + 1, m.items[std::size_t(item - 1)].text);
-  s.setNormalColors();
+    s.screen.setReverseColors();
+  s.screen.printAt(3 + item, m.pullDownColumn + 1, m.items[std::size_t(item - 1)].text);
+  s.screen.setNormalColors();
 }
 
 std::string menuBarKeys() {
@@ -53,21 +53,21 @@ bool pullDown(Session& s, const MenuTable& table, int menu) {
   if (count == 0) return false;
   drawMenuBar(s, table, menu);
   std::string saveBuffer;
-  s.copyScreenRect(0, saveBuffer, 3, m.pullDownColumn, m.pullDownWidth + 2, count + 2);
-  showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT  <Enter> ENTER SELECTION");
+  s.screen.copyScreenRect(0, saveBuffer, 3, m.pullDownColumn, m.pullDownWidth + 2, count + 2);
+  showKeyLine(s, "<Esc> MENU  <" + s.screen.upDownArrows + "> SELECT  <Enter> ENTER SELECTION");
 
-  s.setReverseColors();
+  s.screen.setReverseColors();
   const std::string edge(std::size_t(std::max(m.pullDownWidth, 0)), ' ');
-  s.printAt(3, m.pullDownColumn, edge);
+  s.screen.printAt(3, m.pullDownColumn, edge);
   for (int j = 1; j <= count; ++j)
-    s.printAt(3 + j, m.pullDownColumn, " " + m.items[std::size_t(j - 1)].text + " ");
-  s.printAt(count + 4, m.pullDownColumn, edge);
+    s.screen.printAt(3 + j, m.pullDownColumn, " " + m.items[std::size_t(j - 1)].text + " ");
+  s.screen.printAt(count + 4, m.pullDownColumn, edge);
   int item = 1;
   drawItem(s, m, item, true);
 
   Key k;
   for (;;) {
-    k = s.readKey();
+    k = s.keyboard.readKey();
     if (key::isEnter(k) || key::isEsc(k)) break;
     if (!key::isUp(k) && !key::isDown(k)) continue;
     drawItem(s, m, item, false);
@@ -75,8 +75,8 @@ bool pullDown(Session& s, const MenuTable& table, int menu) {
     drawItem(s, m, item, true);
   }
 
-  s.setNormalColors();
-  s.copyScreenRect(1, saveBuffer, 3, m.pullDownColumn, m.pullDownWidth + 2, count + 2);
+  s.screen.setNormalColors();
+  s.screen.copyScreenRect(1, saveBuffer, 3, m.pullDownColumn, m.pullDownWidth + 2, count + 2);
   if (key::isEsc(k)) return false;
 
   const MenuItem& chosen = m.items[std::size_t(item - 1)];
@@ -84,8 +84,8 @@ bool pullDown(Session& s, const MenuTable& table, int menu) {
   s.state.lastMenu = std::int16_t(menu);
   s.state.lastItem = std::int16_t(item);
   if (chosen.action) chosen.action();
-  s.setNormalColors();
-  s.clearPromptLine();
+  s.screen.setNormalColors();
+  s.screen.clearPromptLine();
   return true;
 }
 
@@ -93,12 +93,12 @@ bool pullDown(Session& s, const MenuTable& table, int menu) {
 
 void drawTitleLine(Session& s, const std::string& screenTitle) {
   const int rule = s.state.noColorMonitor == 0 ? 14 : s.screen.normalColor;
-  s.color(rule, 0);
-  s.printAt(1, 2, std::string(78, '\xC4'));
-  s.color(0, rule);
-  s.applyMono();
-  s.printAt(1, 80 - int(screenTitle.size()), screenTitle);
-  s.setNormalColors();
+  s.screen.color(rule, 0);
+  s.screen.printAt(1, 2, std::string(78, '\xC4'));
+  s.screen.color(0, rule);
+  s.screen.applyMono();
+  s.screen.printAt(1, 80 - int(screenTitle.size()), screenTitle);
+  s.screen.setNormalColors();
 }
 
 void drawMenuBar(Session& s, const MenuTable& table, int currentMenu) {
@@ -110,7 +110,7 @@ void menuBarLoop(Session& s, const MenuTable& table, const std::function<void()>
   for (;;) {
     showModuleBar(s, table, current);
     for (;;) {
-      const common::Key k = s.readKey();
+      const common::Key k = s.keyboard.readKey();
       if (key::isRight(k) || key::isLeft(k)) {
         drawTitle(s, table, current, false);
         current += key::isRight(k) ? 1 : -1;

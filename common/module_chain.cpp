@@ -10,19 +10,19 @@ namespace common {
 
 void ModuleChain::startModule(const std::string& name) {
   s_.clearSoftKeys();
-  s_.hideCursor();
+  s_.screen.hideCursor();
   showPrompt(s_, kStandBy);
-  s_.check(s_.launcher.startModule(s_, name));
+  s_.trap.check(s_.launcher.startModule(s_, name));
 }
 
 bool ModuleChain::startWithRetry(const std::string& name, std::string_view diskName,
                                  std::string_view keyLine, const std::function<bool()>& before) {
   // startModule returns only when the start failed: every attempt but the
   // first comes after the disk prompt.
-  return withDiskPrompt(s_, {.disk = diskName, .drive = s_.programDrive(), .keyLine = keyLine, .clearKeyLine = true}, [&] {
+  return withDiskPrompt(s_, {.disk = diskName, .drive = s_.state.programLetter(), .keyLine = keyLine, .clearKeyLine = true}, [&] {
     if (before()) {
       startModule(name);
-      s_.assignSoftKeys();
+      s_.keyboard.assignSoftKeys();
     }
     return false;
   });

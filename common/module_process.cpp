@@ -96,7 +96,7 @@ platform::DosError startModuleFile(const std::string& path, const core::SharedSt
 platform::DosError ProcessLauncher::startModule(Session& session, const std::string& name) {
   std::filesystem::path path;
   platform::DosError e =
-      session.machine.drives().locate(session.programDrive(), name + ".mdl", path);
+      session.machine.drives().locate(session.state.programLetter(), name + ".mdl", path);
   if (e != platform::kOk) return e;
   if (!runnableFile(path)) return platform::kFileNotFound;
   // A hang-up that came after the last key wait ends the suite here.
@@ -106,7 +106,7 @@ platform::DosError ProcessLauncher::startModule(Session& session, const std::str
 
 platform::DosError ProcessLauncher::runProgram(Session& session, const std::string& fileName) {
   std::filesystem::path path;
-  platform::DosError e = session.machine.drives().locate(session.programDrive(), fileName, path);
+  platform::DosError e = session.machine.drives().locate(session.state.programLetter(), fileName, path);
   if (e != platform::kOk) return e;
   if (!runnableFile(path)) return platform::kFileNotFound;
   session.machine.endIfRequested();

@@ -10,10 +10,10 @@ namespace {
 
 bool answeredYes(Session& s) {
   const SavedRows rows = saveRows(s);
-  s.setNormalColors();
+  s.screen.setNormalColors();
   showKeyLine(s, keyline::kEscape);
   showPrompt(s, "IS YOUR PRINTER READY?(Y/N)");
-  const bool yes = key::isOneOf(s.readKeyWord(), "yY");
+  const bool yes = key::isOneOf(s.keyboard.readKeyWord(), "yY");
   // Put back before printing, so the page shows the screen without the question.
   restoreRows(s, rows);
   return yes;
@@ -23,7 +23,7 @@ bool answeredYes(Session& s) {
 std::string printedRow(Session& s, int row) {
   std::string line(80, ' ');
   for (int c = 1; c <= 80; ++c) {
-    const std::uint8_t ch = s.video().character(row, c);
+    const std::uint8_t ch = s.machine.video().character(row, c);
     line[std::size_t(c - 1)] = (ch < 32 || ch > 128) ? '*' : char(ch);
   }
   return line;

@@ -4,21 +4,21 @@ namespace common {
 
 bool PrinterOutput::open() {
   close();
-  return s_.check(s_.machine.printers().open(s_.state.printerDevice, channel_));
+  return s_.trap.check(s_.machine.printers().open(s_.state.printerDevice, channel_));
 }
 
 bool PrinterOutput::printLine(std::string_view text) {
-  if (!channel_) return s_.check(platform::kBadFileMode);
+  if (!channel_) return s_.trap.check(platform::kBadFileMode);
   std::string line(text);
   line += "\r\n";
-  return s_.check(channel_->write(line));
+  return s_.trap.check(channel_->write(line));
 }
 
 bool PrinterOutput::finish() {
   if (!channel_) return true;
   platform::DosError e = channel_->close();
   channel_.reset();
-  return s_.check(e);
+  return s_.trap.check(e);
 }
 
 void PrinterOutput::close() {

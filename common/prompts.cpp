@@ -21,18 +21,18 @@ std::string fittedPrompt(std::string_view text) {
 }  // namespace
 
 void showPrompt(Session& s, std::string_view text) {
-  s.promptPosition();
+  s.screen.promptPosition();
   const std::string shown = fittedPrompt(text);
-  s.print(shown);
+  s.screen.print(shown);
   s.screen.promptInLastColumn = shown.size() >= 78;
 }
 
 void showKeyLine(Session& s, std::string_view text) {
-  s.paintKeyBar();
-  s.setKeyLineColors();
-  s.locate(25, 3);
-  s.print(text);
-  s.setNormalColors();
+  s.screen.paintKeyBar();
+  s.screen.setKeyLineColors();
+  s.screen.locate(25, 3);
+  s.screen.print(text);
+  s.screen.setNormalColors();
 }
 
 Key diskPrompt(Session& s, std::string_view diskName, char drive) {
@@ -42,10 +42,10 @@ Key diskPrompt(Session& s, std::string_view diskName, char drive) {
   text += drive;
   text += " AND PRESS THE ENTER KEY";
   showPrompt(s, text);
-  return s.readKey();
+  return s.keyboard.readKey();
 }
 
-Key budgetDiskPrompt(Session& s) { return diskPrompt(s, kBudgetDisk, s.dataDrive()); }
+Key budgetDiskPrompt(Session& s) { return diskPrompt(s, kBudgetDisk, s.state.dataLetter()); }
 
 Answer askYesNo(Session& s, std::string_view question, const YesNo& how) {
   if (!how.keyLine.empty()) showKeyLine(s, how.keyLine);
@@ -70,16 +70,16 @@ bool diskPromptAnswered(Session& s, const DiskRequest& request) {
 
 SavedRows saveRows(Session& s) {
   SavedRows rows;
-  s.copyScreenRect(0, rows.row2, 2, 1, 80, 1);
-  s.copyScreenRect(0, rows.row25, 25, 1, 80, 1);
+  s.screen.copyScreenRect(0, rows.row2, 2, 1, 80, 1);
+  s.screen.copyScreenRect(0, rows.row25, 25, 1, 80, 1);
   return rows;
 }
 
 void restoreRows(Session& s, const SavedRows& rows) {
   std::string row2 = rows.row2;
   std::string row25 = rows.row25;
-  s.copyScreenRect(1, row2, 2, 1, 80, 1);
-  s.copyScreenRect(1, row25, 25, 1, 80, 1);
+  s.screen.copyScreenRect(1, row2, 2, 1, 80, 1);
+  s.screen.copyScreenRect(1, row25, 25, 1, 80, 1);
 }
 
 }  // namespace common

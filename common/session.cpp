@@ -35,29 +35,29 @@ Session::Session(platform::Machine& m, core::SharedState& s, Launcher& l, Module
 
 void Session::clearSoftKeys() {
   keyboard.releaseSoftKeys();
-  paintKeyBar();
+  screen.paintKeyBar();
 }
 
 // The pop-up of a hot key; the cursor goes back into the field afterwards.
 void Session::openHotKey(int functionKey) {
   int row = field.row;
   int column = field.column;
-  hideCursor();
+  screen.hideCursor();
   if (functionKey == 7) open(registered().calculator, *this);
   if (functionKey == 8) open(registered().memoPad, *this);
   if (functionKey == 9) open(registered().printScreen, *this);
   field.row = row;
   field.column = column;
-  setNormalColors();
-  if (cursorWanted == 1) showCursor(row, column);
+  screen.setNormalColors();
+  if (cursorWanted == 1) screen.showCursor(row, column);
 }
 
 void Session::moduleStart() {
   screen.normalColor = 7;
   screen.displayType = (machine.equipmentByte() & 0x30) / 16;
-  setNormalColors();
-  assignSoftKeys();
-  paintKeyBar();
+  screen.setNormalColors();
+  keyboard.assignSoftKeys();
+  screen.paintKeyBar();
 }
 
 }  // namespace common

@@ -1,8 +1,8 @@
 // One module's run: the machine, the shared state it was handed, and the
 // module's own values (the field being edited, the cursor wish). Its work
-// is done by its parts, each with one job: the screen, the keyboard, the
-// error trap and the module chaining. Session forwards the calls that the
-// dialogue pieces and the modules make all the time.
+// is done by its parts, each with one job and called by its name:
+// s.screen, s.keyboard, s.trap (the error trap) and s.chain (the module
+// chaining).
 #pragma once
 
 #include <functional>
@@ -79,72 +79,14 @@ class Session {
   ErrorTrap trap;
   ModuleChain chain;
 
-  platform::VideoMemory& video() { return machine.video(); }
-  core::BudgetData& budget() { return state.budget; }
-  char programDrive() const { return state.programLetter(); }
-  char dataDrive() const { return state.dataLetter(); }
-
-  // ---- the screen
-  const std::string& blankLine = screen.blankLine;
-  const std::string& upDownArrows = screen.upDownArrows;
-  bool mono() const { return screen.mono(); }
-  void color(int fg, int bg) { screen.color(fg, bg); }
-  std::uint8_t attribute() const { return screen.attribute(); }
-  void setNormalColors() { screen.setNormalColors(); }
-  void setReverseColors() { screen.setReverseColors(); }
-  void setAlertColors() { screen.setAlertColors(); }
-  void setKeyLineColors() { screen.setKeyLineColors(); }
-  void applyMono() { screen.applyMono(); }
-  void print(std::string_view text) { screen.print(text); }
-  void printAt(int row, int column, std::string_view text) { screen.printAt(row, column, text); }
-  void locate(int row, int column) { screen.locate(row, column); }
-  void showCursor(int row, int column) { screen.showCursor(row, column); }
-  void showCursor() { screen.showCursor(); }
-  void hideCursor() { screen.hideCursor(); }
-  void writeAttrText(std::string_view text, int row, int column, std::uint8_t attr) {
-    screen.writeAttrText(text, row, column, attr);
-  }
-  void copyScreenRect(int mode, std::string& buffer, int row, int column, int width,
-                      int height) {
-    screen.copyScreenRect(mode, buffer, row, column, width, height);
-  }
-  void clearPromptLine() { screen.clearPromptLine(); }
-  void promptPosition() { screen.promptPosition(); }
-  void clearLine4() { screen.clearLine4(); }
-  void clearLine5() { screen.clearLine5(); }
-  void paintKeyBar() { screen.paintKeyBar(); }
-  void clearWorkArea(int firstRow) { screen.clearWorkArea(firstRow); }
-
-  // ---- the keyboard
-  void flushKeys() { keyboard.flush(); }
-  void assignSoftKeys() { keyboard.assignSoftKeys(); }
-  void clearSoftKeys();  // and paints the key bar
-  // Waits for a key; F7, F8 and F9 open their pop-ups and are never
-  // returned, and the cursor is back where the field had it.
-  Key readKey() { return keyboard.readKey(); }
-  Key readKeyPrinting() { return keyboard.readKeyPrinting(); }
-  Key inkey() { return keyboard.inkey(); }
-  Key readKeyWord() { return keyboard.readKeyWord(); }
+  // Releases the soft keys and paints the key bar.
+  void clearSoftKeys();
+  // Where the cursor goes back after a pop-up (1: into `field`).
   int cursorWanted = 0;
   Field field;
 
-  // ---- the error trap
-  bool check(platform::DosError error) { return trap.check(error); }
-
-  // ---- the module chaining
-  void startModule(const std::string& name) { chain.startModule(name); }
-  bool startWithRetry(const std::string& name, std::string_view diskName,
-                      std::string_view keyLine, const std::function<bool()>& before) {
-    return chain.startWithRetry(name, diskName, keyLine, before);
-  }
-  [[noreturn]] void exitToSystem() { chain.exitToSystem(); }
-
-  // ---- the common start-up
+  // The common start-up of every module.
   void moduleStart();
-
-  // ---- pauses and tones
-  void tone(int hertz, double ticks) { machine.tone(hertz, ticks); }
-  void pause(int milliseconds) { machine.pause(milliseconds); }
 
  private:
   void openHotKey(int functionKey);

@@ -2,12 +2,8 @@
 // asset/liability disk, as the lines of its printed page. Shared by the
 // balance module (screen and printer) and `budget report ... balance-sheet`.
 //
-// A line without an index is text. An index names an item code (the line
-// shows the sum of that code's items) or a total:
-//   1000  total assets (every item whose code does not start with "2")
-//   2000  total liabilities (every item whose code starts with "2")
-//   0000  net worth: total assets minus total liabilities
-//   X000  (X from 3 to 9) the sum of the items whose code starts with X
+// A line without an index is text; what an index names (an item code or a
+// total): docs/file-formats.md, "Statement templates".
 // Items whose code no line names still count in the totals; they are listed
 // under a line of their own after the template's last line.
 #pragma once

@@ -1,25 +1,7 @@
-// The financial planner's files on the budget data disk:
-//
-//   ws.inf  51 plain lines: the number of plans N (0 to 50), then the 50
-//           record numbers in the list's order; the first N are the plans,
-//           the rest the free records. A new disk holds 0, 1, 2, ..., 50.
-//   ws.dat  50 records of 105 bytes, one a plan:
-//             1       kind: S savings goal, D debt payoff, R retirement,
-//                     E dated expense (a blank record is free)
-//             2-31    name
-//             32-41   date of the last change, MM-DD-YYYY
-//             42-81   the figure that answers the plan, as the list shows it
-//             82-105  blanks
-//   gi.dat  50 records of 363 bytes: the worksheet's 24 figures, 15 bytes
-//           each (decimal text, right-aligned; blank reads as 0), then 3
-//           blanks. Which figure is which depends on the kind (core/plan.h).
-//   ii.dat  50 records of 200 bytes: a debt plan's 6 debts, 33 bytes each
-//           (name 10, balance in cents 9, yearly rate in hundredths of a
-//           percent 5, minimum payment in cents 9, numbers right-aligned; a
-//           blank debt is none), then 2 blanks. Blank for the other kinds.
-//   plan    1200 lines of 80 characters: record k's written summary on
-//           lines 24(k - 1) + 1 to 24k. Free records keep the line a new
-//           disk has.
+// The financial planner's files on the budget data disk: ws.inf, ws.dat,
+// gi.dat, ii.dat and plan (their layouts: docs/file-formats.md, "The
+// financial planner's files"). Which figure of gi.dat is which depends on
+// the kind (core/plan.h).
 #pragma once
 
 #include <array>

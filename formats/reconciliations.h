@@ -1,17 +1,8 @@
 // RECONCIL.TXT: the reconciliations with the bank kept on a transaction
-// disk, one a line, in the order they were made, CR LF ended:
-//
-//   ID YYYY-MM-DD STATEMENT REGISTER
-//
-// ID is the account's two characters exactly as GENERAL.INF holds them;
-// the date is the statement's; STATEMENT is the statement's ending balance
-// and REGISTER the register's balance at the end of that day (every record
-// up to that date, cleared or not), both in cents with a "-" when below
-// zero. The two differ by what was outstanding (typed, not yet at the
-// bank). `budget export --journal` writes each line as a balance assertion
-// of REGISTER on that date. Lines starting with "#" and blank lines are
-// ignored; a line of another form is damaged and named, and the others
-// still read.
+// disk, one a line, in the order they were made (the line's form:
+// docs/file-formats.md, "RECONCIL.TXT"). Lines starting with "#" and blank
+// lines are ignored; a line of another form is damaged and named, and the
+// others still read.
 #pragma once
 
 #include <string>

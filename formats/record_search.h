@@ -2,20 +2,9 @@
 // amount (exact or a range), by date range, by index code, or any of these
 // together, across all accounts.
 //
-// LSTSEARC.DAT (3000 records of 2 bytes, 6000 bytes in all) keeps the last
-// search's criteria, so that the next search starts from them:
-//
-//   bytes    width  field
-//   1-30     30     text looked for in the description, blanks after it
-//   31-40    10     smallest amount, "1234.56", left-aligned; blanks: none
-//   41-50    10     largest amount, the same
-//   51-56    6      first date, MMDDYY; blanks: none
-//   57-62    6      last date, MMDDYY
-//   63-66    4      index code (4 digits) or category (2 digits, 2 blanks)
-//   67-6000         blanks
-//
-// A file of blanks, as a new disk has it, keeps nothing. What does not read
-// as above is taken as nothing kept.
+// LSTSEARC.DAT keeps the last search's criteria, so that the next search
+// starts from them (its layout: docs/file-formats.md, "LSTSEARC.DAT"). What
+// does not read so is taken as nothing kept.
 #pragma once
 
 #include <optional>

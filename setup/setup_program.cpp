@@ -42,7 +42,7 @@ std::filesystem::path configurationPath(Session& s) {
 }
 
 // No key of this program is hot.
-common::Key readAnswerKey(Session& s) { return s.readKeyWord(); }
+common::Key readAnswerKey(Session& s) { return s.keyboard.readKeyWord(); }
 
 void drawFrame(Session& s) {
   common::drawFrame(s.screen, 1, 1, 78, 1, kFrameAttribute);
@@ -50,23 +50,23 @@ void drawFrame(Session& s) {
 
 // Row 25 here is a reverse bar from column 2, not the modules' key bar.
 void paintBottomBar(Session& s) {
-  s.setReverseColors();
-  s.printAt(25, 2, s.blankLine);
-  s.setNormalColors();
+  s.screen.setReverseColors();
+  s.screen.printAt(25, 2, s.screen.blankLine);
+  s.screen.setNormalColors();
 }
 
 void showCommandKeys(Session& s, std::string_view text) {
   paintBottomBar(s);
-  s.setReverseColors();
-  s.printAt(25, 3, text);
-  s.setNormalColors();
+  s.screen.setReverseColors();
+  s.screen.printAt(25, 3, text);
+  s.screen.setNormalColors();
 }
 
 void showBanner(Session& s) {
-  s.setNormalColors();
-  s.printAt(8, 21, "HOUSEHOLD BUDGET");
-  s.printAt(10, 20, "BUDGET AND ACTUAL AMOUNTS, TABLES AND CHARTS");
-  s.printAt(23, 3, "This copy belongs to its user.");
+  s.screen.setNormalColors();
+  s.screen.printAt(8, 21, "HOUSEHOLD BUDGET");
+  s.screen.printAt(10, 20, "BUDGET AND ACTUAL AMOUNTS, TABLES AND CHARTS");
+  s.screen.printAt(23, 3, "This copy belongs to its user.");
 }
 
 // A file that cannot be read, or that holds a field out of range, gives
@@ -89,23 +89,23 @@ bool storeConfiguration(Session& s, const Configuration& c) {
 std::string colourText(const Configuration& c) { return c.noColorMonitor == 0 ? "Yes" : "No "; }
 
 void showValue(Session& s, Place place, std::string_view value) {
-  s.locate(place.row, place.column);
-  s.print(" ");
-  s.print(value);
-  s.print(" ");
+  s.screen.locate(place.row, place.column);
+  s.screen.print(" ");
+  s.screen.print(value);
+  s.screen.print(" ");
 }
 
 void showPanel(Session& s, const Configuration& c) {
-  s.clearWorkArea(4);
-  s.setReverseColors();
+  s.screen.clearWorkArea(4);
+  s.screen.setReverseColors();
   const std::string panelRow(60, ' ');
-  for (int row = 10; row <= 20; ++row) s.printAt(row, 10, panelRow);
-  s.printAt(11, 12, "PROGRAM CONFIGURATION:");
-  s.printAt(13, 12, "WHICH DISK DRIVE WILL HOLD THE PROGRAM DISKS? ......");
-  s.printAt(15, 12, "WHICH DISK DRIVE WILL HOLD THE DATA DISKS? .........");
-  s.printAt(17, 12, "ARE YOU USING A COLOR MONITOR? ...................");
-  s.printAt(19, 12, "WHICH PRINTER PORT IS TO BE USED? ..............");
-  s.setNormalColors();
+  for (int row = 10; row <= 20; ++row) s.screen.printAt(row, 10, panelRow);
+  s.screen.printAt(11, 12, "PROGRAM CONFIGURATION:");
+  s.screen.printAt(13, 12, "WHICH DISK DRIVE WILL HOLD THE PROGRAM DISKS? ......");
+  s.screen.printAt(15, 12, "WHICH DISK DRIVE WILL HOLD THE DATA DISKS? .........");
+  s.screen.printAt(17, 12, "ARE YOU USING A COLOR MONITOR? ...................");
+  s.screen.printAt(19, 12, "WHICH PRINTER PORT IS TO BE USED? ..............");
+  s.screen.setNormalColors();
   showValue(s, kProgramDrivePlace, std::string(1, c.programDrive));
   showValue(s, kDataDrivePlace, std::string(1, c.dataDrive));
   showValue(s, kColourPlace, colourText(c));
@@ -117,9 +117,9 @@ void showPanel(Session& s, const Configuration& c) {
 common::Key ask(Session& s, std::string_view question, Place place, std::string_view value,
                 const char* answers) {
   common::showPrompt(s, question);
-  s.color(31, 0);
+  s.screen.color(31, 0);
   showValue(s, place, value);
-  s.setNormalColors();
+  s.screen.setNormalColors();
   for (;;) {
     const common::Key k = readAnswerKey(s);
     if (key::isEnter(k) || key::isEsc(k) || key::isOneOf(k, answers)) return k;
@@ -170,27 +170,27 @@ void modify(Session& s, Configuration& c) {
 void reportStoreError(Session& s) {
   showCommandKeys(s, common::keyline::kEscape);
   common::showPrompt(s, kStoreError);
-  s.tone(440, 10);
+  s.machine.tone(440, 10);
   // Keys typed before the message appeared are not meant for it.
-  s.flushKeys();
+  s.keyboard.flush();
   readAnswerKey(s);
 }
 
 }  // namespace
 
 void run(Session& s) {
-  s.setNormalColors();
-  s.video().clear(0x07);
-  s.hideCursor();
+  s.screen.setNormalColors();
+  s.machine.video().clear(0x07);
+  s.screen.hideCursor();
   drawFrame(s);
   paintBottomBar(s);
   showBanner(s);
   // The banner stays up a moment before the settings replace it.
   s.machine.show();
-  s.pause(1000);
+  s.machine.pause(1000);
   Configuration c = readConfiguration(s);
   showPanel(s, c);
-  s.assignSoftKeys();
+  s.keyboard.assignSoftKeys();
   // The type-ahead is emptied as the command screen appears (keys typed at
   // the banner, at a question or at the store error are not meant for it);
   // keys typed at the screen count, however fast they come.
@@ -198,7 +198,7 @@ void run(Session& s) {
   for (;;) {
     common::showPrompt(s, common::kUseCommandKeys);
     showCommandKeys(s, kCommandKeys);
-    if (appeared) s.flushKeys();
+    if (appeared) s.keyboard.flush();
     const common::Key k = readAnswerKey(s);
     appeared = true;
     if (key::isEsc(k)) s.launcher.exitToSystem(s);

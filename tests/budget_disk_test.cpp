@@ -54,7 +54,7 @@ struct BudgetDisk : ::testing::Test {
 TEST_F(BudgetDisk, LoadReadsAllFourFilesUnderTheActivityLine) {
   putBudgetDisk(t, sample);
   ASSERT_TRUE(common::loadBudgetData(s));
-  EXPECT_EQ(s.budget(), sample);
+  EXPECT_EQ(s.state.budget, sample);
   EXPECT_EQ(t.state.budgetLoaded, 1);
   EXPECT_EQ(screenRow(2).substr(26, 26), "LOADING BUDGET/ACTUAL DATA");
   EXPECT_EQ(console.tones.size(), 0u);
@@ -63,28 +63,28 @@ TEST_F(BudgetDisk, LoadReadsAllFourFilesUnderTheActivityLine) {
 TEST_F(BudgetDisk, FilesOfANewDiskLoadLikeLaterOnes) {
   putNewBudgetDisk(t, true);
   t.writeFile('B', "ACVAL.DAT", repeatedLine(" 0 ", 1690));  // longer than needed
-  s.budget().budget(2, 2, 2) = 5;
+  s.state.budget.budget(2, 2, 2) = 5;
   ASSERT_TRUE(common::loadBudgetData(s));
-  EXPECT_EQ(s.budget().budget(2, 2, 2), 0.0f);
-  EXPECT_EQ(s.budget().title(14, 11), "Title 153");
-  EXPECT_EQ(s.budget().year, "2026");
+  EXPECT_EQ(s.state.budget.budget(2, 2, 2), 0.0f);
+  EXPECT_EQ(s.state.budget.title(14, 11), "Title 153");
+  EXPECT_EQ(s.state.budget.year, "2026");
 }
 
 TEST_F(BudgetDisk, LoadedFlagSkipsTheDisk) {
   t.state.budgetLoaded = 1;
-  s.budget() = sample;
+  s.state.budget = sample;
   ASSERT_TRUE(common::loadBudgetData(s));  // B holds no files at all
-  EXPECT_EQ(s.budget(), sample);
+  EXPECT_EQ(s.state.budget, sample);
   EXPECT_EQ(screenRow(2).find("LOADING"), std::string::npos);
 }
 
 TEST_F(BudgetDisk, EscAtTheLoadPromptGivesUpWithNothingChanged) {
   console.keys.push_back(platform::keys::kEsc);
-  s.budget() = sample;
+  s.state.budget = sample;
   EXPECT_FALSE(common::loadBudgetData(s));
   EXPECT_EQ(screenRow(2).substr(2, kPrompt.size()), kPrompt);
   EXPECT_EQ(screenRow(25).substr(2, 10), "<Esc> MENU");
-  EXPECT_EQ(s.budget(), sample);
+  EXPECT_EQ(s.state.budget, sample);
   EXPECT_EQ(t.state.budgetLoaded, 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
     s.trap.errorsShown = 0;
     BudgetData before;
     before.title(1, 1) = "in memory";
-    s.budget() = before;
+    s.state.budget = before;
     // The quiet state hides the first box; the retry's box names the fault.
     std::string box;
     console.atKeyWait = {nullptr, [&] { box = screenRow(13); }, nullptr};
@@ -114,7 +114,7 @@ TEST_F(BudgetDisk, DamagedFileNeverReachesMemoryOrDisk) {
     console.keys.push_back(platform::keys::kEsc);
     EXPECT_FALSE(common::loadBudgetData(s));
     EXPECT_NE(box.find(c.message), std::string::npos) << box;
-    EXPECT_EQ(s.budget(), before);
+    EXPECT_EQ(s.state.budget, before);
     EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), c.bytes);
     EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
   }
@@ -126,14 +126,14 @@ TEST_F(BudgetDisk, LoadRetriesFromTheFirstFileAfterTheDiskIsFixed) {
   console.atKeyWait.push_back([&] { t.writeFile('B', "YEAR.DAT", "\"1999\"\r\n"); });
   keys(1);
   ASSERT_TRUE(common::loadBudgetData(s));
-  EXPECT_EQ(s.budget().year, "1999");
-  EXPECT_EQ(s.budget().budgetAmounts, sample.budgetAmounts);
+  EXPECT_EQ(s.state.budget.year, "1999");
+  EXPECT_EQ(s.state.budget.budgetAmounts, sample.budgetAmounts);
 }
 
 TEST_F(BudgetDisk, SaveTitlesAndBudgetWritesBothFilesWhole) {
   putBudgetDisk(t, BudgetData{});
   std::string acval = t.readFile('B', "ACVAL.DAT");
-  s.budget() = sample;
+  s.state.budget = sample;
   common::saveTitlesAndBudget(s);
   EXPECT_EQ(t.readFile('B', "BUCAT.DAT"), formats::encodeTitles(sample));
   EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
@@ -147,7 +147,7 @@ TEST_F(BudgetDisk, DiskPulledBetweenProbeAndWriteRewritesEveryFileOfTheSave) {
   // succeed, the write of buval.dat fails.
   fs::remove(t.drive('B') / "BUVAL.DAT");
   fs::create_directory(t.drive('B') / "BUVAL.DAT");
-  s.budget() = sample;
+  s.state.budget = sample;
   const std::string acval = t.readFile('B', "ACVAL.DAT");
   // The user puts in a disk without acval.dat first: the retry probes again
   // and asks once more before it writes anything.
@@ -174,7 +174,7 @@ TEST_F(BudgetDisk, WriteProtectedDiskKeepsTheOldFilesUntilTheSaveCanFinish) {
   std::string oldBuval = t.readFile('B', "BUVAL.DAT");
   fs::permissions(t.drive('B'), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  s.budget() = sample;
+  s.state.budget = sample;
   // The first failure is silent (quiet state), the second shows its box.
   console.atKeyWait = {[&] { EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), oldBuval); },
                        [&] { EXPECT_NE(screenRow(13).find("WRITE PROTECTED"), std::string::npos); },
@@ -188,7 +188,7 @@ TEST_F(BudgetDisk, WriteProtectedDiskKeepsTheOldFilesUntilTheSaveCanFinish) {
 }
 
 TEST_F(BudgetDisk, SaveWithoutTheDiskAsksBeforeWritingAnything) {
-  s.budget() = sample;
+  s.state.budget = sample;
   console.atKeyWait.push_back([&] {
     EXPECT_FALSE(t.exists('B', "BUCAT.DAT"));
     putBudgetDisk(t, BudgetData{});
@@ -201,8 +201,8 @@ TEST_F(BudgetDisk, SaveWithoutTheDiskAsksBeforeWritingAnything) {
 
 TEST_F(BudgetDisk, QuietSaveShowsNoActivityLine) {
   putBudgetDisk(t, BudgetData{});
-  s.printAt(2, 3, "BEFORE");
-  s.budget() = sample;
+  s.screen.printAt(2, 3, "BEFORE");
+  s.state.budget = sample;
   common::saveBudgetAmounts(s);
   EXPECT_EQ(screenRow(2).substr(2, 6), "BEFORE");
   EXPECT_EQ(t.readFile('B', "BUVAL.DAT"), formats::encodeAmounts(sample.budgetAmounts));
@@ -217,13 +217,13 @@ TEST_F(BudgetDisk, ActualAmountsAndYearSaveOrEscapeWithNothingWritten) {
   EXPECT_FALSE(t.exists('B', "YEAR.DAT"));
 
   putBudgetDisk(t, sample);
-  s.printAt(25, 3, "KEYS");
+  s.screen.printAt(25, 3, "KEYS");
   ASSERT_TRUE(common::saveActualAmounts(s, actual, "1998"));
   EXPECT_EQ(t.readFile('B', "ACVAL.DAT"), formats::encodeAmounts(actual));
   EXPECT_EQ(t.readFile('B', "YEAR.DAT"), "\"1998\"\r\n");
   EXPECT_EQ(screenRow(2).substr(26, 25), "SAVING BUDGET/ACTUAL DATA");
   EXPECT_EQ(screenRow(25), std::string(80, ' '));
-  EXPECT_EQ(s.budget(), BudgetData{});  // the caller puts them in
+  EXPECT_EQ(s.state.budget, BudgetData{});  // the caller puts them in
 }
 
 }  // namespace

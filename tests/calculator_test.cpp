@@ -97,7 +97,7 @@ TEST(Calculator, OperatorShowsTheRunningResultAndStaysLatched) {
 TEST(Calculator, OpensWithFrameDisplayAndKeypadAndEscRestoresTheScreen) {
   StartedMachine t;
   common::Session& s = t.s;
-  for (int r = 3; r <= 22; ++r) s.printAt(r, 1, std::string(60, char('A' + r)));
+  for (int r = 3; r <= 22; ++r) s.screen.printAt(r, 1, std::string(60, char('A' + r)));
   const auto before = t.video().bytes;
   typeAndLook(t, s, "");
   EXPECT_EQ(t.text(5, 15, 17), "┌───────────────┐");
@@ -116,7 +116,7 @@ TEST(Calculator, OpensWithFrameDisplayAndKeypadAndEscRestoresTheScreen) {
 
   StartedMachine t2;
   common::Session& s2 = t2.s;
-  for (int r = 3; r <= 22; ++r) s2.printAt(r, 1, std::string(60, char('A' + r)));
+  for (int r = 3; r <= 22; ++r) s2.screen.printAt(r, 1, std::string(60, char('A' + r)));
   t2.type("12+").esc();
   common::openCalculator(s2);
   EXPECT_EQ(t2.video().bytes, before);

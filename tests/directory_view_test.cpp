@@ -35,7 +35,7 @@ TEST(DirectoryView, LowerCaseDriveIsListedAsUpperCaseWithNamesAndFreeSpace) {
 TEST(DirectoryView, OtherKeysAskAgainAndEscAtTheQuestionLeavesTheScreen) {
   StartedMachine t;
   common::Session& s = t.s;
-  s.printAt(10, 5, "STAYS");
+  s.screen.printAt(10, 5, "STAYS");
   t.type("x1").esc();
   common::viewDirectory(s);
   EXPECT_EQ(t.text(10, 5, 5), "STAYS");

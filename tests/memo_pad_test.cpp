@@ -82,7 +82,7 @@ TEST(MemoPad, TypedTextIsSavedAsElevenLinesOf42AndTheScreenComesBack) {
   StartedMachine t;
   common::Session& s = t.s;
   t.writeFile('B', "memo.dat", blankMemo());
-  for (int r = 3; r <= 24; ++r) s.printAt(r, 1, std::string(70, char('a' + r)));
+  for (int r = 3; r <= 24; ++r) s.screen.printAt(r, 1, std::string(70, char('a' + r)));
   const auto before = t.video().bytes;
   t.type("Pay rent, 1st").enter().type("  call bank").esc();
   common::openMemoPad(s);
@@ -176,8 +176,8 @@ TEST(MemoPad, MissingFileAsksForTheDataDiskWithTheModulesText) {
 TEST(MemoPad, EscAtTheDiskPromptLeavesWithoutWritingAndRestoresTheScreen) {
   StartedMachine t;
   common::Session& s = t.s;
-  s.printAt(2, 3, "PROMPT BEFORE");
-  s.printAt(10, 10, "UNDER THE PAD");
+  s.screen.printAt(2, 3, "PROMPT BEFORE");
+  s.screen.printAt(10, 10, "UNDER THE PAD");
   const auto before = t.video().bytes;
   t.esc();
   common::openMemoPad(s);
@@ -248,7 +248,7 @@ TEST(MemoPad, UnwritableDiskAsksAgainAndEscKeepsTheOldFile) {
                                                  std::filesystem::perms::group_write |
                                                  std::filesystem::perms::others_write,
                                std::filesystem::perm_options::remove);
-  s.printAt(10, 10, "UNDER THE PAD");
+  s.screen.printAt(10, 10, "UNDER THE PAD");
   const auto before = t.video().bytes;
   // Save (the first failure of a quiet module is silent), try again, close
   // the error box, give up.

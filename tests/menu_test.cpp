@@ -173,8 +173,8 @@ TEST(PullDown, EscRestoresTextBehindExactlyAndRunsNothing) {
   t.state.lastMenu = 2;
   t.state.lastItem = 7;
   for (int r = 3; r <= 9; ++r) {
-    s.color(r, 1);
-    s.printAt(r, 1, std::string(40, char('a' + r)));
+    s.screen.color(r, 1);
+    s.screen.printAt(r, 1, std::string(40, char('a' + r)));
   }
   const auto before = t.video().bytes;
   t.enter().down().esc();
@@ -199,8 +199,8 @@ TEST(PullDown, PopUpsOverAnOpenPullDownLeaveWhatLiesBehindItWhole) {
   t.state.lastMenu = 2;
   t.writeFile('B', "memo.dat", std::string(11 * 44, ' '));
   for (int r = 3; r <= 20; ++r) {
-    s.color(r % 15 + 1, r % 8);
-    s.printAt(r, 1, std::string(50, char('A' + r)));
+    s.screen.color(r % 15 + 1, r % 8);
+    s.screen.printAt(r, 1, std::string(50, char('A' + r)));
   }
   const auto before = t.video().bytes;
   // The calculator and the memo pad each put back their own rectangle; the

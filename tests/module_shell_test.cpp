@@ -15,12 +15,12 @@ TEST(ModuleShell, FirstListedErrorOfAQuietModuleIsSilentTheSecondShowsTheBox) {
   TestMachine t;
   common::Session s = t.session();
   s.moduleStart();
-  s.printAt(13, 30, "UNDER THE BOX");
+  s.screen.printAt(13, 30, "UNDER THE BOX");
   t.enter();
-  EXPECT_FALSE(s.check(platform::kDiskNotReady));
+  EXPECT_FALSE(s.trap.check(platform::kDiskNotReady));
   EXPECT_EQ(s.trap.errorsShown, 1);
   EXPECT_TRUE(t.tones().empty());
-  EXPECT_FALSE(s.check(platform::kDiskNotReady));
+  EXPECT_FALSE(s.trap.check(platform::kDiskNotReady));
   ASSERT_EQ(t.tones().size(), 1u);
   EXPECT_EQ(t.tones()[0].hertz, 440);
   // The box is gone again after the key and the text under it is back.
@@ -32,7 +32,7 @@ TEST(ModuleShell, UnlistedErrorNeverShowsABox) {
   common::Session s = t.session();
   s.moduleStart();
   s.trap.errorsShown = 1;
-  EXPECT_FALSE(s.check(platform::kFileNotFound));
+  EXPECT_FALSE(s.trap.check(platform::kFileNotFound));
   EXPECT_TRUE(t.tones().empty());
 }
 
@@ -42,7 +42,7 @@ TEST(ModuleShell, ErrorBoxCellsAndAttribute) {
   s.moduleStart();
   s.trap.errorsShown = 1;
   // The script runs out at the box's key wait, so the box stays to be seen.
-  EXPECT_THROW(s.check(platform::kDiskNotReady), testing_support::KeysExhausted);
+  EXPECT_THROW(s.trap.check(platform::kDiskNotReady), testing_support::KeysExhausted);
   EXPECT_EQ(t.text(12, 25, 31), "┌" + [] { std::string l; for (int i = 0; i < 29; ++i) l += "─"; return l; }() + "┐");
   EXPECT_EQ(t.ch(13, 25), 0xB3);
   EXPECT_EQ(t.attr(13, 30), 0x70);
@@ -54,10 +54,10 @@ TEST(ModuleShell, AlertAndKeyLineColoursTurnReverseWithoutColourMonitor) {
   t.state.noColorMonitor = 1;
   common::Session s = t.session();
   s.moduleStart();
-  s.setAlertColors();
-  EXPECT_EQ(s.attribute(), 0x70);
-  s.setKeyLineColors();
-  EXPECT_EQ(s.attribute(), 0x70);
+  s.screen.setAlertColors();
+  EXPECT_EQ(s.screen.attribute(), 0x70);
+  s.screen.setKeyLineColors();
+  EXPECT_EQ(s.screen.attribute(), 0x70);
   common::showKeyLine(s, "<Esc> MENU");
   EXPECT_EQ(t.attr(25, 1), 0x70);
   EXPECT_EQ(t.attr(25, 3), 0x70);
@@ -87,8 +87,8 @@ TEST(ModuleShell, MonoRuleFollowsTheColourSettingAndForMostModulesTheAdapter) {
     common::Session s = t.session({"test", c.monoOnDisplayType, false});
     s.moduleStart();
     EXPECT_EQ(s.screen.displayType, c.monoAdapter ? 3 : 2);
-    s.setAlertColors();
-    EXPECT_EQ(s.attribute(), c.alert) << c.monoAdapter << c.noColorMonitor << c.monoOnDisplayType;
+    s.screen.setAlertColors();
+    EXPECT_EQ(s.screen.attribute(), c.alert) << c.monoAdapter << c.noColorMonitor << c.monoOnDisplayType;
     common::showKeyLine(s, "<Esc> MENU");
     EXPECT_EQ(t.attr(25, 3), c.keyText) << c.monoAdapter << c.noColorMonitor << c.monoOnDisplayType;
     EXPECT_EQ(t.attr(25, 20), c.keyBar) << c.monoAdapter << c.noColorMonitor << c.monoOnDisplayType;
@@ -99,11 +99,11 @@ TEST(ModuleShell, WriteAttrTextSetsCharactersAndAttributesAndAnEmptyTextNothing)
   TestMachine t;
   common::Session s = t.session();
   s.moduleStart();
-  s.printAt(7, 10, "KEEP");
+  s.screen.printAt(7, 10, "KEEP");
   const auto before = t.video().bytes;
-  s.writeAttrText("", 7, 10, 0x4F);
+  s.screen.writeAttrText("", 7, 10, 0x4F);
   EXPECT_EQ(t.video().bytes, before);
-  s.writeAttrText("AB", 7, 10, 0x1F);
+  s.screen.writeAttrText("AB", 7, 10, 0x1F);
   EXPECT_EQ(t.text(7, 10, 4), "ABEP");
   EXPECT_EQ(t.attr(7, 11), 0x1F);
   EXPECT_EQ(t.attr(7, 12), 0x07);
@@ -113,12 +113,12 @@ TEST(ModuleShell, SavedRectangleRestoresCellsAndAttributes) {
   TestMachine t;
   common::Session s = t.session();
   s.moduleStart();
-  s.setAlertColors();
-  s.printAt(5, 10, "ABC");
+  s.screen.setAlertColors();
+  s.screen.printAt(5, 10, "ABC");
   std::string saved;
-  s.copyScreenRect(0, saved, 4, 9, 6, 3);
-  s.clearWorkArea(4);
-  s.copyScreenRect(1, saved, 4, 9, 6, 3);
+  s.screen.copyScreenRect(0, saved, 4, 9, 6, 3);
+  s.screen.clearWorkArea(4);
+  s.screen.copyScreenRect(1, saved, 4, 9, 6, 3);
   EXPECT_EQ(t.text(5, 10, 3), "ABC");
   EXPECT_EQ(t.attr(5, 10), 0x4F);
 }
@@ -130,20 +130,20 @@ TEST(ModuleShell, KeysHeldAsTextAreAskedTheSameWay) {
   common::Session s = t.session();
   s.moduleStart();
   t.f(1).up().type("8\xE0").enter().press(platform::keys::kPageUp);
-  const std::string f1 = s.readKey();
+  const std::string f1 = s.keyboard.readKey();
   EXPECT_TRUE(common::key::isFunction(f1, 1));
   EXPECT_EQ(f1, std::string("\0;", 2));
-  const std::string up = s.readKey();
+  const std::string up = s.keyboard.readKey();
   EXPECT_TRUE(common::key::isUp(up));
   EXPECT_TRUE(common::key::isExtended(up, 'H'));
-  EXPECT_EQ(std::string(s.readKey()), "8");
-  const std::string alpha = s.readKey();
+  EXPECT_EQ(std::string(s.keyboard.readKey()), "8");
+  const std::string alpha = s.keyboard.readKey();
   EXPECT_FALSE(common::key::isFunction(alpha, 1));
   EXPECT_TRUE(common::key::isOneOf(alpha, "\xE0"));
-  const std::string enter = s.readKey();
+  const std::string enter = s.keyboard.readKey();
   EXPECT_TRUE(common::key::isEnter(enter));
   EXPECT_TRUE(enter == common::key::kEnter);
-  EXPECT_TRUE(common::key::isExtended(s.readKey(), 'I'));
+  EXPECT_TRUE(common::key::isExtended(s.keyboard.readKey(), 'I'));
 }
 
 TEST(ModuleShell, KeysComeAsTheModulesExpectThem) {
@@ -151,13 +151,13 @@ TEST(ModuleShell, KeysComeAsTheModulesExpectThem) {
   common::Session s = t.session();
   s.moduleStart();
   t.f(1).up().type("a").enter().f(10).type("\xE0\xE9");  // alpha and Theta: characters
-  EXPECT_TRUE(common::key::isFunction(s.readKey(), 1));
-  EXPECT_TRUE(common::key::isUp(s.readKey()));
-  EXPECT_TRUE(common::key::is(s.readKey(), 'a'));
-  EXPECT_TRUE(common::key::isEnter(s.readKey()));
-  EXPECT_TRUE(common::key::isFunction(s.readKey(), 10));
+  EXPECT_TRUE(common::key::isFunction(s.keyboard.readKey(), 1));
+  EXPECT_TRUE(common::key::isUp(s.keyboard.readKey()));
+  EXPECT_TRUE(common::key::is(s.keyboard.readKey(), 'a'));
+  EXPECT_TRUE(common::key::isEnter(s.keyboard.readKey()));
+  EXPECT_TRUE(common::key::isFunction(s.keyboard.readKey(), 10));
   for (std::uint8_t code : {0xE0, 0xE9}) {
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     EXPECT_EQ(k, common::key::character(code));
     EXPECT_FALSE(common::key::isFunctionKey(k));
   }
@@ -170,7 +170,7 @@ TEST(ModuleShell, StartingAModuleHandsOverTheState) {
   s.state.lastMenu = 3;
   s.state.budget.budget(2, 5, 7) = 123.45f;
   try {
-    s.startModule("budview");
+    s.chain.startModule("budview");
     FAIL() << "the start returned";
   } catch (const testing_support::ModuleStarted& m) {
     EXPECT_EQ(m.name, "budview");
@@ -184,7 +184,7 @@ TEST(ModuleShell, MissingModuleFailsTheStartAndReturns) {
   t.removeModule("budview");
   common::Session s = t.session();
   s.moduleStart();
-  s.startModule("budview");  // a started module would not return here
+  s.chain.startModule("budview");  // a started module would not return here
   EXPECT_EQ(t.text(2, 3, 19), "PLEASE STAND BY....");
 }
 
@@ -194,7 +194,7 @@ TEST(ModuleShell, RetryShowsTheProgramDiskPromptAndEscAbandons) {
   common::Session s = t.session();
   s.moduleStart();
   t.esc();
-  EXPECT_FALSE(s.startWithRetry("budview", "PROGRAM DISK 1", common::keyline::kMenu, [] { return true; }));
+  EXPECT_FALSE(s.chain.startWithRetry("budview", "PROGRAM DISK 1", common::keyline::kMenu, [] { return true; }));
   EXPECT_EQ(t.text(2, 3, 56), "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY");
   EXPECT_EQ(t.text(25, 3, 10), "<Esc> MENU");
 }
@@ -207,7 +207,7 @@ TEST(ModuleShell, AnyKeyButEscAtTheDiskPromptRetriesWithTheSameHandOverValues) {
   t.type("x");  // not Enter: any key goes on
   int attempts = 0;
   try {
-    s.startWithRetry("budview", "PROGRAM DISK 1", common::keyline::kMenu, [&] {
+    s.chain.startWithRetry("budview", "PROGRAM DISK 1", common::keyline::kMenu, [&] {
       if (++attempts == 2) t.writeFile('A', "budview.mdl", "");  // the disk is in now
       s.state.lastMenu = 3;
       s.state.lastItem = 2;

@@ -15,12 +15,12 @@ std::string stars() { return std::string(80, '*') + "\r\n"; }
 // A screen with text on every row that must not print, and a work area
 // holding box lines, control characters and character 128.
 void paintScreen(common::Session& s) {
-  s.printAt(1, 1, "TITLE LINE");
-  s.printAt(2, 3, "PROMPT LINE");
+  s.screen.printAt(1, 1, "TITLE LINE");
+  s.screen.printAt(2, 3, "PROMPT LINE");
   common::showKeyLine(s, "<Esc> MENU");
-  s.printAt(3, 1, "FIRST WORK ROW");
-  s.printAt(10, 5, "\xDA\xC4\xBF \x01\x1F \x80\x81 ~");
-  s.printAt(24, 71, "LAST ROW 24");
+  s.screen.printAt(3, 1, "FIRST WORK ROW");
+  s.screen.printAt(10, 5, "\xDA\xC4\xBF \x01\x1F \x80\x81 ~");
+  s.screen.printAt(24, 71, "LAST ROW 24");
 }
 
 TEST(PrintScreen, YesPrintsRows3To24ThenALineOfStars) {
@@ -90,9 +90,9 @@ TEST(PrintScreen, OfflinePrinterShowsTheErrorBoxAndAsksAgain) {
 TEST(PrintScreen, F9AtAnyKeyWaitPrintsAndTheWaitGoesOn) {
   StartedMachine t;
   common::Session& s = t.s;
-  s.printAt(3, 1, "X");
+  s.screen.printAt(3, 1, "X");
   t.f(9).type("y").type("k");
-  EXPECT_TRUE(common::key::is(s.readKey(), 'k'));
+  EXPECT_TRUE(common::key::is(s.keyboard.readKey(), 'k'));
   EXPECT_EQ(t.printed(1).substr(0, 3), "X  ");
   EXPECT_EQ(t.printed(1).size(), 23u * 82u);
 }

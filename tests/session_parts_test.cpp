@@ -151,7 +151,7 @@ TEST(PromptLine, ALongMessageEndsAtAWordAndColumn80IsTakenBack) {
   common::showPrompt(t.s, "SHORT");
   EXPECT_EQ(t.row(2), "  SHORT" + std::string(73, ' '));
   common::showPrompt(t.s, full);
-  t.s.clearPromptLine();
+  t.s.screen.clearPromptLine();
   EXPECT_EQ(t.row(2), std::string(80, ' '));
 }
 

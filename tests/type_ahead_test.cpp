@@ -28,14 +28,14 @@ struct BurstMachine : TestMachine {
 TEST(TypeAhead, TheCalculatorTakesEveryKeyOfABurst) {
   BurstMachine t;
   t.console.burst({kw::kF7}).burst("1650*12=").burst({kw::kEsc}).burst("k");
-  EXPECT_TRUE(common::key::is(t.s.readKey(), 'k'));
+  EXPECT_TRUE(common::key::is(t.s.keyboard.readKey(), 'k'));
   EXPECT_EQ(t.state.calcResult, "        19800");
 }
 
 TEST(TypeAhead, TheCalculatorDropsWhatWasTypedBeforeItOpened) {
   BurstMachine t;
   t.console.burst({kw::kF7, platform::keys::printable('9')}).burst("2*3=").burst({kw::kEsc}).burst("k");
-  t.s.readKey();
+  t.s.keyboard.readKey();
   EXPECT_EQ(t.state.calcResult, "            6");
 }
 
@@ -43,10 +43,10 @@ TEST(TypeAhead, TheErrorBoxDropsKeysTypedBeforeItButKeepsKeysTypedAtIt) {
   BurstMachine t;
   t.s.trap.errorsShown = 1;
   t.console.burst("ab").burst("cd");
-  EXPECT_TRUE(common::key::is(t.s.readKey(), 'a'));
-  t.s.check(platform::kDiskNotReady);  // disk not ready: the box; 'b' was typed before it
+  EXPECT_TRUE(common::key::is(t.s.keyboard.readKey(), 'a'));
+  t.s.trap.check(platform::kDiskNotReady);  // disk not ready: the box; 'b' was typed before it
   EXPECT_EQ(t.tones().size(), 1u);
-  EXPECT_TRUE(common::key::is(t.s.readKey(), 'd')) << "'c' closed the box";
+  EXPECT_TRUE(common::key::is(t.s.keyboard.readKey(), 'd')) << "'c' closed the box";
 }
 
 }  // namespace

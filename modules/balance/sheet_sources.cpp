@@ -36,14 +36,14 @@ bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
     return false;
   };
   const common::DiskRequest own{.disk = common::kBudgetDisk,
-                                .drive = s.dataDrive(),
+                                .drive = s.state.dataLetter(),
                                 .keyLine = "<Esc> PROGRAM DISK 3'S TEMPLATE",
                                 .first = common::Retry::AfterDiskPrompt};
-  if (common::withDiskPrompt(s, own, [&] { return readFrom(s.dataDrive()); })) return true;
+  if (common::withDiskPrompt(s, own, [&] { return readFrom(s.state.dataLetter()); })) return true;
   // The template the suite ships.
   const common::DiskRequest shipped{
-      .disk = "PROGRAM DISK 3", .drive = s.programDrive(), .keyLine = common::keyline::kMenu};
-  return common::withDiskPrompt(s, shipped, [&] { return readFrom(s.programDrive()); });
+      .disk = "PROGRAM DISK 3", .drive = s.state.programLetter(), .keyLine = common::keyline::kMenu};
+  return common::withDiskPrompt(s, shipped, [&] { return readFrom(s.state.programLetter()); });
 }
 
 }  // namespace modules::balance

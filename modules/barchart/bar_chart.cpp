@@ -43,7 +43,7 @@ int drawBarChart(common::Session& s, const ChartFrame& frame, const std::string&
   const int C = frame.left;
   const int n = std::min(frame.bars, int(entries.size()));
   entries.resize(std::size_t(n));
-  s.setNormalColors();
+  s.screen.setNormalColors();
   common::drawBox(s.screen, T, C, kInside, n + 5);
   reports::showHighlighted(s, T + 1, C + 1, reports::fitted(title, kInside));
 
@@ -55,24 +55,24 @@ int drawBarChart(common::Session& s, const ChartFrame& frame, const std::string&
                    [](const BarEntry& a, const BarEntry& b) { return a.share > b.share; });
   if (mx == 0) mx = 4;
 
-  s.printAt(T + 2, C + 2, reports::fitted(header, 21) + " Percentage   " + scaleFigures(mx));
-  s.printAt(T + 3, C + 2, ruleLine());
+  s.screen.printAt(T + 2, C + 2, reports::fitted(header, 21) + " Percentage   " + scaleFigures(mx));
+  s.screen.printAt(T + 3, C + 2, ruleLine());
   for (int i = 1; i <= n; ++i) {
     const BarEntry& e = entries[std::size_t(i - 1)];
     const int row = T + 3 + i;
-    s.printAt(row, C + 2,
+    s.screen.printAt(row, C + 2,
               reports::fitted(e.label, 20) + "  " + reports::formatAmount(e.share, 8) + "%" +
                   blanks(4) + reports::kRightHalf + blanks(12) + common::line::kVertical + blanks(12) +
                   reports::kLeftHalf);
     int length = std::clamp(reports::floorToInt(double(e.share) * kBarLength / mx), 0, kBarLength);
     if (length == 0) continue;
-    const char bar = s.mono() && i % 2 == 1 ? reports::kMediumShade : reports::kFullBlock;
-    s.color(reports::chartColour(s, i), 0);
-    s.printAt(row, C + 38, std::string(std::size_t(length), bar));
-    s.setNormalColors();
+    const char bar = s.screen.mono() && i % 2 == 1 ? reports::kMediumShade : reports::kFullBlock;
+    s.screen.color(reports::chartColour(s, i), 0);
+    s.screen.printAt(row, C + 38, std::string(std::size_t(length), bar));
+    s.screen.setNormalColors();
   }
-  s.printAt(T + n + 4, C + 2, ruleLine());
-  s.printAt(T + n + 5, C + 2, blanks(35) + scaleFigures(mx));
+  s.screen.printAt(T + n + 4, C + 2, ruleLine());
+  s.screen.printAt(T + n + 5, C + 2, blanks(35) + scaleFigures(mx));
   return mx;
 }
 

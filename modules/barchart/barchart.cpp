@@ -30,7 +30,7 @@ std::optional<DataKind> askDataKind(common::Session& s) {
   common::showKeyLine(s, common::keyline::kEscape);
   for (;;) {
     common::showPrompt(s, "DO YOU WANT TO VIEW BUDGET OR ACTUAL DATA?(B/A)");
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return std::nullopt;
     if (key::isOneOf(k, "Bb")) return DataKind{AmountKind::Budget, "Budget"};
     if (key::isOneOf(k, "Aa")) return DataKind{AmountKind::Actual, "Actual"};
@@ -38,8 +38,8 @@ std::optional<DataKind> askDataKind(common::Session& s) {
 }
 
 void showTabulating(common::Session& s) {
-  s.clearPromptLine();
-  s.printAt(2, 26, "TABULATING GRAPH INFORMATION");
+  s.screen.clearPromptLine();
+  s.screen.printAt(2, 26, "TABULATING GRAPH INFORMATION");
   s.machine.show();  // seen while the work runs, before any key wait
 }
 
@@ -49,17 +49,17 @@ void subcategoryChart(common::Session& s, int category, const MonthRange& range,
   std::vector<BarEntry> entries;
   for (int sub = 1; sub <= core::kSubcategories; ++sub) {
     AmountBlock block{category, category, range.first, range.last, sub, sub};
-    entries.push_back({s.budget().title(category, sub + 1),
-                       float(reports::amountSum(s.budget(), kind.amounts, block))});
+    entries.push_back({s.state.budget.title(category, sub + 1),
+                       float(reports::amountSum(s.state.budget, kind.amounts, block))});
   }
   reports::SavedCells under(s, 4, 1, 80, 20);
   drawBarChart(s, {6, 12, core::kSubcategories},
-               subcategoryChartTitle(s.budget().title(category, 1), kind.name,
+               subcategoryChartTitle(s.state.budget.title(category, 1), kind.name,
                                      reports::rangeText(range.first, range.last)),
                kSubcategoryHeader, entries);
   common::showPrompt(s, common::kUseCommandKeys);
   common::showKeyLine(s, common::keyline::kEscape);
-  s.readKey();
+  s.keyboard.readKey();
   under.restore();
 }
 
@@ -70,16 +70,16 @@ void categoryChart(common::Session& s, const MonthRange& range, const DataKind& 
   for (int c = 2; c <= core::kCategories; ++c) {
     AmountBlock block{c, c, range.first, range.last, 1, core::kSubcategories};
     entries.push_back(
-        {s.budget().title(c, 1), float(reports::amountSum(s.budget(), kind.amounts, block))});
+        {s.state.budget.title(c, 1), float(reports::amountSum(s.state.budget, kind.amounts, block))});
   }
-  s.clearWorkArea(4);
+  s.screen.clearWorkArea(4);
   drawBarChart(s, {4, 2, core::kCategories - 1},
                categoryChartTitle(kind.name, reports::rangeText(range.first, range.last)),
                kCategoryHeader, entries);
   for (;;) {
     common::showPrompt(s, common::kUseCommandKeys);
     common::showKeyLine(s, "<Esc> ESCAPE  <F1> VIEW CATEGORY");
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return;
     if (!key::isFunction(k, 1)) continue;
     int category = reports::pickCategory(s, reports::selectCategoryKeyLine(s, "ESCAPE"));

@@ -21,11 +21,11 @@ namespace key = common::key;
 const std::string kEditorName = " Modify Budget Amounts ";
 
 std::string tableKeyLine(const common::Session& s) {
-  return "<Esc> ESCAPE  <" + s.upDownArrows + "> SELECT CATEGORY  <F2> MODIFY CATEGORY";
+  return "<Esc> ESCAPE  <" + s.screen.upDownArrows + "> SELECT CATEGORY  <F2> MODIFY CATEGORY";
 }
 
 std::string windowKeyLine(const common::Session& s) {
-  return "<Esc> ESCAPE  <" + s.upDownArrows + "> SELECT  <F3> COPY FROM LAST MONTH";
+  return "<Esc> ESCAPE  <" + s.screen.upDownArrows + "> SELECT  <F3> COPY FROM LAST MONTH";
 }
 
 // The amount as its cell shows it, for the field to start from.
@@ -35,7 +35,7 @@ std::string fieldStart(double shown) { return reports::trimmed(reports::formatAm
 // month before, refused above the limits, and the table kept up to date.
 void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
   common::Session& s = editor.s;
-  core::BudgetData& data = s.budget();
+  core::BudgetData& data = s.state.budget;
   const int month = figures.month();
   SubcategoryWindow window(s, data, category, month);
   common::showKeyLine(s, windowKeyLine(s));
@@ -48,7 +48,7 @@ void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
     const double old = window.shownAmount(sub);
     const std::string start = fieldStart(old);
     common::Key k = common::editField(s, SubcategoryWindow::row(sub), 70, 8, start, options);
-    s.hideCursor();
+    s.screen.hideCursor();
     if (key::isEsc(k)) {
       window.close();
       return;
@@ -79,15 +79,15 @@ void editSubcategories(Editor& editor, CategoryFigures& figures, int category) {
 // The table of one month, until Esc.
 void editMonth(Editor& editor, int month) {
   common::Session& s = editor.s;
-  CategoryFigures figures(s.budget(), month);
-  s.clearWorkArea(4);
+  CategoryFigures figures(s.state.budget, month);
+  s.screen.clearWorkArea(4);
   drawTitleRow(s, kEditorName, month);
-  drawCategoryTable(s, s.budget(), figures);
+  drawCategoryTable(s, s.state.budget, figures);
   common::showKeyLine(s, tableKeyLine(s));
   int category = 1;
   drawBudgetCell(s, figures, category, true);
   for (;;) {
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return;
     if (key::isUp(k) || key::isDown(k)) {
       drawBudgetCell(s, figures, category, false);

@@ -18,8 +18,8 @@ void run(common::Session& s) {
       runAmountEditor(editor);
     else
       runTitleEditor(editor);
-    s.startWithRetry("budmenu", "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
-    s.clearPromptLine();
+    s.chain.startWithRetry("budmenu", "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
+    s.screen.clearPromptLine();
   }
 }
 

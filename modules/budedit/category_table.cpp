@@ -68,26 +68,26 @@ double CategoryFigures::actualShares() const {
 }
 
 void drawTitleRow(common::Session& s, const std::string& editorName, int month) {
-  s.setNormalColors();
-  s.clearLine4();
+  s.screen.setNormalColors();
+  s.screen.clearLine4();
   reports::showHighlighted(s, 4, 3, editorName);
   if (month >= 1) reports::showHighlightedEndingAt(s, 4, 78, " Month:" + reports::monthName(month));
 }
 
 void drawCategoryTitle(common::Session& s, const core::BudgetData& data, int category) {
-  s.setNormalColors();
-  s.printAt(tableRow(category), 4, reports::fitted(data.title(category, 1), 20));
+  s.screen.setNormalColors();
+  s.screen.printAt(tableRow(category), 4, reports::fitted(data.title(category, 1), 20));
 }
 
 void drawCategoryTable(common::Session& s, const core::BudgetData& data,
                        const CategoryFigures& figures) {
-  s.setNormalColors();
-  s.printAt(5, 4, kHeading);
-  s.printAt(6, 4, reports::kRuleLine);
-  s.printAt(21, 4, reports::kRuleLine);
+  s.screen.setNormalColors();
+  s.screen.printAt(5, 4, kHeading);
+  s.screen.printAt(6, 4, reports::kRuleLine);
+  s.screen.printAt(21, 4, reports::kRuleLine);
   for (int c = 1; c <= core::kCategories; ++c) drawCategoryTitle(s, data, c);
-  s.printAt(tableRow(kTotalRow), 4, "Total Expenses");
-  s.printAt(tableRow(kNetIncomeRow), 4, "Net Income");
+  s.screen.printAt(tableRow(kTotalRow), 4, "Total Expenses");
+  s.screen.printAt(tableRow(kNetIncomeRow), 4, "Net Income");
   drawFigures(s, figures);
 }
 
@@ -97,7 +97,7 @@ void drawBudgetCell(common::Session& s, const CategoryFigures& figures, int cate
 }
 
 void drawBudgetTotals(common::Session& s, const CategoryFigures& figures) {
-  s.setNormalColors();
+  s.screen.setNormalColors();
   for (int c = kFirstExpense; c <= core::kCategories; ++c)
     reports::showPercentOfBudget(s, tableRow(c), formatAmount(figures.row(c).percentOfBudget, 8));
   reports::showPercentOfBudget(s, tableRow(kTotalRow), formatAmount(figures.budgetShares(), 8));
@@ -108,11 +108,11 @@ void drawBudgetTotals(common::Session& s, const CategoryFigures& figures) {
 }
 
 void drawFigures(common::Session& s, const CategoryFigures& figures) {
-  s.setNormalColors();
+  s.screen.setNormalColors();
   for (int c = 1; c <= core::kCategories; ++c) {
     int r = tableRow(c);
-    s.printAt(r, 25, formatAmount(figures.budget(c), 8));
-    s.printAt(r, 43, formatAmount(figures.actual(c), 8));
+    s.screen.printAt(r, 25, formatAmount(figures.budget(c), 8));
+    s.screen.printAt(r, 43, formatAmount(figures.actual(c), 8));
     reports::RowFigures f = figures.row(c);
     if (c >= kFirstExpense) {
       reports::showRowFigures(s, r, f);

@@ -9,8 +9,8 @@ void showCell(common::Session& s, int row, int column, const std::string& text, 
     reports::showHighlighted(s, row, column, text);
     return;
   }
-  s.setNormalColors();
-  s.printAt(row, column, text);
+  s.screen.setNormalColors();
+  s.screen.printAt(row, column, text);
 }
 
 }  // namespace modules::budedit

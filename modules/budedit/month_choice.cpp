@@ -25,16 +25,16 @@ void drawMonth(common::Session& s, int month, bool highlighted) {
 
 int chooseMonth(common::Session& s) {
   reports::SavedCells under(s, kTop, kLeft, kWidth, kHeight);
-  s.setNormalColors();
+  s.screen.setNormalColors();
   common::drawBox(s.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
   for (int m = 1; m <= 12; ++m) drawMonth(s, m, false);
   common::showPrompt(s, common::kUseCommandKeys);
-  common::showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT MONTH  <Enter> ENTER MONTH");
-  s.hideCursor();
+  common::showKeyLine(s, "<Esc> MENU  <" + s.screen.upDownArrows + "> SELECT MONTH  <Enter> ENTER MONTH");
+  s.screen.hideCursor();
   int month = 1;
   drawMonth(s, month, true);
   for (;;) {
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (common::key::isEnter(k) || common::key::isEsc(k)) {
       under.restore();
       return common::key::isEnter(k) ? month : 0;

@@ -23,13 +23,13 @@ std::string centred(const std::string& title) {
 SubcategoryWindow::SubcategoryWindow(common::Session& s, const core::BudgetData& data,
                                      int category, int month)
     : s_(s), data_(data), category_(category), under_(s, kTop, kLeft, kWidth, kHeight) {
-  s.setNormalColors();
+  s.screen.setNormalColors();
   common::drawBox(s.screen, kTop, kLeft, kWidth - 2, kHeight - 2);
-  s.printAt(5, 52, centred(data.title(category, 1)));
-  s.printAt(6, 52, "  Subcategory      Amount");
-  s.printAt(7, 52, "----------------  --------");
-  s.printAt(18, 52, "----------------  --------");
-  s.printAt(19, 52, "Total");
+  s.screen.printAt(5, 52, centred(data.title(category, 1)));
+  s.screen.printAt(6, 52, "  Subcategory      Amount");
+  s.screen.printAt(7, 52, "----------------  --------");
+  s.screen.printAt(18, 52, "----------------  --------");
+  s.screen.printAt(19, 52, "Total");
   for (int sub = 1; sub <= core::kSubcategories; ++sub) {
     subBudget_[sub - 1] = reports::wholeDollars(data.budget(category, month, sub));
     total_ += subBudget_[sub - 1];
@@ -53,13 +53,13 @@ void SubcategoryWindow::drawAmount(int subcategory, bool highlighted) {
 }
 
 void SubcategoryWindow::drawTotal() {
-  s_.setNormalColors();
-  s_.printAt(19, 70, reports::formatAmount(total_, 8));
+  s_.screen.setNormalColors();
+  s_.screen.printAt(19, 70, reports::formatAmount(total_, 8));
 }
 
 void SubcategoryWindow::drawTitle(int subcategory) {
-  s_.setNormalColors();
-  s_.printAt(row(subcategory), 52, reports::fitted(data_.title(category_, subcategory + 1), 16));
+  s_.screen.setNormalColors();
+  s_.screen.printAt(row(subcategory), 52, reports::fitted(data_.title(category_, subcategory + 1), 16));
 }
 
 }  // namespace modules::budedit

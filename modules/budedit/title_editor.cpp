@@ -22,7 +22,7 @@ constexpr int kSubcategoryWidth = 16;
 void showCategoryLevel(common::Session& s) {
   common::showPrompt(s, "ENTER CATEGORY DESCRIPTION");
   common::showKeyLine(
-      s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT CATEGORY  <F1> MODIFY SUBCATEGORIES");
+      s, "<Esc> MENU  <" + s.screen.upDownArrows + "> SELECT CATEGORY  <F1> MODIFY SUBCATEGORIES");
 }
 
 // Edits one title in its open field; returns the key that ended the field.
@@ -31,7 +31,7 @@ common::Key editTitle(Editor& editor, std::string& title, int row, int column, i
                       const common::FieldOptions& options) {
   common::Session& s = editor.s;
   common::Key k = common::editField(s, row, column, width, title, options);
-  s.hideCursor();
+  s.screen.hideCursor();
   if (!key::isEsc(k) && s.field.text != title) {
     title = s.field.text;
     editor.changed = true;
@@ -41,10 +41,10 @@ common::Key editTitle(Editor& editor, std::string& title, int row, int column, i
 
 void editSubcategoryTitles(Editor& editor, int category) {
   common::Session& s = editor.s;
-  core::BudgetData& data = s.budget();
+  core::BudgetData& data = s.state.budget;
   SubcategoryWindow window(s, data, category, 1);
   common::showPrompt(s, "ENTER SUBCATEGORY DESCRIPTION");
-  common::showKeyLine(s, "<Esc> ESCAPE  <" + s.upDownArrows + "> SELECT SUBCATEGORY");
+  common::showKeyLine(s, "<Esc> ESCAPE  <" + s.screen.upDownArrows + "> SELECT SUBCATEGORY");
   const common::FieldOptions options{.upDownEnd = true, .refuseQuote = true};
   int sub = 1;
   for (;;) {
@@ -59,8 +59,8 @@ void editSubcategoryTitles(Editor& editor, int category) {
 
 void editCategoryTitles(Editor& editor) {
   common::Session& s = editor.s;
-  core::BudgetData& data = s.budget();
-  s.clearWorkArea(4);
+  core::BudgetData& data = s.state.budget;
+  s.screen.clearWorkArea(4);
   drawTitleRow(s, " Modify Category Titles ");
   drawCategoryTable(s, data, CategoryFigures(data, 1));
   showCategoryLevel(s);

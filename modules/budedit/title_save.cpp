@@ -24,22 +24,22 @@ bool wantsTransactionDiskUpdate(common::Session& s) {
 // trcat.dat is found only on a transaction data disk. A failed write asks
 // for the disk too, so a write-protected one cannot keep the loop spinning.
 void writeTransactionTitles(common::Session& s) {
-  const char drive = s.dataDrive();
+  const char drive = s.state.dataLetter();
   // The user asked for it: a hang-up at the disk prompt still writes it
   // where the transaction disk is in the drive.
   platform::SaveOnHangUp onHangUp(s.machine, [&s, drive] {
     platform::Drives& d = s.machine.drives();
     if (d.probe(drive, "trcat.dat") == platform::kOk)
-      d.writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget()));
+      d.writeFile(drive, "trcat.dat", formats::encodeTitles(s.state.budget));
   });
   const common::DiskRequest request{.disk = "YOUR TRANSACTION DATA DISK", .drive = drive, .escapable = false};
   common::withDiskPrompt(s, request, [&] {
-    if (!s.check(s.machine.drives().probe(drive, "trcat.dat"))) return false;
-    s.setNormalColors();
-    s.clearPromptLine();
-    s.printAt(2, 27, "SAVING BUDGET/ACTUAL DATA");
+    if (!s.trap.check(s.machine.drives().probe(drive, "trcat.dat"))) return false;
+    s.screen.setNormalColors();
+    s.screen.clearPromptLine();
+    s.screen.printAt(2, 27, "SAVING BUDGET/ACTUAL DATA");
     s.machine.show();  // seen while the work runs, before any key wait
-    return s.check(s.machine.drives().writeFile(drive, "trcat.dat", formats::encodeTitles(s.budget())));
+    return s.trap.check(s.machine.drives().writeFile(drive, "trcat.dat", formats::encodeTitles(s.state.budget)));
   });
 }
 

@@ -30,7 +30,7 @@ constexpr std::string_view kProgramDisk1 = "PROGRAM DISK 1";
 void startFromMenu(Session& s, const std::string& module) {
   const std::int16_t menu = s.state.lastMenu;
   const std::int16_t item = s.state.lastItem;
-  s.startWithRetry(module, kProgramDisk1, kMenu, [&] {
+  s.chain.startWithRetry(module, kProgramDisk1, kMenu, [&] {
     s.state.lastMenu = menu;
     s.state.lastItem = item;
     return true;
@@ -68,15 +68,15 @@ common::MenuTable menuTable(Session& s) {
 
 void run(Session& s) {
   s.moduleStart();
-  s.hideCursor();
+  s.screen.hideCursor();
   const common::MenuTable table = menuTable(s);
   s.trap.errorsShown = 0;
   // Without a data set the menu would offer to save an empty one over the
   // disk: when the main menu cannot be started either, ask for the disk again.
   while (!common::loadBudgetData(s)) returnToMainMenu(s);
   s.trap.errorsShown = 1;
-  s.clearPromptLine();
-  s.clearWorkArea(4);
+  s.screen.clearPromptLine();
+  s.screen.clearWorkArea(4);
   common::menuBarLoop(s, table);
 }
 

@@ -139,7 +139,7 @@ std::optional<AmountKind> askKind(Session& s) {
   common::showKeyLine(s, common::keyline::kMenu);
   for (;;) {
     common::showPrompt(s, "BUDGET OR ACTUAL AMOUNTS? (B/A)");
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return std::nullopt;
     if (key::isOneOf(k, "Bb")) return AmountKind::Budget;
     if (key::isOneOf(k, "Aa")) return AmountKind::Actual;
@@ -150,9 +150,9 @@ std::optional<MonthRange> askMonths(Session& s) {
   constexpr int kColumn = 16;
   common::showPrompt(s, common::kUseCommandKeys);
   std::string under;
-  s.copyScreenRect(0, under, 6, kColumn, 13, 14);
+  s.screen.copyScreenRect(0, under, 6, kColumn, 13, 14);
   const std::optional<MonthRange> months = pickMonthRange(s, kColumn);
-  s.copyScreenRect(1, under, 6, kColumn, 13, 14);
+  s.screen.copyScreenRect(1, under, 6, kColumn, 13, 14);
   return months;
 }
 
@@ -165,7 +165,7 @@ bool printerReady(Session& s) {
 void printRest(Session& s, common::PrinterOutput& printer, const std::vector<ListingLine>& lines) {
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (!printer.printLine(lines[i].text)) return;
-    if (lines[i].amountLine && key::isEsc(s.inkey())) return;
+    if (lines[i].amountLine && key::isEsc(s.keyboard.inkey())) return;
   }
 }
 
@@ -176,12 +176,12 @@ void printCategoryAmounts(Session& s) {
   if (!kind) return;
   const std::optional<MonthRange> months = askMonths(s);
   if (!months) return;
-  const std::vector<ListingLine> lines = categoryListing(s.budget(), *kind, *months);
+  const std::vector<ListingLine> lines = categoryListing(s.state.budget, *kind, *months);
   for (;;) {
     if (!printerReady(s)) return;
     common::showKeyLine(s, common::keyline::kEscape);
-    s.clearPromptLine();
-    s.printAt(2, 30, "PRINTING CATEGORY LIST");
+    s.screen.clearPromptLine();
+    s.screen.printAt(2, 30, "PRINTING CATEGORY LIST");
     s.machine.show();  // seen while the work runs, before any key wait
     // Lines are at most 80 characters, so a width of 81 never wraps them.
     common::PrinterOutput printer(s);

@@ -18,13 +18,13 @@ constexpr int kDestinationColumn = 51;
 constexpr int kCopyPauseMs = 300;
 
 void drawBoxes(Session& s) {
-  s.clearWorkArea(4);
+  s.screen.clearWorkArea(4);
   drawMonthList(s, kSourceColumn);
   drawMonthList(s, kDestinationColumn);
-  s.setAlertColors();
-  s.printAt(5, kSourceColumn, "   SOURCE    ");
-  s.printAt(5, kDestinationColumn, " DESTINATION ");
-  s.setNormalColors();
+  s.screen.setAlertColors();
+  s.screen.printAt(5, kSourceColumn, "   SOURCE    ");
+  s.screen.printAt(5, kDestinationColumn, " DESTINATION ");
+  s.screen.setNormalColors();
 }
 
 void copyMonth(core::BudgetData& data, int source, const MonthRange& range) {
@@ -46,16 +46,16 @@ void copyBudgetAmounts(Session& s) {
     if (!source) {
       // Written on every way out, copied or not.
       common::saveTitlesAndBudget(s);
-      s.clearWorkArea(4);
+      s.screen.clearWorkArea(4);
       return;
     }
     common::showPrompt(s, "CHOOSE THE DESTINATION MONTH(S) TO RECEIVE THE BUDGET AMOUNTS");
     const std::optional<MonthRange> destination = pickMonthRange(s, kDestinationColumn);
     if (!destination) continue;
-    s.clearPromptLine();
-    s.printAt(2, 29, "COPYING BUDGET AMOUNTS");
-    copyMonth(s.budget(), *source, *destination);
-    s.pause(kCopyPauseMs);
+    s.screen.clearPromptLine();
+    s.screen.printAt(2, 29, "COPYING BUDGET AMOUNTS");
+    copyMonth(s.state.budget, *source, *destination);
+    s.machine.pause(kCopyPauseMs);
   }
 }
 

@@ -19,15 +19,15 @@ constexpr int kNameWidth = 11;
 
 void drawMonth(Session& s, int column, int month, bool marked) {
   if (marked)
-    s.setAlertColors();
+    s.screen.setAlertColors();
   else
-    s.setNormalColors();
-  s.printAt(kTopRow + month, column + 1, reports::padRight(reports::monthName(month), kNameWidth));
-  s.setNormalColors();
+    s.screen.setNormalColors();
+  s.screen.printAt(kTopRow + month, column + 1, reports::padRight(reports::monthName(month), kNameWidth));
+  s.screen.setNormalColors();
 }
 
 std::string keyLine(const Session& s, const std::string& before, const std::string& after) {
-  return before + s.upDownArrows + after;
+  return before + s.screen.upDownArrows + after;
 }
 
 // The bar from January, wrapping between December and January.
@@ -36,7 +36,7 @@ std::optional<int> chooseMonth(Session& s, int column, const std::string& keys) 
   int month = 1;
   drawMonth(s, column, month, true);
   for (;;) {
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEnter(k)) return month;
     if (key::isEsc(k)) return std::nullopt;
     if (!key::isUp(k) && !key::isDown(k)) continue;
@@ -70,7 +70,7 @@ std::optional<MonthRange> pickMonthRange(Session& s, int column) {
     common::showKeyLine(s, endKeys);
     int last = *first;
     for (;;) {
-      const common::Key k = s.readKey();
+      const common::Key k = s.keyboard.readKey();
       if (key::isEnter(k)) return MonthRange{*first, last};
       if (key::isEsc(k)) return std::nullopt;
       if (key::isFunction(k, 5)) break;  // start again from January

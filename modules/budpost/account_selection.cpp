@@ -11,14 +11,14 @@ namespace {
 // False on Esc at the disk prompt.
 bool showAccountTable(common::Session& s, TransferRun& run, common::Retry first) {
   const common::DiskRequest request{.disk = kTransactionDisk,
-                                    .drive = s.dataDrive(),
+                                    .drive = s.state.dataLetter(),
                                     .keyLine = common::keyline::kMenu,
                                     .first = first,
-                                    .eachRound = [&s] { s.clearWorkArea(4); }};
+                                    .eachRound = [&s] { s.screen.clearWorkArea(4); }};
   return common::withDiskPrompt(s, request, [&] {
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "general.inf"))) return false;
+    if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "general.inf"))) return false;
     platform::RecordFile file;
-    if (!s.check(file.open(s.machine.drives(), s.dataDrive(), "general.inf",
+    if (!s.trap.check(file.open(s.machine.drives(), s.state.dataLetter(), "general.inf",
                            formats::kAccountRecordLength)))
       return false;
     if (!run.accountsLoaded) {

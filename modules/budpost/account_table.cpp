@@ -29,9 +29,9 @@ const char* mark(const AccountRow& row) { return row.included ? "  YES  " : "  N
 int screenRow(int index) { return kFirstAccountRow + index; }
 
 void drawRowText(common::Session& s, const AccountTable& table, int index, bool current) {
-  if (current) s.setAlertColors();
-  s.printAt(screenRow(index), kTextColumn, " " + table.rows[std::size_t(index)].text);
-  s.setNormalColors();
+  if (current) s.screen.setAlertColors();
+  s.screen.printAt(screenRow(index), kTextColumn, " " + table.rows[std::size_t(index)].text);
+  s.screen.setNormalColors();
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ AccountTable::AccountTable() {
 bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountTable& table) {
   for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
     formats::AccountRecord record;
-    if (!s.check(file.read(slot, record.bytes))) return false;
+    if (!s.trap.check(file.read(slot, record.bytes))) return false;
     AccountRow& row = table.rows[std::size_t(slot - 1)];
     row.id = std::string(record.id());
     row.emptySlot = record.empty();
@@ -57,28 +57,28 @@ bool readAccounts(common::Session& s, const platform::RecordFile& file, AccountT
 }
 
 void drawAccountTable(common::Session& s, const AccountTable& table) {
-  s.setNormalColors();
+  s.screen.setNormalColors();
   const std::initializer_list<int> widths = {kMarkWidth, kAccountWidth};
-  s.printAt(4, kLeft, rule(common::Rule::Top));
-  s.printAt(5, kLeft, common::boxRow({"INCLUDE", " ID    ACCOUNT NUMBER      DESCRIPTION"}, widths));
-  s.printAt(6, kLeft, rule(common::Rule::Middle));
+  s.screen.printAt(4, kLeft, rule(common::Rule::Top));
+  s.screen.printAt(5, kLeft, common::boxRow({"INCLUDE", " ID    ACCOUNT NUMBER      DESCRIPTION"}, widths));
+  s.screen.printAt(6, kLeft, rule(common::Rule::Middle));
   for (int i = 0; i < kAccountRows; ++i) {
     const AccountRow& row = table.rows[std::size_t(i)];
-    s.printAt(screenRow(i), kLeft, common::boxRow({mark(row), " " + row.text}, widths));
+    s.screen.printAt(screenRow(i), kLeft, common::boxRow({mark(row), " " + row.text}, widths));
   }
-  s.printAt(screenRow(kAccountRows), kLeft, rule(common::Rule::Bottom));
+  s.screen.printAt(screenRow(kAccountRows), kLeft, rule(common::Rule::Bottom));
 }
 
 bool selectAccounts(common::Session& s, AccountTable& table) {
   common::showPrompt(s, kInstruction);
   common::showKeyLine(s, kSelectKeys);
-  s.hideCursor();
+  s.screen.hideCursor();
   int current = 0;
   drawRowText(s, table, current, true);
   for (;;) {
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (common::key::isEsc(k)) {
-      s.clearWorkArea(4);
+      s.screen.clearWorkArea(4);
       return false;
     }
     if (common::key::isFunction(k, 2)) return true;
@@ -88,7 +88,7 @@ bool selectAccounts(common::Session& s, AccountTable& table) {
     if (common::key::isEnter(k)) {
       AccountRow& row = table.rows[std::size_t(current)];
       if (!row.emptySlot) row.included = !row.included;
-      s.printAt(screenRow(current), kMarkColumn, row.included ? "YES" : "NO ");
+      s.screen.printAt(screenRow(current), kMarkColumn, row.included ? "YES" : "NO ");
     }
     if (next != current) {
       drawRowText(s, table, current, false);

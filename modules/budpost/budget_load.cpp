@@ -8,17 +8,17 @@ namespace modules::budpost {
 
 bool loadTitlesAndBudget(common::Session& s) {
   const common::DiskRequest request{
-      .disk = common::kBudgetDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
+      .disk = common::kBudgetDisk, .drive = s.state.dataLetter(), .keyLine = common::keyline::kMenu};
   return common::withDiskPrompt(s, request, [&] {
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "buval.dat"))) return false;
+    if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "buval.dat"))) return false;
     common::showPrompt(s, common::kStandBy);
-    s.paintKeyBar();
-    core::BudgetData loaded = s.budget();
-    const core::Status read = formats::readBudgetFiles(s.machine.drives(), s.dataDrive(),
+    s.screen.paintKeyBar();
+    core::BudgetData loaded = s.state.budget;
+    const core::Status read = formats::readBudgetFiles(s.machine.drives(), s.state.dataLetter(),
                                                        {formats::BudgetFile::Budget, formats::BudgetFile::Titles}, loaded);
-    if (!read) return s.check(platform::DosError(read.dosError()));
-    s.budget().budgetAmounts = loaded.budgetAmounts;
-    s.budget().titleSlots = loaded.titleSlots;
+    if (!read) return s.trap.check(platform::DosError(read.dosError()));
+    s.state.budget.budgetAmounts = loaded.budgetAmounts;
+    s.state.budget.titleSlots = loaded.titleSlots;
     s.state.budgetLoaded = 1;
     return true;
   });
@@ -28,9 +28,9 @@ HeldActuals readHeldActuals(common::Session& s) {
   HeldActuals held;
   std::string bytes;
   platform::Drives& drives = s.machine.drives();
-  if (drives.readFile(s.dataDrive(), "acval.dat", bytes) != platform::kOk ||
+  if (drives.readFile(s.state.dataLetter(), "acval.dat", bytes) != platform::kOk ||
       formats::decodeAmounts(bytes, held.amounts) != formats::ItemStatus::Ok ||
-      drives.readFile(s.dataDrive(), "year.dat", bytes) != platform::kOk ||
+      drives.readFile(s.state.dataLetter(), "year.dat", bytes) != platform::kOk ||
       formats::decodeYear(bytes, held.year) != formats::ItemStatus::Ok)
     return {};
   return held;

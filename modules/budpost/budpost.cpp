@@ -51,8 +51,8 @@ void save(common::Session& s, const TransferRun& run) {
   platform::SaveOnHangUp onHangUp(
       s.machine, [&] { common::saveActualAmounts(s, amounts, run.year.fourDigits); });
   if (!common::saveActualAmounts(s, amounts, run.year.fourDigits)) return;
-  s.budget().actualAmounts = amounts;
-  s.budget().year = run.year.fourDigits;
+  s.state.budget.actualAmounts = amounts;
+  s.state.budget.year = run.year.fourDigits;
   s.state.lastMenu = core::last_menu::kBudgetFunctions;
 }
 
@@ -60,7 +60,7 @@ void loadTransferAndSave(common::Session& s) {
   if (startedFromMainMenu(s) && !loadTitlesAndBudget(s)) return;
   TransferRun run(s);
   run.held = startedFromMainMenu(s) ? readHeldActuals(s)
-                                    : HeldActuals{s.budget().actualAmounts, s.budget().year};
+                                    : HeldActuals{s.state.budget.actualAmounts, s.state.budget.year};
   if (transfer(s, run)) save(s, run);
 }
 
@@ -72,7 +72,7 @@ void run(common::Session& s) {
     loadTransferAndSave(s);
     const std::string next = startedFromMainMenu(s) ? "mainmenu" : "budmenu";
     // Esc at the program-disk prompt starts the run again.
-    s.startWithRetry(next, "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
+    s.chain.startWithRetry(next, "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
   }
 }
 

@@ -26,8 +26,8 @@ std::string printable(std::string text) {
 }  // namespace
 
 void showProcessing(common::Session& s) {
-  s.clearPromptLine();
-  s.printAt(2, 26, "PROCESSING TRANSACTION DATA");
+  s.screen.clearPromptLine();
+  s.screen.printAt(2, 26, "PROCESSING TRANSACTION DATA");
   s.machine.show();  // seen while the work runs, before any key wait
 }
 
@@ -75,18 +75,18 @@ bool NonTransferableList::add(const std::string& line, bool printing) {
 
 void NonTransferableList::showOnScreen(const std::string& line, bool printing) {
   if (screenLines_ == 0) {
-    s_.clearWorkArea(4);
-    s_.printAt(4, 27, kTitle);
-    s_.printAt(5, 3, kHeading);
-    s_.printAt(6, 3, kDashes);
+    s_.screen.clearWorkArea(4);
+    s_.screen.printAt(4, 27, kTitle);
+    s_.screen.printAt(5, 3, kHeading);
+    s_.screen.printAt(6, 3, kDashes);
   }
-  s_.printAt(7 + screenLines_, 3, line);
+  s_.screen.printAt(7 + screenLines_, 3, line);
   if (++screenLines_ < kScreenPage) return;
   screenLines_ = 0;
   if (printing) return;
   common::showPrompt(s_, common::kUseCommandKeys);
   common::showKeyLine(s_, "<Enter> CONTINUE");
-  s_.readKey();
+  s_.keyboard.readKey();
   showProcessing(s_);
 }
 

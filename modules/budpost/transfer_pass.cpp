@@ -18,11 +18,11 @@ namespace {
 constexpr int kLimitPauseMs = 100;
 
 void showLimitMessage(common::Session& s, const TransferRun& run, int category, int month) {
-  common::showPrompt(s, reports::trimmed(s.budget().title(category, 1)) +
+  common::showPrompt(s, reports::trimmed(s.state.budget.title(category, 1)) +
                             " HAS EXCEEDED THE AMOUNT LIMITS IN " + std::to_string(month) + "/" +
                             run.year.shortText());
-  s.tone(512, 2);
-  s.pause(kLimitPauseMs);
+  s.machine.tone(512, 2);
+  s.machine.pause(kLimitPauseMs);
 }
 
 // How a pass ended; a failure has been through the trap.
@@ -36,10 +36,10 @@ PassOutcome transferRecords(common::Session& s, TransferRun& run, int count, boo
   run.diskOfThisPass.reset();
   formats::TransactionStream stream;
   // A damaged count is refused before anything is added or listed.
-  if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), count))) return PassOutcome::DiskFailed;
+  if (!s.trap.check(stream.open(s.machine.drives(), s.state.dataLetter(), count))) return PassOutcome::DiskFailed;
   const CountedAccounts accounts(run.accounts);
   for (;;) {
-    if (!s.check(stream.next())) return PassOutcome::DiskFailed;
+    if (!s.trap.check(stream.next())) return PassOutcome::DiskFailed;
     if (stream.size() == 0) return PassOutcome::Done;
     for (int i = 0; i < stream.size(); ++i) {
       const formats::TransactionView record = stream.record(i);
@@ -87,12 +87,12 @@ DiskRead readOneDisk(common::Session& s, TransferRun& run, common::Retry first, 
     int count = 0;
     bool notARecordFile = false;
     const common::DiskRequest disk{
-        .disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu, .first = first};
+        .disk = kTransactionDisk, .drive = s.state.dataLetter(), .keyLine = common::keyline::kMenu, .first = first};
     const bool counted = common::withDiskPrompt(s, disk, [&] {
-      if (!s.check(s.machine.drives().probe(s.dataDrive(), "trecord.cnt"))) return false;
+      if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "trecord.cnt"))) return false;
       showProcessing(s);
-      const formats::RecordCount c = formats::readRecordCount(s.machine.drives(), s.dataDrive());
-      const bool read = s.check(c.error);
+      const formats::RecordCount c = formats::readRecordCount(s.machine.drives(), s.state.dataLetter());
+      const bool read = s.trap.check(c.error);
       count = c.count;
       notARecordFile = !c.opened;
       return read || notARecordFile;  // a count that does not read: the disk prompt
@@ -126,7 +126,7 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk)
   common::Retry first = common::Retry::Now;
   bool askPrinter = run.askPrinter;
   if (anotherDisk) {
-    s.clearWorkArea(4);
+    s.screen.clearWorkArea(4);
     run.totalsBeforePass = run.totals;
     first = common::Retry::AfterDiskPrompt;
     askPrinter = false;
@@ -150,13 +150,13 @@ PassesEnd transferPasses(common::Session& s, TransferRun& run, bool anotherDisk)
     }
     if (more == common::Answer::No) break;
     run.list.closePrinter();
-    s.clearWorkArea(4);
+    s.screen.clearWorkArea(4);
     run.totalsBeforePass = run.totals;
   }
   // A printer that fails on the last foot is no reason to ask for a disk.
   if (run.printoutWanted) run.list.finishPrintout();
   run.list.closePrinter();
-  s.clearWorkArea(4);
+  s.screen.clearWorkArea(4);
   return PassesEnd::Finished;
 }
 

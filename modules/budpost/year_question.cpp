@@ -22,9 +22,9 @@ std::string twoDigitText(int value) {
 }
 
 void showYearBox(common::Session& s, const std::string& century, const std::string& digits) {
-  s.setAlertColors();
-  s.printAt(kYearRow, kCenturyColumn, " " + century + digits + " ");
-  s.setNormalColors();
+  s.screen.setAlertColors();
+  s.screen.printAt(kYearRow, kCenturyColumn, " " + century + digits + " ");
+  s.screen.setNormalColors();
 }
 
 }  // namespace

@@ -8,12 +8,12 @@ namespace modules::budview {
 void run(common::Session& s) {
   s.moduleStart();
   for (;;) {
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     if (s.state.lastItem == 1)
       viewByMonth(s);
     else
       viewByCategory(s);
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     reports::returnToBudgetMenu(s);
   }
 }

@@ -27,13 +27,13 @@ const std::string kSubcategoryHeader =
 int categoryRow(int category) { return category + 6; }
 
 void showCategoryTitle(common::Session& s, int category, bool highlighted) {
-  if (highlighted) s.setAlertColors();
-  s.printAt(categoryRow(category), 4, reports::fitted(s.budget().title(category, 1), 20));
-  s.setNormalColors();
+  if (highlighted) s.screen.setAlertColors();
+  s.screen.printAt(categoryRow(category), 4, reports::fitted(s.state.budget.title(category, 1), 20));
+  s.screen.setNormalColors();
 }
 
 void showCategoryKeyLine(common::Session& s) {
-  common::showKeyLine(s, "<Esc> ESCAPE  <" + s.upDownArrows +
+  common::showKeyLine(s, "<Esc> ESCAPE  <" + s.screen.upDownArrows +
                              "> SELECT CATEGORY  <F1> VIEW SUBCATEGORIES");
 }
 
@@ -43,22 +43,22 @@ void subcategoryTable(common::Session& s, int category, const MonthRange& range)
   const bool reversed = category == 1;
   reports::showHighlighted(
       s, 5, 3,
-      " Budget/Actual Amounts For " + reports::titleText(s.budget().title(category, 1)) + " ");
+      " Budget/Actual Amounts For " + reports::titleText(s.state.budget.title(category, 1)) + " ");
   reports::showHighlightedEndingAt(s, 5, 78, reports::rangeText(range.first, range.last));
-  s.printAt(6, 4, kSubcategoryHeader);
-  s.printAt(7, 4, reports::kRuleLine);
-  s.printAt(18, 4, reports::kRuleLine);
-  s.printAt(19, 4, "Total");
+  s.screen.printAt(6, 4, kSubcategoryHeader);
+  s.screen.printAt(7, 4, reports::kRuleLine);
+  s.screen.printAt(18, 4, reports::kRuleLine);
+  s.screen.printAt(19, 4, "Total");
   TableFigures t;
   for (int sub = 1; sub <= core::kSubcategories; ++sub) {
-    s.printAt(sub + 7, 4, reports::fitted(s.budget().title(category, sub + 1), 20));
+    s.screen.printAt(sub + 7, 4, reports::fitted(s.state.budget.title(category, sub + 1), 20));
     AmountBlock block{category, category, range.first, range.last, sub, sub};
-    t.budget[std::size_t(sub)] = reports::amountSum(s.budget(), AmountKind::Budget, block);
-    t.actual[std::size_t(sub)] = reports::amountSum(s.budget(), AmountKind::Actual, block);
+    t.budget[std::size_t(sub)] = reports::amountSum(s.state.budget, AmountKind::Budget, block);
+    t.actual[std::size_t(sub)] = reports::amountSum(s.state.budget, AmountKind::Actual, block);
   }
   reports::showTable(s, t, core::kSubcategories, 8, 19, reversed);
   common::showKeyLine(s, common::keyline::kEscape);
-  s.readKey();
+  s.keyboard.readKey();
   under.restore();
 }
 
@@ -66,8 +66,8 @@ void showCategoryFigures(common::Session& s, const MonthRange& range) {
   TableFigures t;
   for (int c = 1; c <= core::kCategories; ++c) {
     AmountBlock block{c, c, range.first, range.last, 1, core::kSubcategories};
-    t.budget[std::size_t(c)] = reports::amountSum(s.budget(), AmountKind::Budget, block);
-    t.actual[std::size_t(c)] = reports::amountSum(s.budget(), AmountKind::Actual, block);
+    t.budget[std::size_t(c)] = reports::amountSum(s.state.budget, AmountKind::Budget, block);
+    t.actual[std::size_t(c)] = reports::amountSum(s.state.budget, AmountKind::Actual, block);
     t.showAmounts(s, c, categoryRow(c));
   }
   for (int c = 2; c <= core::kCategories; ++c) {
@@ -99,23 +99,23 @@ void showCategoryFigures(common::Session& s, const MonthRange& range) {
 
 // Returns on Esc, for the month range box to be asked again.
 void categoryTable(common::Session& s, const MonthRange& range) {
-  s.clearWorkArea(4);
+  s.screen.clearWorkArea(4);
   common::showPrompt(s, common::kUseCommandKeys);
-  s.clearLine4();
+  s.screen.clearLine4();
   reports::showHighlighted(s, 4, 3, " Budget And Actual Amounts By Category ");
   reports::showHighlightedEndingAt(s, 4, 77, reports::rangeText(range.first, range.last));
-  s.printAt(5, 4, kCategoryHeader);
-  s.printAt(6, 4, reports::kRuleLine);
-  s.printAt(21, 4, reports::kRuleLine);
-  s.printAt(22, 4, "Total Expenses");
-  s.printAt(23, 4, "Net Income");
+  s.screen.printAt(5, 4, kCategoryHeader);
+  s.screen.printAt(6, 4, reports::kRuleLine);
+  s.screen.printAt(21, 4, reports::kRuleLine);
+  s.screen.printAt(22, 4, "Total Expenses");
+  s.screen.printAt(23, 4, "Net Income");
   for (int c = 1; c <= core::kCategories; ++c) showCategoryTitle(s, c, false);
   showCategoryFigures(s, range);
   showCategoryKeyLine(s);
   int cursor = 1;
   showCategoryTitle(s, cursor, true);
   for (;;) {
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (key::isUp(k) || key::isDown(k)) {
       showCategoryTitle(s, cursor, false);
       cursor += key::isUp(k) ? -1 : 1;

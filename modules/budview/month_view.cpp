@@ -30,15 +30,15 @@ struct MonthSelection {
 void fillMonthTable(common::Session& s, const MonthSelection& sel) {
   reports::TableFigures t;
   for (int m = 1; m <= core::kMonths; ++m) {
-    s.printAt(m + 7, 4, reports::monthName(m).substr(1));
+    s.screen.printAt(m + 7, 4, reports::monthName(m).substr(1));
     AmountBlock block{sel.firstCategory, sel.lastCategory, m, m, sel.firstSubcategory,
                       sel.lastSubcategory};
-    double budget = reports::amountSum(s.budget(), AmountKind::Budget, block);
-    double actual = reports::amountSum(s.budget(), AmountKind::Actual, block);
+    double budget = reports::amountSum(s.state.budget, AmountKind::Budget, block);
+    double actual = reports::amountSum(s.state.budget, AmountKind::Actual, block);
     if (sel.netIncomeMode) {
       AmountBlock income{1, 1, m, m, sel.firstSubcategory, sel.lastSubcategory};
-      budget = reports::amountSum(s.budget(), AmountKind::Budget, income) - budget;
-      actual = reports::amountSum(s.budget(), AmountKind::Actual, income) - actual;
+      budget = reports::amountSum(s.state.budget, AmountKind::Budget, income) - budget;
+      actual = reports::amountSum(s.state.budget, AmountKind::Actual, income) - actual;
     }
     t.budget[std::size_t(m)] = budget;
     t.actual[std::size_t(m)] = actual;
@@ -49,8 +49,8 @@ void fillMonthTable(common::Session& s, const MonthSelection& sel) {
 // Rows 4 and 5: the table's title, `left` from column 3 and `right` ending
 // in column 78, both highlighted.
 void showMonthTitle(common::Session& s, const std::string& left, const std::string& right) {
-  s.clearLine4();
-  s.clearLine5();
+  s.screen.clearLine4();
+  s.screen.clearLine5();
   reports::showHighlighted(s, 4, 22, " Budget And Actual Amounts By Month ");
   reports::showHighlighted(s, 5, 3, left);
   reports::showHighlightedEndingAt(s, 5, 78, right);
@@ -59,7 +59,7 @@ void showMonthTitle(common::Session& s, const std::string& left, const std::stri
 const std::string kAllSubcategories = " All Subcategories ";
 
 std::string categoryLabel(common::Session& s, int category) {
-  return " Category: " + reports::titleText(s.budget().title(category, 1)) + " ";
+  return " Category: " + reports::titleText(s.state.budget.title(category, 1)) + " ";
 }
 
 void subcategoryByMonth(common::Session& s, MonthSelection sel) {
@@ -70,9 +70,9 @@ void subcategoryByMonth(common::Session& s, MonthSelection sel) {
   reports::SavedCells under(s, 4, 1, 80, 20);
   fillMonthTable(s, sel);
   showMonthTitle(s, categoryLabel(s, category),
-                 " Subcategory: " + reports::titleText(s.budget().title(category, sub + 1)) + " ");
+                 " Subcategory: " + reports::titleText(s.state.budget.title(category, sub + 1)) + " ");
   common::showKeyLine(s, common::keyline::kEscape);
-  while (!key::isEsc(s.readKey())) {
+  while (!key::isEsc(s.keyboard.readKey())) {
   }
   under.restore();
   showMonthTitle(s, categoryLabel(s, category), kAllSubcategories);
@@ -90,7 +90,7 @@ void categoryByMonth(common::Session& s) {
   const std::string keyLine = "<Esc> ESCAPE  <F1> VIEW SUBCATEGORY BY MONTH";
   common::showKeyLine(s, keyLine);
   for (;;) {
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) {
       under.restore();
       showMonthTitle(s, " Net Income ", kAllSubcategories);
@@ -106,12 +106,12 @@ void categoryByMonth(common::Session& s) {
 }  // namespace
 
 void viewByMonth(common::Session& s) {
-  s.clearWorkArea(4);
+  s.screen.clearWorkArea(4);
   common::showPrompt(s, common::kUseCommandKeys);
-  s.printAt(6, 4, kMonthHeader);
-  s.printAt(7, 4, reports::kRuleLine);
-  s.printAt(20, 4, reports::kRuleLine);
-  s.printAt(21, 4, "Total");
+  s.screen.printAt(6, 4, kMonthHeader);
+  s.screen.printAt(7, 4, reports::kRuleLine);
+  s.screen.printAt(20, 4, reports::kRuleLine);
+  s.screen.printAt(21, 4, "Total");
   showMonthTitle(s, " Net Income ", kAllSubcategories);
   const std::string keyLine = "<Esc> MENU  <F1> VIEW CATEGORY BY MONTH";
   common::showKeyLine(s, keyLine);
@@ -120,7 +120,7 @@ void viewByMonth(common::Session& s) {
   netIncome.reversedDifference = true;
   fillMonthTable(s, netIncome);
   for (;;) {
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return;
     if (key::isFunction(k, 1)) {
       categoryByMonth(s);

@@ -36,7 +36,7 @@ bool writeAssetFiles(Session& s, const formats::AssetTemplate& assets, int coded
 
 void initializeAssetDisk(Session& s) {
   if (!askYes(s, "DO YOU WANT TO INITIALIZE AN ASSET/LIABILITY DATA DISK?(Y/N)")) {
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     return;
   }
   formats::AssetTemplate assets;

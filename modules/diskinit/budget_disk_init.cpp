@@ -42,7 +42,7 @@ std::string plannerPlan() {
 
 bool readStatementFile(Session& s, const std::string& name, std::string& copy) {
   std::string bytes;
-  if (!readDriveFile(s, s.programDrive(), name, bytes)) return false;
+  if (!readDriveFile(s, s.state.programLetter(), name, bytes)) return false;
   formats::ItemReader reader(bytes);
   copy.clear();
   for (int i = 0; i < kStatementLines; ++i) {
@@ -57,17 +57,17 @@ bool readStatementFile(Session& s, const std::string& name, std::string& copy) {
 // read from PROGRAM DISK 3 and written on the budget disk. With one drive
 // for both the user swaps the disks in between.
 Written copyStatement(Session& s, const std::string& name) {
-  const bool oneDrive = s.programDrive() == s.dataDrive();
+  const bool oneDrive = s.state.programLetter() == s.state.dataLetter();
   std::string page;
   std::string index;
   // With one drive the program disk is asked for before the first try too.
   const common::DiskRequest request{.disk = "PROGRAM DISK 3",
-                                    .drive = s.programDrive(),
+                                    .drive = s.state.programLetter(),
                                     .keyLine = common::keyline::kMenu,
                                     .first = oneDrive ? common::Retry::AfterDiskPrompt : common::Retry::Now};
   if (!common::withDiskPrompt(s, request, [&] {
         common::showPrompt(s, common::kStandBy);
-        s.paintKeyBar();
+        s.screen.paintKeyBar();
         return readStatementFile(s, name + ".st", page) && readStatementFile(s, name + ".idx", index);
       }))
     return Written::Abandoned;
@@ -103,7 +103,7 @@ Written writeBudgetFiles(Session& s, const Templates& t) {
 
 void initializeBudgetDisk(Session& s) {
   if (!askYes(s, "DO YOU WANT TO INITIALIZE A BUDGET DATA DISK?(Y/N)")) {
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     return;
   }
   Templates templates;

@@ -14,30 +14,30 @@ bool askYes(Session& s, std::string_view question) {
 }
 
 void showInitializing(Session& s) {
-  s.clearPromptLine();
-  s.printAt(2, 34, "INITIALIZING");
+  s.screen.clearPromptLine();
+  s.screen.printAt(2, 34, "INITIALIZING");
   s.machine.show();  // seen while the work runs, before any key wait
-  s.paintKeyBar();
+  s.screen.paintKeyBar();
 }
 
 bool readFromProgramDisk1(Session& s, const std::function<bool()>& read) {
   const common::DiskRequest request{
-      .disk = "PROGRAM DISK 1", .drive = s.programDrive(), .keyLine = common::keyline::kMenu};
+      .disk = "PROGRAM DISK 1", .drive = s.state.programLetter(), .keyLine = common::keyline::kMenu};
   return common::withDiskPrompt(s, request, [&] {
     common::showPrompt(s, common::kStandBy);
-    s.paintKeyBar();
-    return s.check(s.machine.drives().probe(s.programDrive(), "xchart.mdl")) && read();
+    s.screen.paintKeyBar();
+    return s.trap.check(s.machine.drives().probe(s.state.programLetter(), "xchart.mdl")) && read();
   });
 }
 
 bool itemsRead(Session& s, formats::ItemStatus status) {
   if (status == formats::ItemStatus::Ok) return true;
-  s.check(platform::kInputPastEnd);
+  s.trap.check(platform::kInputPastEnd);
   return false;
 }
 
 bool readDriveFile(Session& s, char drive, std::string_view name, std::string& bytes) {
-  return s.check(s.machine.drives().readFile(drive, name, bytes));
+  return s.trap.check(s.machine.drives().readFile(drive, name, bytes));
 }
 
 bool readAssetTemplate(Session& s, char drive, formats::AssetTemplate& assets) {
@@ -52,19 +52,19 @@ bool readTemplates(Session& s, char drive, std::string_view titlesFile, Template
 }
 
 bool loadAssetTemplate(Session& s, formats::AssetTemplate& assets) {
-  return readFromProgramDisk1(s, [&] { return readAssetTemplate(s, s.programDrive(), assets); });
+  return readFromProgramDisk1(s, [&] { return readAssetTemplate(s, s.state.programLetter(), assets); });
 }
 
 bool loadTemplates(Session& s, Templates& t) {
-  return readFromProgramDisk1(s, [&] { return readTemplates(s, s.programDrive(), "bucat.dat", t); });
+  return readFromProgramDisk1(s, [&] { return readTemplates(s, s.state.programLetter(), "bucat.dat", t); });
 }
 
 namespace {
 
 // Only a disk on which the marker file is not found may be initialized.
 bool markerAbsent(Session& s) {
-  platform::DosError e = s.machine.drives().probe(s.dataDrive(), "tavorin");
-  s.check(e);
+  platform::DosError e = s.machine.drives().probe(s.state.dataLetter(), "tavorin");
+  s.trap.check(e);
   return e == platform::kFileNotFound;
 }
 
@@ -87,7 +87,7 @@ bool otherKindsWrittenOver(Session& s, std::string_view ownQuestion) {
   for (const DataDiskKind& kind : kDataDisks) {
     const std::string question = overwriteQuestion(kind.files);
     if (question == ownQuestion) continue;
-    if (s.machine.drives().probe(s.dataDrive(), kind.marker) != platform::kOk) continue;
+    if (s.machine.drives().probe(s.state.dataLetter(), kind.marker) != platform::kOk) continue;
     if (!askYes(s, question)) return false;
   }
   return true;
@@ -99,11 +99,11 @@ bool blankDiskReady(Session& s, std::string_view testFile, std::string_view ques
                     bool afterFailedWrite) {
   // After a failed write the first prompt comes with the bare key bar.
   const common::DiskRequest request{.disk = "A BLANK, FORMATTED DISK",
-                                    .drive = s.dataDrive(),
+                                    .drive = s.state.dataLetter(),
                                     .first = common::Retry::AfterDiskPrompt,
                                     .eachRound = [&] {
                                       if (afterFailedWrite)
-                                        s.paintKeyBar();
+                                        s.screen.paintKeyBar();
                                       else
                                         common::showKeyLine(s, common::keyline::kMenu);
                                       afterFailedWrite = false;
@@ -112,7 +112,7 @@ bool blankDiskReady(Session& s, std::string_view testFile, std::string_view ques
   if (!common::withDiskPrompt(s, request, [&] {
         if (!markerAbsent(s)) return false;
         // No files to write over is the usual case, not a failure.
-        if (s.check(s.machine.drives().probe(s.dataDrive(), testFile))) writeOver = askYes(s, question);
+        if (s.trap.check(s.machine.drives().probe(s.state.dataLetter(), testFile))) writeOver = askYes(s, question);
         return true;
       }))
     return false;
@@ -123,7 +123,7 @@ bool blankDiskReady(Session& s, std::string_view testFile, std::string_view ques
 }
 
 bool writeDataFile(Session& s, std::string_view name, std::string_view bytes) {
-  return s.check(s.machine.drives().writeFile(s.dataDrive(), name, bytes));
+  return s.trap.check(s.machine.drives().writeFile(s.state.dataLetter(), name, bytes));
 }
 
 std::string freshMemo() {

@@ -27,7 +27,7 @@ void run(common::Session& s) {
   for (;;) {
     initialize(s);
     // Esc at the PROGRAM DISK 1 prompt runs the initialization again.
-    s.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [] { return true; });
+    s.chain.startWithRetry("mainmenu", "PROGRAM DISK 1", common::keyline::kMenu, [] { return true; });
   }
 }
 

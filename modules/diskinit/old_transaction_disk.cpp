@@ -17,36 +17,36 @@ constexpr std::string_view kOldDisk = "YOUR OLD TRANSACTION DATA DISK";
 // GENERAL.INF opens on the disk in the data drive; the old-disk prompt
 // after a failure (`next` says whether one came before). False on Esc.
 bool oldDiskInDrive(Session& s, common::Retry first) {
-  return common::withDiskPrompt(s, {.disk = kOldDisk, .drive = s.dataDrive(), .first = first}, [&] {
+  return common::withDiskPrompt(s, {.disk = kOldDisk, .drive = s.state.dataLetter(), .first = first}, [&] {
     common::showPrompt(s, common::kStandBy);
-    return s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"));
+    return s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "GENERAL.INF"));
   });
 }
 
 bool openRecords(Session& s, platform::RecordFile& file, std::string_view name, int length) {
-  return s.check(file.open(s.machine.drives(), s.dataDrive(), name, length));
+  return s.trap.check(file.open(s.machine.drives(), s.state.dataLetter(), name, length));
 }
 
 bool readRecords(Session& s, std::string_view name, int length, std::vector<std::string>& out) {
   platform::RecordFile file;
   if (!openRecords(s, file, name, length)) return false;
   for (std::size_t n = 1; n <= out.size(); ++n)
-    if (!s.check(file.read(int(n), out[n - 1]))) return false;
+    if (!s.trap.check(file.read(int(n), out[n - 1]))) return false;
   return true;
 }
 
 // Offers every record of the old TRANSACT.DAT, as TRECORD.CNT counts them.
 bool offerOldRecords(Session& s, CarryOver& carry) {
-  const formats::RecordCount counted = formats::readRecordCount(s.machine.drives(), s.dataDrive());
-  if (!s.check(counted.error)) return false;
+  const formats::RecordCount counted = formats::readRecordCount(s.machine.drives(), s.state.dataLetter());
+  if (!s.trap.check(counted.error)) return false;
   // A count below 1 carries nothing over.
   if (counted.count < 1) return true;
   formats::TransactionStream stream;
-  if (!s.check(stream.open(s.machine.drives(), s.dataDrive(), counted.count))) return false;
+  if (!s.trap.check(stream.open(s.machine.drives(), s.state.dataLetter(), counted.count))) return false;
   std::vector<std::string> all;
   all.reserve(std::size_t(counted.count));
   for (;;) {
-    if (!s.check(stream.next())) return false;
+    if (!s.trap.check(stream.next())) return false;
     if (stream.size() == 0) break;
     for (int i = 0; i < stream.size(); ++i) all.emplace_back(stream.record(i).bytes);
   }
@@ -63,9 +63,9 @@ bool readHouseholdFiles(Session& s, TransactionDisk& disk) {
   disk.householdFiles.clear();
   for (const char* name : {"RULES.TXT", "CSVMAPS.TXT", "FITIDS.TXT", "STMTINFO.TXT"}) {
     std::string bytes;
-    platform::DosError e = s.machine.drives().readFile(s.dataDrive(), name, bytes);
+    platform::DosError e = s.machine.drives().readFile(s.state.dataLetter(), name, bytes);
     if (e == platform::kFileNotFound) continue;
-    if (!s.check(e)) return false;
+    if (!s.trap.check(e)) return false;
     disk.householdFiles.push_back({name, std::move(bytes)});
   }
   return true;
@@ -77,9 +77,9 @@ OldDisk readOldDisk(Session& s, TransactionDisk& disk) {
   for (common::Retry next = common::Retry::Now;; next = common::Retry::AfterDiskPrompt) {
     if (!oldDiskInDrive(s, next)) return OldDisk::Abandoned;
     if (!readRecords(s, "GENERAL.INF", formats::kAccountRecordLength, disk.accounts)) return OldDisk::Failed;
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "AUTOTR.DAT"))) continue;
+    if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "AUTOTR.DAT"))) continue;
     if (!readRecords(s, "AUTOTR.DAT", formats::kAutoRecordLength, disk.autoRecords) ||
-        !readTemplates(s, s.dataDrive(), "trcat.dat", disk.templates))
+        !readTemplates(s, s.state.dataLetter(), "trcat.dat", disk.templates))
       return OldDisk::Failed;
     CarryOver carry(disk.accounts, todayMonthDayYear(s));
     if (!offerOldRecords(s, carry) || !readHouseholdFiles(s, disk)) return OldDisk::Failed;
@@ -109,7 +109,7 @@ bool holdsCarriedRecords(const TransactionDisk& disk, std::size_t firstUnmarked,
 bool isTheOldDisk(Session& s, const platform::RecordFile& file, const TransactionDisk& disk,
                   std::size_t firstUnmarked) {
   return holdsCarriedRecords(disk, firstUnmarked,
-                             [&](int n, std::string& record) { return s.check(file.read(n, record)); });
+                             [&](int n, std::string& record) { return s.trap.check(file.read(n, record)); });
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ bool oldDiskInDataDrive(Session& s, const TransactionDisk& disk) {
   if (disk.carried.empty()) return false;
   // Quietly: a blank disk has no TRANSACT.DAT, and that is no failure.
   platform::RecordFile file;
-  if (file.open(s.machine.drives(), s.dataDrive(), "TRANSACT.DAT", formats::kTransactionRecordLength) !=
+  if (file.open(s.machine.drives(), s.state.dataLetter(), "TRANSACT.DAT", formats::kTransactionRecordLength) !=
       platform::kOk)
     return false;
   return holdsCarriedRecords(disk, 0, [&](int n, std::string& record) {
@@ -132,7 +132,7 @@ void markCarriedRecords(Session& s, const TransactionDisk& disk) {
   // The old disk is asked for first (the new one is in the drive), and
   // again after any failure until every record is marked.
   const common::DiskRequest request{.disk = kOldDisk,
-                                    .drive = s.dataDrive(),
+                                    .drive = s.state.dataLetter(),
                                     .clearKeyLine = true,
                                     .escapable = false,
                                     .first = common::Retry::AfterDiskPrompt};
@@ -144,7 +144,7 @@ void markCarriedRecords(Session& s, const TransactionDisk& disk) {
       return false;
     for (; next < disk.carried.size(); ++next) {
       const CarriedRecord& r = disk.carried[next];
-      if (!s.check(file.write(r.number, formats::markedTransferred(r.bytes)))) return false;
+      if (!s.trap.check(file.write(r.number, formats::markedTransferred(r.bytes)))) return false;
     }
     return true;
   });

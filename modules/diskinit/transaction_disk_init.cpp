@@ -52,8 +52,8 @@ Written writeTransactionFiles(Session& s, TransactionDisk& disk) {
   showInitializing(s);
   if (!writeDataFile(s, "TRECORD.CNT", encodeCount(std::int16_t(n), 1, 0))) return Written::Failed;
   platform::DosError e =
-      s.machine.drives().writeFile(s.dataDrive(), "LSTSEARC.DAT", blankRecords(kSearchRecords, kSearchRecordLength));
-  if (!s.check(e)) return failedToOpen(e) ? Written::Restart : Written::Failed;
+      s.machine.drives().writeFile(s.state.dataLetter(), "LSTSEARC.DAT", blankRecords(kSearchRecords, kSearchRecordLength));
+  if (!s.trap.check(e)) return failedToOpen(e) ? Written::Restart : Written::Failed;
   bool written = writeDataFile(s, "trcat.dat", encodeTitles(disk.templates.titles)) &&
                  writeDataFile(s, "alcat.dat", encodeAssetTemplate(disk.templates.assets)) &&
                  writeDataFile(s, "memo.dat", freshMemo());
@@ -75,7 +75,7 @@ Written writeTransactionDisk(Session& s, TransactionDisk& disk) {
 void initializeTransactionDisk(Session& s) {
   for (;;) {
     if (!askYes(s, "DO YOU WANT TO INITIALIZE A TRANSACTION DATA DISK?(Y/N)")) {
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
       return;
     }
     DiskKind kind = askFirstDisk(s);

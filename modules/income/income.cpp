@@ -35,7 +35,7 @@ void showComparison(Session& s, const IncomeRun& run) {
                                                                : "STATEMENTS ARE COMPARED WITH OTHER MONTHS OF ";
   std::string line = text;
   if (run.comparison != Comparison::None)
-    line += (run.comparison == Comparison::OtherYear ? run.otherYear : s.budget()).year.substr(0, 4);
+    line += (run.comparison == Comparison::OtherYear ? run.otherYear : s.state.budget).year.substr(0, 4);
   s.screen.printAt(12, 40 - int(line.size()) / 2, line);
 }
 

@@ -60,7 +60,7 @@ struct Outcome {
 };
 
 Outcome checked(Session& s, DiskRead read, core::BudgetData&& other) {
-  const std::string own = core::trimmed(s.budget().year);
+  const std::string own = core::trimmed(s.state.budget.year);
   common::Key k{};
   if (read == DiskRead::Unreadable) return {};
   if (read == DiskRead::Damaged)
@@ -76,12 +76,12 @@ Outcome checked(Session& s, DiskRead read, core::BudgetData&& other) {
 // leaves whatever is in the drive.
 void askForOwnDisk(Session& s, const std::string& year) {
   const common::DiskRequest request{.disk = common::kBudgetDisk,
-                                    .drive = s.dataDrive(),
+                                    .drive = s.state.dataLetter(),
                                     .keyLine = common::keyline::kEscape,
                                     .first = common::Retry::AfterDiskPrompt};
   common::withDiskPrompt(s, request, [&] {
     core::BudgetData found;
-    return formats::readBudgetFiles(s.machine.drives(), s.dataDrive(), {formats::BudgetFile::Year}, found) &&
+    return formats::readBudgetFiles(s.machine.drives(), s.state.dataLetter(), {formats::BudgetFile::Year}, found) &&
            core::trimmed(found.year) == year;
   });
 }
@@ -89,12 +89,12 @@ void askForOwnDisk(Session& s, const std::string& year) {
 std::optional<core::BudgetData> fromTheDrive(Session& s) {
   for (;;) {
     common::showKeyLine(s, common::keyline::kMenu);
-    if (key::isEsc(common::diskPrompt(s, kOtherDisk, s.dataDrive()))) return std::nullopt;
+    if (key::isEsc(common::diskPrompt(s, kOtherDisk, s.state.dataLetter()))) return std::nullopt;
     core::BudgetData other;
-    const DiskRead read = readBudgetDisk(s, s.machine.drives(), s.dataDrive(), other);
+    const DiskRead read = readBudgetDisk(s, s.machine.drives(), s.state.dataLetter(), other);
     Outcome o = checked(s, read, std::move(other));
     if (o.data) {
-      askForOwnDisk(s, core::trimmed(s.budget().year));
+      askForOwnDisk(s, core::trimmed(s.state.budget.year));
       return o.data;
     }
     if (o.gaveUp) return std::nullopt;
@@ -110,7 +110,7 @@ struct Shelved {
 // disk's, by name; at most as many as the list shows.
 std::vector<Shelved> shelvedOtherYears(Session& s) {
   const platform::Drives& drives = s.machine.drives();
-  const std::string own = core::trimmed(s.budget().year);
+  const std::string own = core::trimmed(s.state.budget.year);
   std::vector<fs::path> folders;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(drives.machineFolder() / "disks", ec))
@@ -119,8 +119,8 @@ std::vector<Shelved> shelvedOtherYears(Session& s) {
   std::vector<Shelved> out;
   for (const fs::path& f : folders) {
     core::BudgetData d;
-    const platform::Drives with = drives.withDiskette(s.dataDrive(), f);
-    if (!formats::readBudgetFiles(with, s.dataDrive(), {formats::BudgetFile::Year}, d)) continue;
+    const platform::Drives with = drives.withDiskette(s.state.dataLetter(), f);
+    if (!formats::readBudgetFiles(with, s.state.dataLetter(), {formats::BudgetFile::Year}, d)) continue;
     const std::string year = core::trimmed(d.year);
     if (year.empty() || year == own) continue;
     // A folder's name is UTF-8; the screen shows code page 437.
@@ -135,7 +135,7 @@ std::vector<Shelved> shelvedOtherYears(Session& s) {
 std::optional<int> pickShelved(Session& s, const std::vector<Shelved>& shelf) {
   const int items = int(shelf.size()) + 1;
   auto text = [&](int i) {
-    if (i == int(shelf.size())) return core::padded(" The disk in drive " + std::string(1, s.dataDrive()), kInner);
+    if (i == int(shelf.size())) return core::padded(" The disk in drive " + std::string(1, s.state.dataLetter()), kInner);
     const std::string year = " " + shelf[std::size_t(i)].year.substr(0, 4) + " ";
     return core::padded(" " + shelf[std::size_t(i)].name, kInner - year.size()) + year;
   };
@@ -177,9 +177,9 @@ std::optional<core::BudgetData> readOtherYearDisk(Session& s) {
     }
     // Read where it lies, as if it were in the drive: the drives stay as
     // they are.
-    const platform::Drives with = s.machine.drives().withDiskette(s.dataDrive(), shelf[std::size_t(*chosen)].folder);
+    const platform::Drives with = s.machine.drives().withDiskette(s.state.dataLetter(), shelf[std::size_t(*chosen)].folder);
     core::BudgetData other;
-    Outcome o = checked(s, readBudgetDisk(s, with, s.dataDrive(), other), std::move(other));
+    Outcome o = checked(s, readBudgetDisk(s, with, s.state.dataLetter(), other), std::move(other));
     if (o.data) {
       result = std::move(o.data);
       break;

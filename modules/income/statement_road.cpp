@@ -29,12 +29,12 @@ std::optional<formats::MonthSpan> askMonths(Session& s, const std::string& label
 void statementRoad(Session& s, const IncomeRun& run, Destination where) {
   const std::optional<formats::MonthSpan> months = askMonths(s, " Months Of The Statement ");
   if (!months) return;
-  formats::StatementRequest request{{&s.budget(), *months}, std::nullopt};
+  formats::StatementRequest request{{&s.state.budget, *months}, std::nullopt};
   if (run.comparison == Comparison::OtherYear) request.comparison = formats::StatementSource{&run.otherYear, *months};
   if (run.comparison == Comparison::OtherMonths) {
     const std::optional<formats::MonthSpan> other = askMonths(s, " Months To Compare With ");
     if (!other) return;
-    request.comparison = formats::StatementSource{&s.budget(), *other};
+    request.comparison = formats::StatementSource{&s.state.budget, *other};
   }
   const formats::IncomeStatement statement = formats::incomeStatement(run.layout, request);
   const std::vector<std::string> pages = formats::statementPages(statement);

@@ -65,14 +65,14 @@ common::Key showFault(Session& s, const std::string& where, const std::string& f
 }  // namespace
 
 std::optional<formats::StatementTemplate> loadIncomeTemplate(Session& s) {
-  PairRead own = readPair(s, s.dataDrive());
+  PairRead own = readPair(s, s.state.dataLetter());
   if (own.state == PairState::Read) return own.pair;
   if (own.state == PairState::Damaged &&
       key::isEsc(showFault(s, "TEMPLATE", own.fault,
                            common::keyline::kMenu + "  <Enter> USE PROGRAM DISK 3'S TEMPLATE")))
     return std::nullopt;
   for (;;) {
-    PairRead shipped = readPair(s, s.programDrive());
+    PairRead shipped = readPair(s, s.state.programLetter());
     if (shipped.state == PairState::Read) return shipped.pair;
     common::Key k;
     if (shipped.state == PairState::Damaged) {
@@ -80,7 +80,7 @@ std::optional<formats::StatementTemplate> loadIncomeTemplate(Session& s) {
     } else {
       s.trap.check(shipped.error);
       common::showKeyLine(s, common::keyline::kMenu);
-      k = common::diskPrompt(s, "PROGRAM DISK 3", s.programDrive());
+      k = common::diskPrompt(s, "PROGRAM DISK 3", s.state.programLetter());
     }
     if (key::isEsc(k)) return std::nullopt;
   }

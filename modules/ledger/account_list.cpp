@@ -46,26 +46,26 @@ bool allowed(const formats::TransactionBook& book, Slots kind, int row) {
 }
 
 void drawRow(common::Session& s, const formats::TransactionBook& book, int row, bool current) {
-  if (current) s.setAlertColors();
-  s.printAt(kFirstRow + row - 1, kTextColumn, rowText(book, row));
-  s.setNormalColors();
+  if (current) s.screen.setAlertColors();
+  s.screen.printAt(kFirstRow + row - 1, kTextColumn, rowText(book, row));
+  s.screen.setNormalColors();
 }
 
 }  // namespace
 
 void drawAccountTable(common::Session& s, const formats::TransactionBook& book) {
-  s.clearWorkArea(3);
-  s.setNormalColors();
-  s.printAt(4, kLeft, rule('\xDA', '\xC2', '\xBF'));
-  s.printAt(5, kLeft, "\xB3SLOT\xB3 ID \xB3 ACCOUNT NUMBER       \xB3 DESCRIPTION      \xB3      BALANCE \xB3");
-  s.printAt(6, kLeft, rule('\xC3', '\xC5', '\xB4'));
+  s.screen.clearWorkArea(3);
+  s.screen.setNormalColors();
+  s.screen.printAt(4, kLeft, rule('\xDA', '\xC2', '\xBF'));
+  s.screen.printAt(5, kLeft, "\xB3SLOT\xB3 ID \xB3 ACCOUNT NUMBER       \xB3 DESCRIPTION      \xB3      BALANCE \xB3");
+  s.screen.printAt(6, kLeft, rule('\xC3', '\xC5', '\xB4'));
   for (int row = 1; row <= kRows; ++row) {
-    s.printAt(kFirstRow + row - 1, kLeft, "\xB3");
+    s.screen.printAt(kFirstRow + row - 1, kLeft, "\xB3");
     drawRow(s, book, row, false);
-    s.printAt(kFirstRow + row - 1, kLeft + 67, "\xB3");
+    s.screen.printAt(kFirstRow + row - 1, kLeft + 67, "\xB3");
   }
-  s.printAt(kFirstRow + kRows, kLeft, rule('\xC0', '\xC1', '\xD9'));
-  s.printAt(24, kLeft, kCarryNote);
+  s.screen.printAt(kFirstRow + kRows, kLeft, rule('\xC0', '\xC1', '\xD9'));
+  s.screen.printAt(24, kLeft, kCarryNote);
 }
 
 int chooseSlot(common::Session& s, const formats::TransactionBook& book, Slots kind,
@@ -76,15 +76,15 @@ int chooseSlot(common::Session& s, const formats::TransactionBook& book, Slots k
   if (current > kRows) {
     common::showKeyLine(s, "<Enter> CONTINUE");
     common::showPrompt(s, kind == Slots::Free ? "EVERY ACCOUNT SLOT IS TAKEN" : "NO ACCOUNT IS OPEN");
-    s.readKey();
+    s.keyboard.readKey();
     return -1;
   }
   common::showPrompt(s, instruction);
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT ACCOUNT  <Enter> CHOOSE");
-  s.hideCursor();
+  s.screen.hideCursor();
   drawRow(s, book, current, true);
   for (;;) {
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return -1;
     if (key::isEnter(k)) return current == kRows ? 0 : current;
     int next = current;

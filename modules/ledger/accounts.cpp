@@ -15,15 +15,15 @@ constexpr int kField = 26;
 const std::string kFormKeys = "<Esc> MENU  <\x18 \x19> SELECT FIELD  <Enter> NEXT FIELD";
 
 void drawForm(common::Session& s, const std::string& heading, int slot) {
-  s.clearWorkArea(3);
-  s.printAt(4, kLabel, heading + " IN SLOT " + std::to_string(slot));
-  if (slot <= 5) s.printAt(5, kLabel, "(A SECOND DISK CARRIES OVER THIS ACCOUNT'S UNCLEARED RECORDS)");
-  s.printAt(7, kLabel, "ACCOUNT ID");
-  s.printAt(8, kLabel, "ACCOUNT NUMBER");
-  s.printAt(9, kLabel, "DESCRIPTION");
-  s.printAt(10, kLabel, "OPENING BALANCE");
-  s.printAt(13, kLabel, "THE ID IS 2 CHARACTERS OF YOUR CHOICE (CASH TRANSACTIONS HAVE NONE).");
-  s.printAt(14, kLabel, "THE OPENING BALANCE IS THE BALANCE BEFORE THE FIRST TRANSACTION.");
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(4, kLabel, heading + " IN SLOT " + std::to_string(slot));
+  if (slot <= 5) s.screen.printAt(5, kLabel, "(A SECOND DISK CARRIES OVER THIS ACCOUNT'S UNCLEARED RECORDS)");
+  s.screen.printAt(7, kLabel, "ACCOUNT ID");
+  s.screen.printAt(8, kLabel, "ACCOUNT NUMBER");
+  s.screen.printAt(9, kLabel, "DESCRIPTION");
+  s.screen.printAt(10, kLabel, "OPENING BALANCE");
+  s.screen.printAt(13, kLabel, "THE ID IS 2 CHARACTERS OF YOUR CHOICE (CASH TRANSACTIONS HAVE NONE).");
+  s.screen.printAt(14, kLabel, "THE OPENING BALANCE IS THE BALANCE BEFORE THE FIRST TRANSACTION.");
 }
 
 // Asks until the book takes the form, or Esc. True when saved.
@@ -68,8 +68,8 @@ void changeAccount(common::Session& s) {
   if (slot < 1) return;
   const formats::AccountRecord& a = book.account(slot);
   drawForm(s, "CHANGE AN ACCOUNT", slot);
-  s.printAt(7, kField, std::string(a.id()) + "   (STAYS)");
-  s.printAt(10, kField, core::screenMoney(book.openingBalance(slot), 13) + "   (STAYS)");
+  s.screen.printAt(7, kField, std::string(a.id()) + "   (STAYS)");
+  s.screen.printAt(10, kField, core::screenMoney(book.openingBalance(slot), 13) + "   (STAYS)");
   std::vector<FormField> fields = {{8, kField, 20, std::string(a.number())},
                                    {9, kField, 16, std::string(a.description())}};
   bool saved = runForm(s, book, fields, [&] { return book.changeAccount(slot, fields[0].text, fields[1].text); });

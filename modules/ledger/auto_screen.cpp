@@ -72,29 +72,29 @@ std::string listHeading() {
 }
 
 common::DiskRequest transactionDisk(common::Session& s) {
-  return {.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
+  return {.disk = kTransactionDisk, .drive = s.state.dataLetter(), .keyLine = common::keyline::kMenu};
 }
 
 // AUTOTR.DAT of the data drive, a posting left under way settled first. A
 // disk without the file has 24 empty slots. False on Esc at the disk prompt.
 bool loadAutos(common::Session& s, AutoFile& f) {
   return common::withDiskPrompt(s, transactionDisk(s), [&] {
-    platform::DosError e = formats::finishPosting(s.machine.drives(), s.dataDrive());
-    if (e == platform::kOk) e = formats::readAutoFile(s.machine.drives(), s.dataDrive(), f);
+    platform::DosError e = formats::finishPosting(s.machine.drives(), s.state.dataLetter());
+    if (e == platform::kOk) e = formats::readAutoFile(s.machine.drives(), s.state.dataLetter(), f);
     if (e == platform::kFileNotFound) {
       f = AutoFile{};
       return true;
     }
-    return s.check(e);
+    return s.trap.check(e);
   });
 }
 
 bool saveAutos(common::Session& s, const AutoFile& f) {
   return common::withDiskPrompt(s, transactionDisk(s), [&] {
     common::showPrompt(s, "SAVING AUTOMATIC TRANSACTIONS");
-    platform::DosError e = formats::writeAutoFile(s.machine.drives(), s.dataDrive(), f);
-    s.clearPromptLine();
-    return s.check(e);
+    platform::DosError e = formats::writeAutoFile(s.machine.drives(), s.state.dataLetter(), f);
+    s.screen.clearPromptLine();
+    return s.trap.check(e);
   });
 }
 
@@ -113,13 +113,13 @@ void offerEmptyStart(common::Session& s, AutoFile& f) {
   if (!f.damaged()) return;
   tell(s, "AUTOTR.DAT IS DAMAGED: " + firstProblem(f));
   if (common::askYesNo(s, "START THE AUTOMATIC TRANSACTIONS EMPTY (THE OLD FILE KEPT AS AUTOTR.BAK)?(Y/N)", {common::keyline::kMenu}) != common::Answer::Yes) {
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     return;
   }
   std::string old;
-  platform::DosError e = s.machine.drives().readFile(s.dataDrive(), formats::kAutoFileName, old);
-  if (e == platform::kOk) e = s.machine.drives().writeFile(s.dataDrive(), "AUTOTR.BAK", old);
-  if (!s.check(e)) return;
+  platform::DosError e = s.machine.drives().readFile(s.state.dataLetter(), formats::kAutoFileName, old);
+  if (e == platform::kOk) e = s.machine.drives().writeFile(s.state.dataLetter(), "AUTOTR.BAK", old);
+  if (!s.trap.check(e)) return;
   AutoFile empty;
   if (saveAutos(s, empty)) f = empty;
 }
@@ -129,19 +129,19 @@ void offerEmptyStart(common::Session& s, AutoFile& f) {
 constexpr int kKind = 0, kDay = 1, kEnd = 2, kEndValue = 3;
 
 void drawScheduleLabels(common::Session& s, const std::string& heading) {
-  s.clearWorkArea(3);
-  s.printAt(4, 4, heading.substr(0, 76));
-  s.printAt(6, 4, "SCHEDULE");
-  s.printAt(6, 30, "W WEEKLY, T EVERY TWO WEEKS, M MONTHLY,");
-  s.printAt(7, 30, "Q QUARTERLY, Y YEARLY");
-  s.printAt(9, 4, "DAY OF THE MONTH");
-  s.printAt(9, 30, "M, Q, Y: 1 TO 31; A SHORTER MONTH");
-  s.printAt(10, 30, "TAKES ITS LAST DAY");
-  s.printAt(12, 4, "ENDS");
-  s.printAt(12, 30, "BLANK NEVER, D ON A DATE, N AFTER");
-  s.printAt(13, 30, "A NUMBER OF TIMES");
-  s.printAt(15, 4, "END DATE OR TIMES");
-  s.printAt(15, 30, "D: THE LAST DATE (MMDDYY); N: HOW MANY");
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(4, 4, heading.substr(0, 76));
+  s.screen.printAt(6, 4, "SCHEDULE");
+  s.screen.printAt(6, 30, "W WEEKLY, T EVERY TWO WEEKS, M MONTHLY,");
+  s.screen.printAt(7, 30, "Q QUARTERLY, Y YEARLY");
+  s.screen.printAt(9, 4, "DAY OF THE MONTH");
+  s.screen.printAt(9, 30, "M, Q, Y: 1 TO 31; A SHORTER MONTH");
+  s.screen.printAt(10, 30, "TAKES ITS LAST DAY");
+  s.screen.printAt(12, 4, "ENDS");
+  s.screen.printAt(12, 30, "BLANK NEVER, D ON A DATE, N AFTER");
+  s.screen.printAt(13, 30, "A NUMBER OF TIMES");
+  s.screen.printAt(15, 4, "END DATE OR TIMES");
+  s.screen.printAt(15, 30, "D: THE LAST DATE (MMDDYY); N: HOW MANY");
 }
 
 std::string endValueText(const AutoSchedule& sc) {
@@ -271,15 +271,15 @@ void drawList(common::Session& s, const AutoFile& f, AutoList& l) {
   l.current = std::clamp(l.current, 0, formats::kAutoRecords - 1);
   if (l.current < l.top) l.top = l.current;
   if (l.current >= l.top + kRows) l.top = l.current - kRows + 1;
-  s.setNormalColors();
-  s.printAt(3, 2, padded("AUTOMATIC TRANSACTIONS (" + std::to_string(f.keptCount()) + " OF 24 SLOTS USED)", 78));
-  s.printAt(4, 2, padded(listHeading(), 78));
-  s.printAt(5, 2, std::string(78, '\xC4'));
+  s.screen.setNormalColors();
+  s.screen.printAt(3, 2, padded("AUTOMATIC TRANSACTIONS (" + std::to_string(f.keptCount()) + " OF 24 SLOTS USED)", 78));
+  s.screen.printAt(4, 2, padded(listHeading(), 78));
+  s.screen.printAt(5, 2, std::string(78, '\xC4'));
   for (int r = 0; r < kRows; ++r) {
     int i = l.top + r;
-    if (i == l.current) s.setAlertColors();
-    s.printAt(kFirstRow + r, 2, slotLine(i, f.slots[std::size_t(i)]));
-    s.setNormalColors();
+    if (i == l.current) s.screen.setAlertColors();
+    s.screen.printAt(kFirstRow + r, 2, slotLine(i, f.slots[std::size_t(i)]));
+    s.screen.setNormalColors();
   }
   std::string status;
   const AutoSlot& cur = f.slots[std::size_t(l.current)];
@@ -292,7 +292,7 @@ void drawList(common::Session& s, const AutoFile& f, AutoList& l) {
   } else if (cur.empty()) {
     status = "AN EMPTY SLOT: F1 ADDS AN AUTOMATIC TRANSACTION";
   }
-  s.printAt(24, 2, padded(status, 78));
+  s.screen.printAt(24, 2, padded(status, 78));
 }
 
 void addOrChange(common::Session& s, AutoFile& f, AutoList& l, bool adding) {
@@ -343,7 +343,7 @@ bool askThrough(common::Session& s, Day& through) {
     common::FieldOptions options;
     options.numeric = true;
     const common::Key k = common::editField(s, 2, 37, 6, text, options);
-    s.hideCursor();
+    s.screen.hideCursor();
     text = trimmed(s.field.text);
     if (key::isEsc(k)) return false;
     if (!key::isEnter(k)) continue;
@@ -362,9 +362,9 @@ bool postingConfirmed(common::Session& s, const std::vector<std::string>& lines)
   for (;;) {
     for (int r = 0; r < kShown; ++r) {
       int i = top + r;
-      s.printAt(5 + r, 2, padded(i < int(lines.size()) ? lines[std::size_t(i)] : "", 78));
+      s.screen.printAt(5 + r, 2, padded(i < int(lines.size()) ? lines[std::size_t(i)] : "", 78));
     }
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k) || key::isOneOf(k, "Nn")) return false;
     if (key::isOneOf(k, "Yy")) return true;
     if (key::isUp(k)) --top;
@@ -391,12 +391,12 @@ void automaticTransactions(common::Session& s) {
   offerEmptyStart(s, f);
   AutoList l;
   for (;;) {
-    s.clearWorkArea(3);
+    s.screen.clearWorkArea(3);
     drawList(s, f, l);
     common::showPrompt(s, common::kUseCommandKeys);
     common::showKeyLine(s, kListKeys);
-    s.hideCursor();
-    const common::Key k = s.readKey();
+    s.screen.hideCursor();
+    const common::Key k = s.keyboard.readKey();
     const AutoSlot& cur = f.slots[std::size_t(l.current)];
     if (key::isEsc(k)) return;
     if (key::isUp(k)) --l.current;
@@ -420,10 +420,10 @@ void postWhatIsDue(common::Session& s) {
   if (!askThrough(s, through)) return;
   const std::vector<formats::DueOccurrence> due = formats::dueThrough(f, through);
   if (due.empty()) return tell(s, "NOTHING IS DUE UP TO " + dayText(through));
-  s.clearWorkArea(3);
-  s.printAt(3, 2, padded("DUE UP TO " + dayText(through) + ": " + std::to_string(due.size()) +
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(3, 2, padded("DUE UP TO " + dayText(through) + ": " + std::to_string(due.size()) +
                              (due.size() == 1 ? " RECORD" : " RECORDS"), 78));
-  s.printAt(4, 2, padded(padded("DATE", 8) + " ACCT REF   " + padded("DESCRIPTION", 30) + "       AMOUNT", 78));
+  s.screen.printAt(4, 2, padded(padded("DATE", 8) + " ACCT REF   " + padded("DESCRIPTION", 30) + "       AMOUNT", 78));
   std::vector<std::string> lines;
   for (const formats::DueOccurrence& d : due) lines.push_back(occurrenceLine(f, d));
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SCROLL  <Y> POST  <N> DO NOT POST");
@@ -433,19 +433,19 @@ void postWhatIsDue(common::Session& s) {
   const int before = book.recordCount();
   if (std::string refusal = formats::post(book, f, due); !refusal.empty()) return tell(s, refusal);
   common::showPrompt(s, "POSTING");
-  formats::BookError e = formats::savePosting(s.machine.drives(), s.dataDrive(), book, f, before);
-  s.clearPromptLine();
+  formats::BookError e = formats::savePosting(s.machine.drives(), s.state.dataLetter(), book, f, before);
+  s.screen.clearPromptLine();
   if (!e.message.empty()) return tell(s, e.message + ": NOTHING POSTED");
-  if (!s.check(e.error)) return tell(s, "THE POSTING DID NOT REACH THE DISK WHOLE: POST WHAT IS DUE AGAIN");
+  if (!s.trap.check(e.error)) return tell(s, "THE POSTING DID NOT REACH THE DISK WHOLE: POST WHAT IS DUE AGAIN");
   tell(s, std::to_string(due.size()) + (due.size() == 1 ? " RECORD POSTED" : " RECORDS POSTED") +
               "; THE NEXT DATES MOVED ON");
 }
 
 std::string dueNotice(common::Session& s) {
   const platform::Drives& drives = s.machine.drives();
-  if (formats::finishPosting(drives, s.dataDrive()) != platform::kOk) return {};
+  if (formats::finishPosting(drives, s.state.dataLetter()) != platform::kOk) return {};
   AutoFile f;
-  if (formats::readAutoFile(drives, s.dataDrive(), f) != platform::kOk) return {};
+  if (formats::readAutoFile(drives, s.state.dataLetter(), f) != platform::kOk) return {};
   if (f.damaged()) return "AUTOTR.DAT IS DAMAGED: SEE TRANSACTIONS > Automatic Transactions";
   if (f.keptCount() == 0) return {};
   std::size_t n = formats::dueThrough(f, today(s)).size();

@@ -55,9 +55,9 @@ bool readStatement(const fs::path& path, std::string& bytes) {
 void drawList(common::Session& s, const std::vector<std::string>& lines, int top, int highlighted) {
   for (int r = 0; r < kListRows; ++r) {
     int i = top + r;
-    if (i == highlighted) s.setAlertColors();
-    s.printAt(kListTop + r, 2, padded(i < int(lines.size()) ? lines[std::size_t(i)] : "", 78));
-    s.setNormalColors();
+    if (i == highlighted) s.screen.setAlertColors();
+    s.screen.printAt(kListTop + r, 2, padded(i < int(lines.size()) ? lines[std::size_t(i)] : "", 78));
+    s.screen.setNormalColors();
   }
 }
 
@@ -80,7 +80,7 @@ int chooseFromList(common::Session& s, const std::vector<std::string>& lines) {
     if (at < top) top = at;
     if (at >= top + kListRows) top = at - kListRows + 1;
     drawList(s, lines, top, at);
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return -1;
     if (key::isEnter(k)) return at;
     at = moved(k, at, int(lines.size()) - 1);
@@ -98,7 +98,7 @@ bool previewConfirmed(common::Session& s, std::vector<std::string>& lines,
       if (at >= top + kListRows) top = at - kListRows + 1;
     }
     drawList(s, lines, top, undo ? at : -1);
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k) || key::isOneOf(k, "Nn")) return false;
     if (key::isOneOf(k, "Yy")) return true;
     if (undo && (key::isDel(k) || key::isOneOf(k, "Uu"))) {
@@ -344,13 +344,13 @@ void importStatement(common::Session& s) {
   std::vector<std::string> files = statementFiles(folder);
   if (files.empty())
     return tell(s, "NO STATEMENT FILE IN imports: SAVE YOUR BANK'S .OFX, .QFX, .QIF OR .CSV THERE");
-  s.clearWorkArea(3);
-  s.printAt(3, 2, "BANK STATEMENTS IN THE FOLDER imports OF THE MACHINE FOLDER");
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(3, 2, "BANK STATEMENTS IN THE FOLDER imports OF THE MACHINE FOLDER");
   std::vector<std::string> shown;
   for (const std::string& f : files) shown.push_back(shownName(f));
   common::showPrompt(s, "CHOOSE THE STATEMENT TO IMPORT");
   common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <Enter> CHOOSE");
-  s.hideCursor();
+  s.screen.hideCursor();
   int chosen = chooseFromList(s, shown);
   if (chosen < 0) return;
   const std::string& name = files[std::size_t(chosen)];
@@ -370,7 +370,7 @@ void importStatement(common::Session& s) {
   // A refusal that a mapping or the date form mends asks for it, then the
   // plan is made again; any other is shown whole.
   for (;;) {
-    if (statements::plan(s.machine.drives(), s.dataDrive(), book, request, plan, error)) break;
+    if (statements::plan(s.machine.drives(), s.state.dataLetter(), book, request, plan, error)) break;
     bool csv = !statements::looksLikeOfx(request.statementBytes) && !statements::looksLikeQif(request.statementBytes);
     if (plan.askDateForm) {
       std::string form = askDateForm(s, error);
@@ -396,12 +396,12 @@ void importStatement(common::Session& s) {
   // naming it.
   std::vector<const statements::ImportPlan*> parts = {&plan};
   for (const statements::ImportPlan& p : plan.alsoAccounts) parts.push_back(&p);
-  s.clearWorkArea(3);
-  s.printAt(3, 2, padded(parts.size() > 1 ? shown[std::size_t(chosen)] + " INTO " + std::to_string(parts.size()) + " ACCOUNTS"
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(3, 2, padded(parts.size() > 1 ? shown[std::size_t(chosen)] + " INTO " + std::to_string(parts.size()) + " ACCOUNTS"
                                           : shown[std::size_t(chosen)] + " INTO ACCOUNT " + plan.accountId + "  " +
                                                 trimmed(book.account(plan.slot).description()),
                          78));
-  s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
+  s.screen.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("DESCRIPTION", 30) + " " + moneyHeading() + " CODE CATEGORY", 78));
   std::vector<std::string> lines;
   // A match is undone by its row: only in a file of one account, whose
   // rows are the list's.

@@ -34,10 +34,10 @@ void returnToMainMenu(Session& s) {
 // The transaction disk is in the data drive: GENERAL.INF opens there. The
 // disk prompt after a failure; Esc goes back to the main menu.
 void probeTransactionDisk(Session& s) {
-  const common::DiskRequest request{.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = kMenu};
+  const common::DiskRequest request{.disk = kTransactionDisk, .drive = s.state.dataLetter(), .keyLine = kMenu};
   // The main menu's start returns only when it failed: then the disk again.
   while (!common::withDiskPrompt(s, request, [&] {
-    return s.check(s.machine.drives().probe(s.dataDrive(), "GENERAL.INF"));
+    return s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "GENERAL.INF"));
   }))
     returnToMainMenu(s);
 }
@@ -69,16 +69,16 @@ common::MenuTable menuTable(Session& s) {
 void run(Session& s) {
   s.moduleStart();
   s.state.budgetLoaded = 0;
-  s.hideCursor();
+  s.screen.hideCursor();
   s.trap.errorsShown = 1;
   probeTransactionDisk(s);
-  s.clearPromptLine();
-  s.clearWorkArea(3);
-  if (std::string due = dueNotice(s); !due.empty()) s.printAt(12, 41 - int(due.size()) / 2, due);
+  s.screen.clearPromptLine();
+  s.screen.clearWorkArea(3);
+  if (std::string due = dueNotice(s); !due.empty()) s.screen.printAt(12, 41 - int(due.size()) / 2, due);
   // The menu bar opens on ACCOUNTS whatever menu started the module.
   s.state.lastMenu = 1;
   const common::MenuTable table = menuTable(s);
-  common::menuBarLoop(s, table, [&s] { s.clearWorkArea(3); });
+  common::menuBarLoop(s, table, [&s] { s.screen.clearWorkArea(3); });
 }
 
 }  // namespace modules::ledger

@@ -54,12 +54,12 @@ void draw(common::Session& s, const TransactionBook& book, Reconciling& r) {
   r.current = std::clamp(r.current, 0, std::max(0, n - 1));
   if (r.current < r.top) r.top = r.current;
   if (r.current >= r.top + kRows) r.top = r.current - kRows + 1;
-  s.setNormalColors();
+  s.screen.setNormalColors();
   std::string who = r.slot == 0 ? "CASH" : "ACCOUNT " + r.id + "  " + trimmed(book.account(r.slot).description());
-  s.printAt(3, 2, padded("RECONCILE " + who + " WITH THE STATEMENT OF " + dayText(r.date), 78));
-  s.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("REF", 5) + " " + padded("DESCRIPTION", 30) + " R " +
+  s.screen.printAt(3, 2, padded("RECONCILE " + who + " WITH THE STATEMENT OF " + dayText(r.date), 78));
+  s.screen.printAt(4, 2, padded(padded("DATE", 8) + " " + padded("REF", 5) + " " + padded("DESCRIPTION", 30) + " R " +
                              "     AMOUNT", 78));
-  s.printAt(5, 2, std::string(78, '\xC4'));
+  s.screen.printAt(5, 2, std::string(78, '\xC4'));
   for (int row = 0; row < kRows; ++row) {
     int i = r.top + row;
     std::string text;
@@ -72,24 +72,24 @@ void draw(common::Session& s, const TransactionBook& book, Reconciling& r) {
     } else if (n == 0 && row == 0) {
       text = "NOTHING UNCLEARED UP TO THE STATEMENT'S DATE";
     }
-    if (i == r.current && n > 0) s.setAlertColors();
-    s.printAt(kFirstRow + row, 2, padded(text, 78));
-    s.setNormalColors();
+    if (i == r.current && n > 0) s.screen.setAlertColors();
+    s.screen.printAt(kFirstRow + row, 2, padded(text, 78));
+    s.screen.setNormalColors();
   }
-  s.printAt(23, 2, padded(std::to_string(r.marked.size()) + " OF " + std::to_string(n) + " MARKED", 78));
-  s.setAlertColors();
-  s.printAt(24, 2, padded(bottomLine(book, r), 78));
-  s.setNormalColors();
+  s.screen.printAt(23, 2, padded(std::to_string(r.marked.size()) + " OF " + std::to_string(n) + " MARKED", 78));
+  s.screen.setAlertColors();
+  s.screen.printAt(24, 2, padded(bottomLine(book, r), 78));
+  s.screen.setNormalColors();
 }
 
 // The statement's date and ending balance; false on Esc.
 bool askStatement(common::Session& s, const TransactionBook& book, Reconciling& r) {
-  s.clearWorkArea(3);
-  s.printAt(4, 4, padded(r.slot == 0 ? "RECONCILE CASH" : "RECONCILE ACCOUNT " + r.id + "  " +
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(4, 4, padded(r.slot == 0 ? "RECONCILE CASH" : "RECONCILE ACCOUNT " + r.id + "  " +
                                            trimmed(book.account(r.slot).description()), 76));
-  s.printAt(6, 4, "STATEMENT DATE (MMDDYY)");
-  s.printAt(7, 4, "ENDING BALANCE");
-  s.printAt(9, 4, "AS THE BANK'S STATEMENT SHOWS THEM; A BALANCE BELOW ZERO WITH A MINUS");
+  s.screen.printAt(6, 4, "STATEMENT DATE (MMDDYY)");
+  s.screen.printAt(7, 4, "ENDING BALANCE");
+  s.screen.printAt(9, 4, "AS THE BANK'S STATEMENT SHOWS THEM; A BALANCE BELOW ZERO WITH A MINUS");
   using Kind = FormField::Kind;
   std::vector<FormField> fields = {{6, 29, 6, todayMmddyy(s), false, Kind::Digits},
                                    {7, 29, 12, "", false, Kind::Amount}};
@@ -154,14 +154,14 @@ bool finish(common::Session& s, TransactionBook& book, Reconciling& r) {
   if (!saveBook(s, book)) return false;
   formats::Reconciliation kept{r.id, r.date, r.statement, formats::balanceOn(book, r.id, r.date)};
   std::string bytes;
-  platform::DosError e = s.machine.drives().readFile(s.dataDrive(), formats::kReconciliationFile, bytes);
+  platform::DosError e = s.machine.drives().readFile(s.state.dataLetter(), formats::kReconciliationFile, bytes);
   if (e == platform::kFileNotFound) e = platform::kOk;
   if (e == platform::kOk) {
     if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-    e = s.machine.drives().writeFile(s.dataDrive(), formats::kReconciliationFile,
+    e = s.machine.drives().writeFile(s.state.dataLetter(), formats::kReconciliationFile,
                                      bytes + formats::encodeReconciliation(kept));
   }
-  if (!s.check(e)) {
+  if (!s.trap.check(e)) {
     tell(s, "THE RECORDS ARE MARKED R, BUT RECONCIL.TXT COULD NOT BE WRITTEN");
     return true;
   }
@@ -192,13 +192,13 @@ void reconcileAccount(common::Session& s) {
         formats::dateKey(rec) <= last)
       r.records.push_back(line.record);
   }
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   for (;;) {
     draw(s, book, r);
     common::showPrompt(s, "SPACE MARKS WHAT THE STATEMENT SHOWS; F2 FINISHES AT A DIFFERENCE OF 0.00");
     common::showKeyLine(s, kKeys);
-    s.hideCursor();
-    const common::Key k = s.readKey();
+    s.screen.hideCursor();
+    const common::Key k = s.keyboard.readKey();
     const int n = int(r.records.size());
     if (key::isEsc(k)) return;
     if (key::isUp(k)) --r.current;

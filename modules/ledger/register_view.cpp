@@ -82,9 +82,9 @@ void drawLine(common::Session& s, const TransactionBook& book, const Register& r
   } else if (r.lines.empty() && row == 0) {
     text = padded("NO TRANSACTIONS YET: F1 ADDS ONE", 78);
   }
-  if (i == r.current && !r.lines.empty()) s.setAlertColors();
-  s.printAt(kFirstRow + row, 2, text);
-  s.setNormalColors();
+  if (i == r.current && !r.lines.empty()) s.screen.setAlertColors();
+  s.screen.printAt(kFirstRow + row, 2, text);
+  s.screen.setNormalColors();
 }
 
 void drawStatus(common::Session& s, const TransactionBook& book, const Register& r) {
@@ -95,7 +95,7 @@ void drawStatus(common::Session& s, const TransactionBook& book, const Register&
              std::to_string(r.lines[std::size_t(r.current)].record + 1) + ")";
     if (formats::isLocked(rec)) status += "  KEPT AS A SECOND DISK LEFT IT: NO CHANGES";
   }
-  s.printAt(24, 2, padded(status, 78));
+  s.screen.printAt(24, 2, padded(status, 78));
 }
 
 // Picks up the line of `record` again after the lines were rebuilt.
@@ -139,9 +139,9 @@ void offerRule(common::Session& s, const formats::TransactionFields& f) {
   common::FieldOptions options;
   options.endMoves = true;
   const common::Key k = common::editField(s, options);
-  s.hideCursor();
+  s.screen.hideCursor();
   std::string text = trimmed(s.field.text);
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
   if (!key::isEnter(k) || text.empty()) return;
   if (!appendRule(s, code, text)) tell(s, "RULES.TXT COULD NOT BE WRITTEN: NO RULE ADDED");
 }
@@ -228,8 +228,8 @@ void registerLoop(common::Session& s, TransactionBook& book, int slot, int recor
     drawRegister(s, book, r);
     common::showPrompt(s, common::kUseCommandKeys);
     common::showKeyLine(s, kRegisterKeys);
-    s.hideCursor();
-    const common::Key k = s.readKey();
+    s.screen.hideCursor();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return;
     if (moveBy(k, r) || !edit(s, book, titles, r, k)) continue;
     if (book.unsaved()) {
@@ -254,11 +254,11 @@ Register openRegister(const TransactionBook& book, int slot) {
 }
 
 void drawRegister(common::Session& s, const TransactionBook& book, const Register& r) {
-  s.setNormalColors();
+  s.screen.setNormalColors();
   std::string title = padded(accountTitle(book, r.slot), 54);
-  s.printAt(3, 2, title + "BALANCE " + right(core::screenMoney(shownBalance(book, r.slot), 16), 16));
-  s.printAt(4, 2, headingText());
-  s.printAt(5, 2, std::string(78, '\xC4'));
+  s.screen.printAt(3, 2, title + "BALANCE " + right(core::screenMoney(shownBalance(book, r.slot), 16), 16));
+  s.screen.printAt(4, 2, headingText());
+  s.screen.printAt(5, 2, std::string(78, '\xC4'));
   for (int row = 0; row < kRegisterRows; ++row) drawLine(s, book, r, row);
   drawStatus(s, book, r);
 }
@@ -267,7 +267,7 @@ void registerOfRecord(common::Session& s, TransactionBook& book, int record) {
   if (record < 0 || record >= book.recordCount()) return;
   int slot = book.slotOf(book.records()[std::size_t(record)].accountId());
   if (slot < 0) return;
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   registerLoop(s, book, slot, record);
 }
 
@@ -276,7 +276,7 @@ void accountRegister(common::Session& s) {
   if (!common::readTransactionBook(s, book)) return;
   int slot = chooseSlot(s, book, Slots::OpenOrCash, "CHOOSE THE ACCOUNT WHOSE REGISTER YOU WANT");
   if (slot < 0) return;
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   registerLoop(s, book, slot);
 }
 

@@ -26,19 +26,19 @@ std::vector<std::size_t> lineStarts(std::string_view bytes) {
 }
 
 void drawList(common::Session& s, const std::vector<RuleLine>& rules, int top, int current) {
-  s.clearWorkArea(3);
-  s.printAt(4, 3, "RULES.TXT: A DESCRIPTION HOLDING THE TEXT TAKES THE CODE OF THE FIRST RULE");
-  s.printAt(5, 3, " LINE  RULE");
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(4, 3, "RULES.TXT: A DESCRIPTION HOLDING THE TEXT TAKES THE CODE OF THE FIRST RULE");
+  s.screen.printAt(5, 3, " LINE  RULE");
   for (int i = 0; i < kRows && top + i < int(rules.size()); ++i) {
     const RuleLine& r = rules[std::size_t(top + i)];
     std::string text = std::to_string(r.line + 1);
     text = std::string(text.size() < 5 ? 5 - text.size() : 0, ' ') + text + "  " + r.text;
     text.resize(76, ' ');
-    if (top + i == current) s.setAlertColors();
-    s.printAt(kFirstRow + i, 3, text);
-    s.setNormalColors();
+    if (top + i == current) s.screen.setAlertColors();
+    s.screen.printAt(kFirstRow + i, 3, text);
+    s.screen.setNormalColors();
   }
-  s.printAt(23, 3, "THE FILE'S COMMENTS AND BLANK LINES STAY AS THEY ARE");
+  s.screen.printAt(23, 3, "THE FILE'S COMMENTS AND BLANK LINES STAY AS THEY ARE");
 }
 
 }  // namespace
@@ -66,27 +66,27 @@ void manageRules(common::Session& s) {
   int current = 0;
   for (;;) {
     std::string bytes;
-    platform::DosError e = s.machine.drives().readFile(s.dataDrive(), kRules, bytes);
-    if (e != platform::kOk && e != platform::kFileNotFound && !s.check(e)) return;
+    platform::DosError e = s.machine.drives().readFile(s.state.dataLetter(), kRules, bytes);
+    if (e != platform::kOk && e != platform::kFileNotFound && !s.trap.check(e)) return;
     const std::vector<RuleLine> rules = ruleLines(bytes);
     if (rules.empty()) {
-      s.clearWorkArea(3);
+      s.screen.clearWorkArea(3);
       tell(s, "RULES.TXT HOLDS NO RULES: THE REGISTER OFFERS ONE WHEN YOU GIVE A CODE");
       return;
     }
     current = std::clamp(current, 0, int(rules.size()) - 1);
     common::showPrompt(s, "THE RULES THAT GIVE IMPORTED TRANSACTIONS THEIR INDEX CODES");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19> SELECT RULE  <Del> DELETE THE RULE");
-    s.hideCursor();
+    s.screen.hideCursor();
     int top = 0;
     for (bool deleting = false; !deleting;) {
       top = std::clamp(top, std::max(0, current - kRows + 1), current);
       drawList(s, rules, top, current);
-      const common::Key k = s.readKey();
+      const common::Key k = s.keyboard.readKey();
       const int last = int(rules.size()) - 1;
       if (key::isEsc(k)) {
-        s.clearWorkArea(3);
-        s.clearPromptLine();
+        s.screen.clearWorkArea(3);
+        s.screen.clearPromptLine();
         return;
       }
       if (key::isUp(k)) current = std::max(0, current - 1);
@@ -102,7 +102,7 @@ void manageRules(common::Session& s) {
     if (question.size() > 70) question = question.substr(0, 67) + "...";
     if (common::askYesNo(s, question + "?(Y/N)", {.keyLine = common::keyline::kMenu}) != common::Answer::Yes)
       continue;
-    if (!s.check(s.machine.drives().writeFile(s.dataDrive(), kRules, withoutLine(bytes, r.line)))) {
+    if (!s.trap.check(s.machine.drives().writeFile(s.state.dataLetter(), kRules, withoutLine(bytes, r.line)))) {
       tell(s, "RULES.TXT COULD NOT BE WRITTEN: THE RULE STAYS");
       continue;
     }

@@ -28,17 +28,17 @@ std::string dateField(const std::optional<formats::Day>& d) { return d ? formats
 std::string amountField(const std::optional<long>& c) { return c ? core::fieldMoney(*c) : ""; }
 
 void drawLabels(common::Session& s) {
-  s.clearWorkArea(3);
-  s.printAt(4, 4, "SEARCH THE RECORDS OF EVERY ACCOUNT AND OF CASH");
-  s.printAt(6, 4, "TEXT IN THE DESCRIPTION");
-  s.printAt(8, 4, "AMOUNT FROM");
-  s.printAt(8, 41, "TO");
-  s.printAt(9, 4, "(ONE AMOUNT ALONE: EXACTLY THAT AMOUNT)");
-  s.printAt(11, 4, "DATE FROM (MMDDYY)");
-  s.printAt(11, 41, "TO");
-  s.printAt(13, 4, "INDEX CODE");
-  s.printAt(13, 34, "4 DIGITS, OR 2 FOR A WHOLE CATEGORY");
-  s.printAt(16, 4, "FILL IN WHAT YOU KNOW: A RECORD IS FOUND WHEN IT MEETS ALL OF IT");
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(4, 4, "SEARCH THE RECORDS OF EVERY ACCOUNT AND OF CASH");
+  s.screen.printAt(6, 4, "TEXT IN THE DESCRIPTION");
+  s.screen.printAt(8, 4, "AMOUNT FROM");
+  s.screen.printAt(8, 41, "TO");
+  s.screen.printAt(9, 4, "(ONE AMOUNT ALONE: EXACTLY THAT AMOUNT)");
+  s.screen.printAt(11, 4, "DATE FROM (MMDDYY)");
+  s.screen.printAt(11, 41, "TO");
+  s.screen.printAt(13, 4, "INDEX CODE");
+  s.screen.printAt(13, 34, "4 DIGITS, OR 2 FOR A WHOLE CATEGORY");
+  s.screen.printAt(16, 4, "FILL IN WHAT YOU KNOW: A RECORD IS FOUND WHEN IT MEETS ALL OF IT");
 }
 
 // The criteria typed, or the refusal and the field at fault.
@@ -133,39 +133,39 @@ void searchRecords(common::Session& s) {
   const int year = today(s).year;
   std::string kept;
   SearchCriteria c;
-  if (s.machine.drives().readFile(s.dataDrive(), formats::kSearchFile, kept) == platform::kOk)
+  if (s.machine.drives().readFile(s.state.dataLetter(), formats::kSearchFile, kept) == platform::kOk)
     c = formats::decodeSearchFile(kept, year);
   if (!askCriteria(s, c)) return;
   // Kept for the next search once the results are left (a disk that takes
   // no write still searches).
-  auto keep = [&] { s.machine.drives().writeFile(s.dataDrive(), formats::kSearchFile, formats::encodeSearchFile(c)); };
+  auto keep = [&] { s.machine.drives().writeFile(s.state.dataLetter(), formats::kSearchFile, formats::encodeSearchFile(c)); };
   std::vector<int> found = formats::searchRecords(book, c, year);
   if (found.empty()) {
     keep();
     return tell(s, "NO RECORD MEETS ALL OF IT");
   }
   int current = 0, top = 0;
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   for (;;) {
     const int n = int(found.size());
     current = std::clamp(current, 0, n - 1);
     if (current < top) top = current;
     if (current >= top + kRows) top = current - kRows + 1;
-    s.setNormalColors();
-    s.printAt(3, 2, padded(std::to_string(n) + (n == 1 ? " RECORD FOUND" : " RECORDS FOUND"), 78));
-    s.printAt(4, 2, padded("ACCT DATE     REF   " + padded("DESCRIPTION", 30) + " R       AMOUNT CODE", 78));
-    s.printAt(5, 2, std::string(78, '\xC4'));
+    s.screen.setNormalColors();
+    s.screen.printAt(3, 2, padded(std::to_string(n) + (n == 1 ? " RECORD FOUND" : " RECORDS FOUND"), 78));
+    s.screen.printAt(4, 2, padded("ACCT DATE     REF   " + padded("DESCRIPTION", 30) + " R       AMOUNT CODE", 78));
+    s.screen.printAt(5, 2, std::string(78, '\xC4'));
     for (int row = 0; row < kRows; ++row) {
       int i = top + row;
-      if (i == current) s.setAlertColors();
-      s.printAt(kFirstRow + row, 2, padded(i < n ? resultLine(book, found[std::size_t(i)]) : "", 78));
-      s.setNormalColors();
+      if (i == current) s.screen.setAlertColors();
+      s.screen.printAt(kFirstRow + row, 2, padded(i < n ? resultLine(book, found[std::size_t(i)]) : "", 78));
+      s.screen.setNormalColors();
     }
-    s.printAt(23, 2, padded("LINE " + std::to_string(current + 1) + " OF " + std::to_string(n), 78));
+    s.screen.printAt(23, 2, padded("LINE " + std::to_string(current + 1) + " OF " + std::to_string(n), 78));
     common::showPrompt(s, "ENTER OPENS THE RECORD IN ITS REGISTER");
     common::showKeyLine(s, "<Esc> MENU  <\x18 \x19 \x1b \x1a> SELECT  <Enter> OPEN IN ITS REGISTER");
-    s.hideCursor();
-    const common::Key k = s.readKey();
+    s.screen.hideCursor();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return keep();
     if (key::isUp(k)) --current;
     else if (key::isDown(k)) ++current;
@@ -180,7 +180,7 @@ void searchRecords(common::Session& s) {
       if (!common::readTransactionBook(s, book)) return;
       found = formats::searchRecords(book, c, year);
       if (found.empty()) return;
-      s.clearWorkArea(3);
+      s.screen.clearWorkArea(3);
     }
   }
 }

@@ -14,7 +14,7 @@ namespace {
 
 // After a failure: the disk prompt. Esc gives up.
 common::DiskRequest transactionDisk(common::Session& s) {
-  return {.disk = kTransactionDisk, .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
+  return {.disk = kTransactionDisk, .drive = s.state.dataLetter(), .keyLine = common::keyline::kMenu};
 }
 
 }  // namespace
@@ -22,13 +22,13 @@ common::DiskRequest transactionDisk(common::Session& s) {
 bool saveBook(common::Session& s, formats::TransactionBook& book) {
   return common::withDiskPrompt(s, transactionDisk(s), [&] {
     common::showPrompt(s, "SAVING TRANSACTION DATA");
-    formats::BookError e = book.save(s.machine.drives(), s.dataDrive());
-    s.clearPromptLine();
+    formats::BookError e = book.save(s.machine.drives(), s.state.dataLetter());
+    s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty())
       common::tellCut(s, e.message);  // another diskette: the prompt asks for the right one
     else
-      s.check(e.error);
+      s.trap.check(e.error);
     return false;
   });
 }
@@ -49,7 +49,7 @@ CodeTitles readCodeTitles(common::Session& s) {
   CodeTitles t;
   std::string bytes;
   core::BudgetData titles;
-  if (s.machine.drives().readFile(s.dataDrive(), "trcat.dat", bytes) != platform::kOk ||
+  if (s.machine.drives().readFile(s.state.dataLetter(), "trcat.dat", bytes) != platform::kOk ||
       formats::decodeTitles(bytes, titles) != formats::ItemStatus::Ok)
     return t;
   t.lines = titles.titleSlots;
@@ -59,8 +59,8 @@ CodeTitles readCodeTitles(common::Session& s) {
 
 bool appendRule(common::Session& s, std::string_view code, std::string_view text) {
   std::string bytes;
-  platform::DosError e = s.machine.drives().readFile(s.dataDrive(), "RULES.TXT", bytes);
-  if (e != platform::kOk && e != platform::kFileNotFound) return s.check(e);
+  platform::DosError e = s.machine.drives().readFile(s.state.dataLetter(), "RULES.TXT", bytes);
+  if (e != platform::kOk && e != platform::kFileNotFound) return s.trap.check(e);
   // The file's own line ends are kept (a RULES.TXT written in an editor
   // usually ends its lines with LF alone).
   const bool crlf = bytes.empty() || bytes.find("\r\n") != std::string::npos ||
@@ -68,7 +68,7 @@ bool appendRule(common::Session& s, std::string_view code, std::string_view text
   const char* end = crlf ? "\r\n" : "\n";
   if (!bytes.empty() && bytes.back() != '\n') bytes += end;
   bytes += std::string(code) + "  " + trimmed(text) + end;
-  return s.check(s.machine.drives().writeFile(s.dataDrive(), "RULES.TXT", bytes));
+  return s.trap.check(s.machine.drives().writeFile(s.state.dataLetter(), "RULES.TXT", bytes));
 }
 
 std::string todayMmddyy(const common::Session& s) {

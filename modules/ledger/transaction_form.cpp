@@ -24,18 +24,18 @@ int splitAmountField(int k) { return kFirstSplit + 2 * k; }
 int splitCodeField(int k) { return kFirstSplit + 2 * k + 1; }
 
 void drawLabels(common::Session& s, const std::string& heading) {
-  s.clearWorkArea(3);
-  s.printAt(4, kLabel, heading.substr(0, 76));
-  s.printAt(6, kLabel, "DATE (MMDDYY)");
-  s.printAt(7, kLabel, "REFERENCE");
-  s.printAt(7, kField + 7, "CHEQUE NUMBER; A DEPOSIT'S STARTS WITH d");
-  s.printAt(8, kLabel, "DESCRIPTION");
-  s.printAt(9, kLabel, "AMOUNT");
-  s.printAt(10, kLabel, "CLEARED (R)");
-  s.printAt(12, kLabel, "SPLIT    AMOUNT     CODE  CATEGORY / SUBCATEGORY");
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(4, kLabel, heading.substr(0, 76));
+  s.screen.printAt(6, kLabel, "DATE (MMDDYY)");
+  s.screen.printAt(7, kLabel, "REFERENCE");
+  s.screen.printAt(7, kField + 7, "CHEQUE NUMBER; A DEPOSIT'S STARTS WITH d");
+  s.screen.printAt(8, kLabel, "DESCRIPTION");
+  s.screen.printAt(9, kLabel, "AMOUNT");
+  s.screen.printAt(10, kLabel, "CLEARED (R)");
+  s.screen.printAt(12, kLabel, "SPLIT    AMOUNT     CODE  CATEGORY / SUBCATEGORY");
   for (int k = 0; k < formats::kDistributionGroups; ++k)
-    s.printAt(kSplitRow + k, kLabel + 2, std::to_string(k + 1));
-  s.printAt(22, kLabel, "<F1> ON A CODE: PICK IT FROM THE CATEGORY TITLES");
+    s.screen.printAt(kSplitRow + k, kLabel + 2, std::to_string(k + 1));
+  s.screen.printAt(22, kLabel, "<F1> ON A CODE: PICK IT FROM THE CATEGORY TITLES");
 }
 
 std::vector<FormField> formFields(const formats::TransactionFields& f) {
@@ -69,15 +69,15 @@ void drawDependents(common::Session& s, const CodeTitles& titles, const std::vec
     std::string title = code.empty() ? "" : titles.describe(code);
     if (!code.empty() && title.empty()) title = code == "0000" ? "(NO CODE YET)" : "(NOT A BUDGET SUBCATEGORY)";
     title.resize(48, ' ');
-    s.printAt(kSplitRow + k, kSplitTitle, title);
+    s.screen.printAt(kSplitRow + k, kSplitTitle, title);
   }
   std::string reference = trimmed(fields[kReference].text);
   bool deposit = !reference.empty() && (reference[0] == 'd' || reference[0] == 'D');
-  s.printAt(9, kField + 12, deposit ? "A DEPOSIT: RAISES THE BALANCE" : "A PAYMENT: LOWERS THE BALANCE");
+  s.screen.printAt(9, kField + 12, deposit ? "A DEPOSIT: RAISES THE BALANCE" : "A PAYMENT: LOWERS THE BALANCE");
   long rest = unsplit(fields);
   std::string line = rest == 0 ? "" : "NOT YET SPLIT:   " + core::screenMoney(rest, 10);
   line.resize(40, ' ');
-  s.printAt(kRemainderRow, kLabel, line);
+  s.screen.printAt(kRemainderRow, kLabel, line);
 }
 
 // The fields as a transaction, or the refusal.

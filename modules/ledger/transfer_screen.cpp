@@ -29,15 +29,15 @@ std::string partnerName(const formats::TransactionBook& book, int partner) {
 
 // The transfer's fields until they make one, or Esc.
 bool editTransferFields(common::Session& s, const formats::TransactionBook& book, formats::TransferRequest& t) {
-  s.clearWorkArea(3);
-  s.printAt(4, 4, padded("TRANSFER FROM " + sideName(book, t.fromSlot) + " TO " + sideName(book, t.toSlot), 76));
-  s.printAt(6, 4, "DATE (MMDDYY)");
-  s.printAt(7, 4, "AMOUNT");
-  s.printAt(8, 4, "REFERENCE");
-  s.printAt(8, 29, "OPTIONAL, A CHEQUE OR ORDER NUMBER");
-  s.printAt(9, 4, "DESCRIPTION");
-  s.printAt(11, 4, "TWO RECORDS ARE WRITTEN, MONEY OUT OF ONE AND IN TO THE OTHER, EACH CODED");
-  s.printAt(12, 4, "3900 TO 3915: NO BUDGET CATEGORY, SO THE MOVE IS NEVER COUNTED AS SPENDING.");
+  s.screen.clearWorkArea(3);
+  s.screen.printAt(4, 4, padded("TRANSFER FROM " + sideName(book, t.fromSlot) + " TO " + sideName(book, t.toSlot), 76));
+  s.screen.printAt(6, 4, "DATE (MMDDYY)");
+  s.screen.printAt(7, 4, "AMOUNT");
+  s.screen.printAt(8, 4, "REFERENCE");
+  s.screen.printAt(8, 29, "OPTIONAL, A CHEQUE OR ORDER NUMBER");
+  s.screen.printAt(9, 4, "DESCRIPTION");
+  s.screen.printAt(11, 4, "TWO RECORDS ARE WRITTEN, MONEY OUT OF ONE AND IN TO THE OTHER, EACH CODED");
+  s.screen.printAt(12, 4, "3900 TO 3915: NO BUDGET CATEGORY, SO THE MOVE IS NEVER COUNTED AS SPENDING.");
   using Kind = FormField::Kind;
   std::vector<FormField> fields = {
       {6, 22, 6, t.date, false, Kind::Digits},

@@ -26,7 +26,7 @@ constexpr std::string_view kProgramDisk3 = "PROGRAM DISK 3";
 
 // PROGRAM DISK 1 is in the program drive when diskinit.mdl opens there.
 bool programDiskPresent(Session& s) {
-  return s.check(s.machine.drives().probe(s.programDrive(), "diskinit.mdl"));
+  return s.trap.check(s.machine.drives().probe(s.state.programLetter(), "diskinit.mdl"));
 }
 
 namespace menu = core::last_menu;
@@ -44,14 +44,14 @@ struct ModuleStart {
 // the start works or Esc abandons it.
 void startModule(Session& s, const ModuleStart& m) {
   bool startTried = false;
-  s.startWithRetry(m.module, m.disk, kMenu, [&] {
+  s.chain.startWithRetry(m.module, m.disk, kMenu, [&] {
     s.state.lastMenu = m.lastMenu;
     if (m.lastItem != 0) s.state.lastItem = m.lastItem;
     startTried = !m.probeProgramDisk || programDiskPresent(s);
     return startTried;
   });
   if (startTried && m.lastMenuAfterFailure != 0) s.state.lastMenu = m.lastMenuAfterFailure;
-  s.clearPromptLine();
+  s.screen.clearPromptLine();
 }
 
 // diskinit does the initialization of lastItem: 1 transaction, 2 budget,
@@ -105,9 +105,9 @@ common::MenuTable menuTable(Session& s) {
 void run(Session& s) {
   s.moduleStart();
   s.state.budgetLoaded = 0;
-  s.hideCursor();
-  s.locate(8, 31);
-  s.clearPromptLine();
+  s.screen.hideCursor();
+  s.screen.locate(8, 31);
+  s.screen.clearPromptLine();
   const common::MenuTable table = menuTable(s);
   common::menuBarLoop(s, table);
 }

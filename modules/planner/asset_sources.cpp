@@ -15,17 +15,17 @@ bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& disk) {
   const std::optional<core::LoanDate> today = formats::dateOfLongText(s.state.todayDate);
   const int year = today ? today->year : 2000;
   const common::DiskRequest request{.disk = "YOUR ASSET/LIABILITY DATA DISK",
-                                    .drive = s.dataDrive(),
+                                    .drive = s.state.dataLetter(),
                                     .keyLine = common::keyline::kMenu,
                                     .clearPromptAfter = true};
   return common::withDiskPrompt(s, request, [&] {
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), "ARECORD.CNT"))) return common::Try::Again;
-    const formats::AssetDiskError e = formats::loadAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), year, disk);
+    if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "ARECORD.CNT"))) return common::Try::Again;
+    const formats::AssetDiskError e = formats::loadAssetLiabilityDisk(s.machine.drives(), s.state.dataLetter(), year, disk);
     if (!e.message.empty()) {
       common::tellCut(s, e.message, 77);
       return common::Try::GiveUp;
     }
-    return s.check(e.error) ? common::Try::Done : common::Try::Again;
+    return s.trap.check(e.error) ? common::Try::Done : common::Try::Again;
   });
 }
 

@@ -63,19 +63,19 @@ bool readTransactionDisk(Session& s, std::vector<Account>& accounts, std::vector
                          int& damaged) {
   platform::Drives& drives = s.machine.drives();
   const common::DiskRequest request{
-      .disk = "YOUR TRANSACTION DATA DISK", .drive = s.dataDrive(), .keyLine = common::keyline::kMenu};
+      .disk = "YOUR TRANSACTION DATA DISK", .drive = s.state.dataLetter(), .keyLine = common::keyline::kMenu};
   return common::withDiskPrompt(s, request, [&] {
-    if (!s.check(drives.probe(s.dataDrive(), "GENERAL.INF"))) return common::Try::Again;
+    if (!s.trap.check(drives.probe(s.state.dataLetter(), "GENERAL.INF"))) return common::Try::Again;
     formats::TransactionBook book;
-    const formats::BookError e = formats::TransactionBook::load(drives, s.dataDrive(), book);
+    const formats::BookError e = formats::TransactionBook::load(drives, s.state.dataLetter(), book);
     if (!e.message.empty()) {
       say(s, e.message);
       return common::Try::GiveUp;
     }
-    if (!s.check(e.error)) return common::Try::Again;
+    if (!s.trap.check(e.error)) return common::Try::Again;
     formats::AutoFile file;
-    const platform::DosError ae = formats::readAutoFile(drives, s.dataDrive(), file);
-    if (ae != platform::kOk && ae != platform::kFileNotFound && !s.check(ae)) return common::Try::Again;
+    const platform::DosError ae = formats::readAutoFile(drives, s.state.dataLetter(), file);
+    if (ae != platform::kOk && ae != platform::kFileNotFound && !s.trap.check(ae)) return common::Try::Again;
     accounts.clear();
     for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
       const formats::AccountRecord& a = book.account(slot);
@@ -98,19 +98,19 @@ bool readTransactionDisk(Session& s, std::vector<Account>& accounts, std::vector
 int pickAccount(Session& s, const std::vector<Account>& accounts) {
   const int n = int(accounts.size());
   int current = 0;
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   reports::showHighlighted(s, 4, 3, " THE MONTHS AHEAD: WHICH ACCOUNT? ");
   common::drawBox(s.screen, 5, 14, 50, n);
-  common::showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SELECT ACCOUNT  <Enter> ENTER ACCOUNT");
+  common::showKeyLine(s, "<Esc> MENU  <" + s.screen.upDownArrows + "> SELECT ACCOUNT  <Enter> ENTER ACCOUNT");
   common::showPrompt(s, common::kUseCommandKeys);
   for (;;) {
     for (int i = 0; i < n; ++i) {
-      if (i == current) s.setReverseColors();
+      if (i == current) s.screen.setReverseColors();
       const Account& a = accounts[std::size_t(i)];
-      s.printAt(6 + i, 16, fit(a.label, 30) + rightIn(core::moneyCents(a.balance), 17) + " ");
-      s.setNormalColors();
+      s.screen.printAt(6 + i, 16, fit(a.label, 30) + rightIn(core::moneyCents(a.balance), 17) + " ");
+      s.screen.setNormalColors();
     }
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return -1;
     if (key::isEnter(k)) return current;
     if (key::isUp(k) && current > 0) --current;
@@ -135,13 +135,13 @@ bool askChoices(Session& s, Choices& c) {
   int current = 0;
   std::string fault;
   for (;;) {
-    s.clearWorkArea(3);
+    s.screen.clearWorkArea(3);
     reports::showHighlighted(s, 4, 3, " THE MONTHS AHEAD ");
-    s.printAt(10, 5, "TRANSACTION COVERS (Y/N)");
+    s.screen.printAt(10, 5, "TRANSACTION COVERS (Y/N)");
     drawFields(s, fields);
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     if (!fault.empty()) {
-      s.tone(440, 1);
+      s.machine.tone(440, 1);
       common::showPrompt(s, fault);
       fault.clear();
     }
@@ -230,25 +230,25 @@ void showForecast(Session& s, const std::vector<std::string>& summary, const cor
   int first = 0;
   bool chart = false;
   for (;;) {
-    s.clearWorkArea(3);
+    s.screen.clearWorkArea(3);
     if (chart) {
       drawForecastChart(s, monthLows(f));
       common::showKeyLine(s, "<Esc> TABLE  <F4> PRINT");
     } else {
       reports::showHighlighted(s, 4, 3, " " + summary[0].substr(0, 74) + " ");
-      for (std::size_t i = 1; i < summary.size() && i < 4; ++i) s.printAt(4 + int(i), 3, summary[i].substr(0, 77));
-      s.printAt(kTableTop - 1, 3, kHeading);
+      for (std::size_t i = 1; i < summary.size() && i < 4; ++i) s.screen.printAt(4 + int(i), 3, summary[i].substr(0, 77));
+      s.screen.printAt(kTableTop - 1, 3, kHeading);
       first = std::clamp(first, 0, std::max(0, int(days.size()) - kTableRows));
       for (int r = 0; r < kTableRows && first + r < int(days.size()); ++r) {
         const core::ForecastDay& d = f.days[std::size_t(first + r)];
-        if (d.balance < reserve) s.setAlertColors();
-        s.printAt(kTableTop + r, 3, fit(days[std::size_t(first + r)], 76));
-        s.setNormalColors();
+        if (d.balance < reserve) s.screen.setAlertColors();
+        s.screen.printAt(kTableTop + r, 3, fit(days[std::size_t(first + r)], 76));
+        s.screen.setNormalColors();
       }
-      common::showKeyLine(s, "<Esc> MENU  <" + s.upDownArrows + "> SCROLL  <F1> CHART  <F2> NEXT BELOW  <F4> PRINT");
+      common::showKeyLine(s, "<Esc> MENU  <" + s.screen.upDownArrows + "> SCROLL  <F1> CHART  <F2> NEXT BELOW  <F4> PRINT");
     }
     common::showPrompt(s, common::kUseCommandKeys);
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) {
       if (!chart) return;
       chart = false;
@@ -301,7 +301,7 @@ void monthsAhead(Session& s) {
     const core::Day day = today(s);
     int overdue = 0;
     const core::Forecast f =
-        forecastOf(autos, a.id, a.balance, day, c.months, c.reserve, c.budget ? &s.budget() : nullptr, &overdue);
+        forecastOf(autos, a.id, a.balance, day, c.months, c.reserve, c.budget ? &s.state.budget : nullptr, &overdue);
     showForecast(s, summaryOf(a, c, f, day, overdue, damaged), f, c.reserve);
   }
 }

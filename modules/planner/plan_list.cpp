@@ -37,16 +37,16 @@ bool confirm(Session& s, const std::string& question) {
 }
 
 void drawList(Session& s, const formats::PlannerBook& book, int top, int current) {
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   reports::showHighlighted(s, 4, 3, fit(" KIND", 15) + fit("NAME", 31) + fit("ANSWER", 30) + " ");
   if (book.plans.empty()) {
-    s.printAt(kFirstRow + 1, 5, "NO PLANS ON THIS DISK YET: CHOOSE A NEW PLAN IN THE PLANS MENU");
+    s.screen.printAt(kFirstRow + 1, 5, "NO PLANS ON THIS DISK YET: CHOOSE A NEW PLAN IN THE PLANS MENU");
     return;
   }
   for (int i = 0; i < kRows && top + i < int(book.plans.size()); ++i) {
-    if (top + i == current) s.setReverseColors();
-    s.printAt(kFirstRow + i, 3, listLine(book.plans[std::size_t(top + i)].plan));
-    s.setNormalColors();
+    if (top + i == current) s.screen.setReverseColors();
+    s.screen.printAt(kFirstRow + i, 3, listLine(book.plans[std::size_t(top + i)].plan));
+    s.screen.setNormalColors();
   }
 }
 
@@ -88,7 +88,7 @@ void newPlan(Session& s, formats::PlannerBook& book, const Sources& sources, cor
   blank.kind = kind;
   if (kind == core::PlanKind::Retirement) blank.figures[core::retirement::Spread] = 2;
   std::optional<core::Plan> plan = editPlan(s, blank, sources);
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   if (!plan) return;
   book.plans.push_back({record, *plan});
   if (!keepOrUndo(s, book, [&] { book.plans.pop_back(); })) return;
@@ -104,10 +104,10 @@ void viewPlans(Session& s, formats::PlannerBook& book, const Sources& sources) {
     top = std::clamp(top, std::max(0, current - kRows + 1), current);
     drawList(s, book, top, current);
     common::showKeyLine(s, count == 0 ? common::keyline::kMenu
-                                      : "<Esc> MENU  <" + s.upDownArrows +
+                                      : "<Esc> MENU  <" + s.screen.upDownArrows +
                                             "> SELECT  <Enter> CHANGE  <Del> DELETE  <F4> PRINT");
     common::showPrompt(s, common::kUseCommandKeys);
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return;
     if (count == 0) continue;
     if (key::isUp(k) || key::isDown(k) || key::isPageUp(k) || key::isPageDown(k)) {
@@ -128,7 +128,7 @@ void viewPlans(Session& s, formats::PlannerBook& book, const Sources& sources) {
         book.plans.erase(book.plans.begin() + current);
         keepOrUndo(s, book, [&] { book.plans.insert(book.plans.begin() + current, gone); });
       }
-      s.clearPromptLine();
+      s.screen.clearPromptLine();
     } else if (key::isFunction(k, 4)) {
       printPages(s, {storedSummary(sp.plan)}, "PRINTING THE PLAN'S SUMMARY");
     }

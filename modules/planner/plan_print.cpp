@@ -15,8 +15,8 @@ bool printPages(common::Session& s, const std::vector<Page>& pages, const std::s
       common::restoreRows(s, rows);
       return false;
     }
-    s.clearPromptLine();
-    s.printAt(2, 3, activity);
+    s.screen.clearPromptLine();
+    s.screen.printAt(2, 3, activity);
     s.machine.show();
     common::PrinterOutput printer(s);
     if (!printer.open()) continue;

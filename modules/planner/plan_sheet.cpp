@@ -194,14 +194,14 @@ int fieldIndex(const std::vector<FormField>& fields, int code) {
 }
 
 void drawSheet(Session& s, const Plan& p, const std::vector<FormField>& fields) {
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   reports::showHighlighted(s, 4, 3, " " + core::kindName(p.kind) + " ");
   if (p.kind == PlanKind::Debts) {
-    s.printAt(kDebtFirstRow - 1, kDebtColumns[0], "DEBT");
-    s.printAt(kDebtFirstRow - 1, kDebtColumns[1], "BALANCE");
-    s.printAt(kDebtFirstRow - 1, kDebtColumns[2], "RATE %");
-    s.printAt(kDebtFirstRow - 1, kDebtColumns[3], "MINIMUM A MONTH");
-    s.printAt(kDebtFirstRow + core::kMostDebts + 1, 5,
+    s.screen.printAt(kDebtFirstRow - 1, kDebtColumns[0], "DEBT");
+    s.screen.printAt(kDebtFirstRow - 1, kDebtColumns[1], "BALANCE");
+    s.screen.printAt(kDebtFirstRow - 1, kDebtColumns[2], "RATE %");
+    s.screen.printAt(kDebtFirstRow - 1, kDebtColumns[3], "MINIMUM A MONTH");
+    s.screen.printAt(kDebtFirstRow + core::kMostDebts + 1, 5,
               "AVALANCHE PAYS THE HIGHEST RATE FIRST, SNOWBALL THE SMALLEST BALANCE");
   }
   drawFields(s, fields);
@@ -216,22 +216,22 @@ AnswerChoice showAnswer(Session& s, const Plan& p, const core::PlanAnswer& a) {
   const core::Day day = today(s);
   int first = 0;
   for (;;) {
-    s.clearWorkArea(3);
+    s.screen.clearWorkArea(3);
     reports::showHighlighted(s, 4, 3, " " + core::kindName(p.kind) + ": " + plainName(p).substr(0, 40) + " ");
     int row = 6;
-    for (const std::string& l : a.lines) s.printAt(row++, 3, l.substr(0, 77));
+    for (const std::string& l : a.lines) s.screen.printAt(row++, 3, l.substr(0, 77));
     ++row;
     if (table.size() > 2) {
-      s.printAt(row++, 3, table[0].substr(0, 77));
-      s.printAt(row++, 3, table[1].substr(0, 77));
+      s.screen.printAt(row++, 3, table[0].substr(0, 77));
+      s.screen.printAt(row++, 3, table[1].substr(0, 77));
     }
     const int room = 24 - row + 1;
     const int rows = std::max(0, int(table.size()) - 2);
     first = std::clamp(first, 0, std::max(0, rows - room));
-    for (int r = first; r < rows && row <= 24; ++r) s.printAt(row++, 3, table[std::size_t(r + 2)].substr(0, 77));
-    common::showKeyLine(s, "<Esc> FIGURES  <" + s.upDownArrows + "> SCROLL  <F2> SAVE  <F4> PRINT");
+    for (int r = first; r < rows && row <= 24; ++r) s.screen.printAt(row++, 3, table[std::size_t(r + 2)].substr(0, 77));
+    common::showKeyLine(s, "<Esc> FIGURES  <" + s.screen.upDownArrows + "> SCROLL  <F2> SAVE  <F4> PRINT");
     common::showPrompt(s, common::kUseCommandKeys);
-    const common::Key k = s.readKey();
+    const common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return AnswerChoice::Back;
     if (key::isFunction(k, 2)) return AnswerChoice::Save;
     if (key::isUp(k)) --first;
@@ -291,10 +291,10 @@ std::optional<Plan> editPlan(Session& s, Plan plan, const Sources& sources) {
   std::string fault;
   for (;;) {
     drawSheet(s, plan, fields);
-    s.clearPromptLine();
+    s.screen.clearPromptLine();
     if (!fault.empty()) {
       // Named on the prompt line; the cursor waits in the field.
-      s.tone(440, 1);
+      s.machine.tone(440, 1);
       common::showPrompt(s, fault.substr(0, 77));
       fault.clear();
     }

@@ -63,7 +63,7 @@ common::MenuTable menuTable(Planner& p) {
 
 void run(Session& s) {
   s.moduleStart();
-  s.hideCursor();
+  s.screen.hideCursor();
   s.trap.errorsShown = 1;
   Planner p{s, {}, {}};
   // The budget's own figures feed the worksheets; Esc at its disk prompt
@@ -72,12 +72,12 @@ void run(Session& s) {
     returnToMainMenu(s);
     return;
   }
-  p.sources = budgetSources(s.budget());
-  s.clearPromptLine();
-  s.clearWorkArea(3);
+  p.sources = budgetSources(s.state.budget);
+  s.screen.clearPromptLine();
+  s.screen.clearWorkArea(3);
   s.state.lastMenu = 1;
   const common::MenuTable table = menuTable(p);
-  common::menuBarLoop(s, table, [&s] { s.clearWorkArea(3); });
+  common::menuBarLoop(s, table, [&s] { s.screen.clearWorkArea(3); });
 }
 
 }  // namespace modules::planner

@@ -18,21 +18,21 @@ constexpr const char* kProbeFile = "acval.dat";
 enum class Read { Ok, Missing, Failed };
 
 Read readOne(Session& s, const char* name, std::string& out) {
-  const platform::DosError e = s.machine.drives().readFile(s.dataDrive(), name, out);
+  const platform::DosError e = s.machine.drives().readFile(s.state.dataLetter(), name, out);
   if (e == platform::kFileNotFound) return Read::Missing;
-  return s.check(e) ? Read::Ok : Read::Failed;
+  return s.trap.check(e) ? Read::Ok : Read::Failed;
 }
 
 // Y: the files start empty; N or Esc: nothing is written.
 bool offerEmptyFiles(Session& s, const std::string& fault, const formats::PlannerBytes* current) {
-  s.clearWorkArea(3);
-  s.setAlertColors();
-  s.printAt(4, 3, fault.substr(0, 76));
-  s.setNormalColors();
+  s.screen.clearWorkArea(3);
+  s.screen.setAlertColors();
+  s.screen.printAt(4, 3, fault.substr(0, 76));
+  s.screen.setNormalColors();
   const common::Answer a = common::askYesNo(s, "THE PLANNER FILES CANNOT BE READ. START THEM EMPTY?(Y/N)",
                                             {common::keyline::kMenu, false});
   if (a != common::Answer::Yes) return false;
-  s.clearWorkArea(3);
+  s.screen.clearWorkArea(3);
   formats::PlannerBook empty;
   empty.diskMark = formats::diskMarkOf(*current);
   return savePlanner(s, empty);
@@ -55,9 +55,9 @@ core::Day today(const Session& s) {
 bool loadPlanner(Session& s, formats::PlannerBook& book) {
   // A disk that holds the files: read, or offered to start empty.
   std::optional<bool> offered;
-  const common::DiskRequest request{common::kBudgetDisk, s.dataDrive(), common::keyline::kMenu};
+  const common::DiskRequest request{common::kBudgetDisk, s.state.dataLetter(), common::keyline::kMenu};
   const bool found = common::withDiskPrompt(s, request, [&] {
-    if (!s.check(s.machine.drives().probe(s.dataDrive(), kProbeFile))) return false;
+    if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), kProbeFile))) return false;
     formats::PlannerBytes b;
     std::string missing;
     for (const formats::PlannerFile& f : formats::plannerFiles(b)) {
@@ -89,35 +89,35 @@ bool savePlanner(Session& s, formats::PlannerBook& book) {
   // ws.dat reads as empty: the files the user agreed to start).
   auto sameDisk = [&] {
     std::string list, headers;
-    drives.readFile(s.dataDrive(), formats::kPlanListFile, list);
-    drives.readFile(s.dataDrive(), formats::kPlanHeaderFile, headers);
+    drives.readFile(s.state.dataLetter(), formats::kPlanListFile, list);
+    drives.readFile(s.state.dataLetter(), formats::kPlanHeaderFile, headers);
     return list + headers == book.diskMark;
   };
   if (s.machine.ending()) {
-    if (drives.probe(s.dataDrive(), kProbeFile) == platform::kOk && sameDisk() &&
-        drives.writeFiles(s.dataDrive(), images) == platform::kOk)
+    if (drives.probe(s.state.dataLetter(), kProbeFile) == platform::kOk && sameDisk() &&
+        drives.writeFiles(s.state.dataLetter(), images) == platform::kOk)
       book.diskMark = formats::diskMarkOf(b);
     return true;
   }
   // No way out but finishing, as every save of the budget data disk, but
   // from the prompt for the disk the plans came from.
   bool otherDisk = false;
-  common::DiskRequest request{common::kBudgetDisk, s.dataDrive()};
+  common::DiskRequest request{common::kBudgetDisk, s.state.dataLetter()};
   request.clearKeyLine = true;
   request.escapable = false;
   for (;;) {
     common::withDiskPrompt(s, request, [&] {
-      if (!s.check(drives.probe(s.dataDrive(), kProbeFile))) return false;
+      if (!s.trap.check(drives.probe(s.state.dataLetter(), kProbeFile))) return false;
       if (!sameDisk()) return otherDisk = true;
-      return s.check(drives.writeFiles(s.dataDrive(), images));
+      return s.trap.check(drives.writeFiles(s.state.dataLetter(), images));
     });
     if (!otherDisk) break;
     otherDisk = false;
     common::showKeyLine(s, common::keyline::kEscape);
     common::showPrompt(s, "THESE ARE NOT THE PLANS THAT WERE READ: PUT THEIR DISK IN DRIVE " +
-                              std::string(1, s.dataDrive()) + " (ESC: NOT SAVED)");
-    if (common::key::isEsc(s.readKey())) {
-      s.clearPromptLine();
+                              std::string(1, s.state.dataLetter()) + " (ESC: NOT SAVED)");
+    if (common::key::isEsc(s.keyboard.readKey())) {
+      s.screen.clearPromptLine();
       return false;
     }
   }

@@ -10,14 +10,14 @@ namespace key = common::key;
 
 void drawFields(common::Session& s, const std::vector<FormField>& fields) {
   for (const FormField& f : fields) {
-    s.setNormalColors();
-    if (!f.label.empty()) s.printAt(f.row, 5, f.label);
+    s.screen.setNormalColors();
+    if (!f.label.empty()) s.screen.printAt(f.row, 5, f.label);
     std::string t = f.text.substr(0, std::size_t(f.width));
     t.resize(std::size_t(f.width), ' ');
-    s.setAlertColors();
-    s.printAt(f.row, f.column, t);
+    s.screen.setAlertColors();
+    s.screen.printAt(f.row, f.column, t);
   }
-  s.setNormalColors();
+  s.screen.setNormalColors();
 }
 
 FormEnd editForm(common::Session& s, std::vector<FormField>& fields, int& current,
@@ -39,7 +39,7 @@ FormEnd editForm(common::Session& s, std::vector<FormField>& fields, int& curren
     options.refuseQuote = f.kind == FormField::Kind::Text;
     const common::Key k = common::editField(s, f.row, f.column, f.width, f.text, options);
     f.text = s.field.text;
-    s.hideCursor();
+    s.screen.hideCursor();
     if (key::isEsc(k)) return FormEnd::Escape;
     if (key::isFunction(k, 1) && !f.fetchKey.empty()) {
       if (fetch && fetch(fields, current)) drawFields(s, fields);

@@ -18,9 +18,9 @@ constexpr int kLeft = 16;
 constexpr int kTitleWidth = 20;
 
 void showEntry(common::Session& s, int i, const std::string& title, bool highlighted) {
-  if (highlighted) s.setAlertColors();
-  s.printAt(kTop + i, kLeft + 1, fitted(title, kTitleWidth));
-  s.setNormalColors();
+  if (highlighted) s.screen.setAlertColors();
+  s.screen.printAt(kTop + i, kLeft + 1, fitted(title, kTitleWidth));
+  s.screen.setNormalColors();
 }
 
 int pickFromList(common::Session& s, const std::vector<std::string>& titles,
@@ -34,7 +34,7 @@ int pickFromList(common::Session& s, const std::vector<std::string>& titles,
   int cursor = 1;
   showEntry(s, cursor, titles[0], true);
   for (;;) {
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (key::isUp(k) || key::isDown(k)) {
       showEntry(s, cursor, titles[std::size_t(cursor - 1)], false);
       cursor += key::isUp(k) ? -1 : 1;
@@ -54,23 +54,23 @@ int pickFromList(common::Session& s, const std::vector<std::string>& titles,
 }  // namespace
 
 std::string selectCategoryKeyLine(const common::Session& s, const std::string& escText) {
-  return "<Esc> " + escText + "  <" + s.upDownArrows + "> SELECT CATEGORY  <Enter> ENTER CATEGORY";
+  return "<Esc> " + escText + "  <" + s.screen.upDownArrows + "> SELECT CATEGORY  <Enter> ENTER CATEGORY";
 }
 
 std::string selectSubcategoryKeyLine(const common::Session& s) {
-  return "<Esc> ESCAPE  <" + s.upDownArrows + "> SELECT SUBCATEGORY  <Enter> ENTER SUBCATEGORY";
+  return "<Esc> ESCAPE  <" + s.screen.upDownArrows + "> SELECT SUBCATEGORY  <Enter> ENTER SUBCATEGORY";
 }
 
 int pickCategory(common::Session& s, const std::string& keyLine) {
   std::vector<std::string> titles;
-  for (int c = 1; c <= core::kCategories; ++c) titles.push_back(s.budget().title(c, 1));
+  for (int c = 1; c <= core::kCategories; ++c) titles.push_back(s.state.budget.title(c, 1));
   return pickFromList(s, titles, keyLine);
 }
 
 int pickSubcategory(common::Session& s, int category, const std::string& keyLine) {
   std::vector<std::string> titles;
   for (int sub = 1; sub <= core::kSubcategories; ++sub)
-    titles.push_back(s.budget().title(category, sub + 1));
+    titles.push_back(s.state.budget.title(category, sub + 1));
   return pickFromList(s, titles, keyLine);
 }
 

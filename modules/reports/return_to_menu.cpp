@@ -5,8 +5,8 @@
 namespace reports {
 
 void returnToBudgetMenu(common::Session& s) {
-  s.startWithRetry("budmenu", "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
-  s.clearPromptLine();
+  s.chain.startWithRetry("budmenu", "PROGRAM DISK 1", common::keyline::kEscape, [] { return true; });
+  s.screen.clearPromptLine();
 }
 
 }  // namespace reports

@@ -24,31 +24,31 @@ RowFigures TableFigures::row(int i, bool reversedDifference) const {
 }
 
 void TableFigures::showAmounts(common::Session& s, int i, int screenRow) {
-  s.printAt(screenRow, 25, formatAmount(budget[i], 8));
-  s.printAt(screenRow, 43, formatAmount(actual[i], 8));
+  s.screen.printAt(screenRow, 25, formatAmount(budget[i], 8));
+  s.screen.printAt(screenRow, 43, formatAmount(actual[i], 8));
   budget[i] = wholeDollars(budget[i]);
   actual[i] = wholeDollars(actual[i]);
 }
 
 void TableFigures::showTotalAmounts(common::Session& s, int i, int screenRow) const {
-  s.printAt(screenRow, 24, formatAmount(budget[i], 9));
-  s.printAt(screenRow, 42, formatAmount(actual[i], 9));
+  s.screen.printAt(screenRow, 24, formatAmount(budget[i], 9));
+  s.screen.printAt(screenRow, 42, formatAmount(actual[i], 9));
 }
 
 void showPercentOfBudget(common::Session& s, int screenRow, const std::string& text) {
-  s.printAt(screenRow, 34, text);
+  s.screen.printAt(screenRow, 34, text);
 }
 
 void showPercentOfActual(common::Session& s, int screenRow, const std::string& text) {
-  s.printAt(screenRow, 52, text);
+  s.screen.printAt(screenRow, 52, text);
 }
 
 void showDifference(common::Session& s, int screenRow, double difference) {
-  s.printAt(screenRow, 60, formatAmount(difference, 9));
+  s.screen.printAt(screenRow, 60, formatAmount(difference, 9));
 }
 
 void showLastColumn(common::Session& s, int screenRow, const std::string& text) {
-  s.printAt(screenRow, 70, text);
+  s.screen.printAt(screenRow, 70, text);
 }
 
 void showRowFigures(common::Session& s, int screenRow, const RowFigures& f) {

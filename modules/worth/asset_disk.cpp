@@ -10,7 +10,7 @@ namespace {
 common::DiskRequest assetDisk(const common::Session& s) {
   common::DiskRequest r;
   r.disk = kAssetDisk;
-  r.drive = s.dataDrive();
+  r.drive = s.state.dataLetter();
   r.keyLine = common::keyline::kMenu;
   return r;
 }
@@ -30,7 +30,7 @@ bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
   bool misfit = false;  // the model does not fit the disk: nothing was written
   const bool saved = common::withDiskPrompt(s, assetDisk(s), [&] {
     common::showPrompt(s, "SAVING ASSET/LIABILITY DATA");
-    const formats::AssetDiskError e = formats::saveAssetLiabilityDisk(s.machine.drives(), s.dataDrive(), disk);
+    const formats::AssetDiskError e = formats::saveAssetLiabilityDisk(s.machine.drives(), s.state.dataLetter(), disk);
     s.screen.clearPromptLine();
     if (!e) return true;
     if (!e.message.empty()) {
@@ -46,9 +46,9 @@ bool saveAssets(common::Session& s, formats::AssetLiabilityDisk& disk) {
 bool readAssetTemplate(common::Session& s, formats::AssetTemplate& out, std::string& problem) {
   std::string bytes;
   const platform::Drives& drives = s.machine.drives();
-  if (drives.readFile(s.dataDrive(), "alcat.dat", bytes) != platform::kOk &&
-      drives.readFile(s.programDrive(), "alcat.dat", bytes) != platform::kOk) {
-    problem = "THE TEMPLATE alcat.dat IS NOT ON THE DATA DISK NOR IN DRIVE " + std::string(1, s.programDrive());
+  if (drives.readFile(s.state.dataLetter(), "alcat.dat", bytes) != platform::kOk &&
+      drives.readFile(s.state.programLetter(), "alcat.dat", bytes) != platform::kOk) {
+    problem = "THE TEMPLATE alcat.dat IS NOT ON THE DATA DISK NOR IN DRIVE " + std::string(1, s.state.programLetter());
     return false;
   }
   formats::AssetTemplate t;

@@ -31,28 +31,28 @@ ColumnValues monthValues(const core::BudgetData& data, int category, int firstSu
 }
 
 void subcategoryChart(common::Session& s, int category, int sub) {
-  const ColumnValues y = monthValues(s.budget(), category, sub, sub);
+  const ColumnValues y = monthValues(s.state.budget, category, sub, sub);
   reports::SavedCells under(s, 4, 1, 80, 21);
   drawColumnChart(s, 37, y);
   reports::showHighlighted(s, 5, 38,
-                           " Subcategory: " + reports::fitted(s.budget().title(category, sub + 1), 26));
+                           " Subcategory: " + reports::fitted(s.state.budget.title(category, sub + 1), 26));
   drawLegend(s, 12, 1);
   common::showKeyLine(s, common::keyline::kEscape);
-  s.readKey();
+  s.keyboard.readKey();
   under.restore();
 }
 
 // Returns on Esc, for the category list to be drawn over the chart.
 void categoryChart(common::Session& s, int category) {
-  const ColumnValues y = monthValues(s.budget(), category, 1, core::kSubcategories);
-  s.clearWorkArea(4);
+  const ColumnValues y = monthValues(s.state.budget, category, 1, core::kSubcategories);
+  s.screen.clearWorkArea(4);
   drawColumnChart(s, 3, y);
   drawLegend(s, 5, 50);
-  reports::showHighlighted(s, 5, 4, " Category: " + reports::fitted(s.budget().title(category, 1), 29));
+  reports::showHighlighted(s, 5, 4, " Category: " + reports::fitted(s.state.budget.title(category, 1), 29));
   for (;;) {
     common::showKeyLine(s, "<Esc> ESCAPE  <F1> VIEW SUBCATEGORY");
     common::showPrompt(s, common::kUseCommandKeys);
-    common::Key k = s.readKey();
+    common::Key k = s.keyboard.readKey();
     if (key::isEsc(k)) return;
     if (!key::isFunction(k, 1)) continue;
     int sub = reports::pickSubcategory(s, category, reports::selectSubcategoryKeyLine(s));

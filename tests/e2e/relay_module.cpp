@@ -26,7 +26,7 @@ void recordHandOver(common::Session& s, const char* name) {
 
 bool textOnScreen(common::Session& s, const std::string& text, int row, int column) {
   for (std::size_t i = 0; i < text.size(); ++i)
-    if (s.video().character(row, column + int(i)) != static_cast<unsigned char>(text[i]))
+    if (s.machine.video().character(row, column + int(i)) != static_cast<unsigned char>(text[i]))
       return false;
   return true;
 }
@@ -34,22 +34,22 @@ bool textOnScreen(common::Session& s, const std::string& text, int row, int colu
 void run(common::Session& s) {
   if (s.state.lastItem != e2e::kRelaySecondItem) {
     recordHandOver(s, e2e::kFirstHandOver);
-    s.writeAttrText(e2e::kRelayText, e2e::kRelayRow, e2e::kRelayColumn, e2e::kRelayAttribute);
+    s.screen.writeAttrText(e2e::kRelayText, e2e::kRelayRow, e2e::kRelayColumn, e2e::kRelayAttribute);
     if (std::filesystem::exists(s.machine.drives().machineFolder() / e2e::kCrashMarker)) {
       s.machine.show();
       std::abort();
     }
     e2e::applyRelayChanges(s.state);
-    s.startModule(e2e::kSecondModule);
+    s.chain.startModule(e2e::kSecondModule);
     record(s, "relay-failed.txt", "the second copy did not start\n");
-    s.exitToSystem();
+    s.chain.exitToSystem();
   }
   recordHandOver(s, e2e::kSecondHandOver);
   bool kept = textOnScreen(s, e2e::kRelayText, e2e::kRelayRow, e2e::kRelayColumn);
   record(s, e2e::kSecondScreen, kept ? "kept" : "lost");
-  s.writeAttrText(e2e::kSecondText, e2e::kSecondRow, e2e::kRelayColumn, 0x2F);
+  s.screen.writeAttrText(e2e::kSecondText, e2e::kSecondRow, e2e::kRelayColumn, 0x2F);
   s.machine.waitKey();
-  s.exitToSystem();
+  s.chain.exitToSystem();
 }
 
 }  // namespace

@@ -39,14 +39,14 @@ std::optional<Key> ScriptedConsole::pollKey(const platform::VideoMemory&) {
 }
 
 platform::DosError RecordingLauncher::startModule(common::Session& s, const std::string& name) {
-  platform::DosError e = s.machine.drives().probe(s.programDrive(), name + ".mdl");
+  platform::DosError e = s.machine.drives().probe(s.state.programLetter(), name + ".mdl");
   if (e != platform::kOk) return e;
   // The state goes through the same encoding as between real processes.
   common::HandOver h;
   h.state = s.state;
   h.machineFolder = t_.folder.string();
   h.config = t_.config;
-  h.video = s.video();
+  h.video = s.machine.video();
   std::string error;
   common::HandOver back;
   if (!common::decodeHandOver(common::encodeHandOver(h), back, error))
@@ -56,13 +56,13 @@ platform::DosError RecordingLauncher::startModule(common::Session& s, const std:
 
 platform::DosError RecordingLauncher::runProgram(common::Session& s, const std::string& fileName) {
   fs::path path;
-  platform::DosError e = s.machine.drives().locate(s.programDrive(), fileName, path);
+  platform::DosError e = s.machine.drives().locate(s.state.programLetter(), fileName, path);
   if (e != platform::kOk) return e;
   throw ProgramRan{path.filename().string()};
 }
 
 void RecordingLauncher::exitToSystem(common::Session& s) {
-  s.video().clear();
+  s.machine.video().clear();
   throw SystemExited{};
 }
 
