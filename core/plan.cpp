@@ -66,7 +66,8 @@ std::optional<PlanFault> checkGoal(const Plan& p, Day today) {
   const bool sav = p.kind == PlanKind::Savings;
   const int goalField = sav ? savings::Goal : dated::Cost;
   if (!amountOk(f[goalField]) || f[goalField] <= 0)
-    return PlanFault{goalField, sav ? "TYPE THE AMOUNT OF THE GOAL, ABOVE 0" : "TYPE TODAY'S COST, ABOVE 0"};
+    return PlanFault{goalField, sav ? "TYPE THE AMOUNT OF THE GOAL, ABOVE 0 AND UP TO 99,999,999.99"
+                                    : "TYPE TODAY'S COST, ABOVE 0 AND UP TO 99,999,999.99"};
   if (sav) {
     const double month = f[savings::TargetMonth];
     const double year = f[savings::TargetYear];

@@ -228,7 +228,25 @@ TEST(BalanceSheet, ABudgetDisksTemplateIsUsedAndADamagedOneIsNamed) {
   bad.writeFile('B', "ba.idx", wrong);
   bad.enter();
   ASSERT_EQ(bad.run("balance").kind, Outcome::Kind::KeysRanOut);
-  EXPECT_EQ(trimmed(bad.text(2, 3, 77)).substr(0, 39), "THE BALANCE SHEET TEMPLATE IS DAMAGED: ");
+  EXPECT_EQ(trimmed(bad.text(2, 3, 77)), "BALANCE SHEET TEMPLATE: LINE 2 OF BA.IDX IS NOT A FOUR-DIGIT CODE: TOTL");
+  TestMachine shortOne;
+  writeKnownDisk(shortOne);
+  shortOne.writeFile('B', "ba.st", st);
+  shortOne.writeFile('B', "ba.idx", "\"1000\"\r\n");
+  shortOne.enter();
+  ASSERT_EQ(shortOne.run("balance").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(shortOne.text(2, 3, 77)), "BALANCE SHEET TEMPLATE: BA.IDX DOES NOT HOLD 66 LINES");
+  // What a line holds may be long: the message ends in "..." at a word.
+  TestMachine longOne;
+  writeKnownDisk(longOne);
+  longOne.writeFile('B', "ba.st", st);
+  std::string garbled = idx;
+  garbled.replace(garbled.find("\"1000\""), 6, "\"TOTAL OF EVERY ASSET WE OWN\"");
+  longOne.writeFile('B', "ba.idx", garbled);
+  longOne.enter();
+  ASSERT_EQ(longOne.run("balance").kind, Outcome::Kind::KeysRanOut);
+  EXPECT_EQ(trimmed(longOne.text(2, 3, 78)),
+            "BALANCE SHEET TEMPLATE: LINE 2 OF BA.IDX IS NOT A FOUR-DIGIT CODE: TOTAL OF...");
 }
 
 }  // namespace

@@ -164,6 +164,11 @@ TEST(PlanAnswers, BadFiguresAreRefusedAtTheirField) {
   } const cases[] = {
       {core::PlanKind::Savings, core::savings::TargetYear, 2026, core::savings::TargetMonth,
        "THE TARGET DATE MUST LIE AFTER THIS MONTH"},
+      {core::PlanKind::Savings, core::savings::Goal, 0, core::savings::Goal,
+       "TYPE THE AMOUNT OF THE GOAL, ABOVE 0 AND UP TO 99,999,999.99"},
+      // Too large is not "not above 0".
+      {core::PlanKind::Savings, core::savings::Goal, 999'999'999'999, core::savings::Goal,
+       "TYPE THE AMOUNT OF THE GOAL, ABOVE 0 AND UP TO 99,999,999.99"},
       {core::PlanKind::Savings, core::savings::Return, 150, core::savings::Return,
        "A RATE MUST LIE FROM -100 TO 100 PERCENT A YEAR"},
       {core::PlanKind::Savings, core::savings::Return, -100.01, core::savings::Return,

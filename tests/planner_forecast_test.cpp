@@ -80,6 +80,13 @@ formats::TransactionBook checking() {
   f.amount = 2500;
   f.splits[0] = {2500, "0401"};
   EXPECT_EQ(book.add(f), "");
+  // A cheque dated ahead: it falls on its own day, not today.
+  f.reference = "102";
+  f.date = "071026";
+  f.description = "Plumber";
+  f.amount = 40000;
+  f.splits[0] = {40000, "0201"};
+  EXPECT_EQ(book.add(f), "");
   // An account with no records yet: it opens on the day of the export.
   EXPECT_EQ(book.openAccount(2, "SV", "99-0001", "Savings", 50000), "");
   return book;
@@ -128,7 +135,9 @@ TEST(Forecast, DailyBalancesAgreeWithHledgerOnTheExportedJournal) {
 
   for (const auto& [id, name, slot] : {std::tuple{"CH", "Assets:Checking", 1}, std::tuple{"SV", "Assets:Savings", 2}}) {
     SCOPED_TRACE(name);
-    const core::Forecast f = modules::planner::forecastOf(autos, id, book.balance(slot), today, 24, 0, nullptr);
+    const modules::planner::RecordedFlows recorded = modules::planner::recordedFlows(book, id, today);
+    const core::Forecast f =
+        modules::planner::forecastOf(autos, id, recorded.balanceToday, today, 24, 0, nullptr, nullptr, recorded.later);
     const core::Day end = core::nextDay(f.days.back().date);
     const std::string period = iso(f.days.front().date) + ".." + iso(end);
     const std::string csv = run("hledger -f '" + file.string() + "' bal -H -D --forecast=" + period + " -b " +
@@ -147,6 +156,12 @@ TEST(Forecast, DailyBalancesAgreeWithHledgerOnTheExportedJournal) {
     // Something happened in the months ahead.
     EXPECT_NE(f.days.back().balance, book.balance(slot));
   }
+  // The cheque of July is not in today's balance but in July 10's.
+  const modules::planner::RecordedFlows recorded = modules::planner::recordedFlows(book, "CH", today);
+  EXPECT_EQ(recorded.balanceToday, 150000 - 2500);
+  ASSERT_EQ(recorded.later.size(), 1u);
+  EXPECT_EQ(recorded.later[0].date, (core::Day{2026, 7, 10}));
+  EXPECT_EQ(recorded.later[0].amount, -40000);
   fs::remove(file);
 }
 

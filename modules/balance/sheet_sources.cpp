@@ -4,6 +4,7 @@
 
 #include "common/form.h"
 #include "common/prompts.h"
+#include "core/text.h"
 
 namespace modules::balance {
 
@@ -17,7 +18,13 @@ bool readPair(common::Session& s, char drive, formats::StatementTemplate& out, s
   if (!s.trap.check(drives.readFile(drive, "ba.st", text)) || !s.trap.check(drives.readFile(drive, "ba.idx", index)))
     return false;
   if (!formats::parseStatementTemplate(text, index, out, damage)) {
-    damage = "THE BALANCE SHEET TEMPLATE IS DAMAGED: " + damage;
+    // Named by its files, so that the line and what it holds fit the
+    // prompt line: "LINE 2 OF BA.IDX IS NOT A FOUR-DIGIT CODE: TOTL".
+    for (const auto& [long_, short_] : {std::pair{"the template's index file", "BA.IDX"},
+                                        std::pair{"the template's text file", "BA.ST"}})
+      if (const std::size_t at = damage.find(long_); at != std::string::npos)
+        damage.replace(at, std::string_view(long_).size(), short_);
+    damage = "BALANCE SHEET TEMPLATE: " + core::upper(damage);
     return false;
   }
   return true;
@@ -32,7 +39,7 @@ bool readTemplate(common::Session& s, formats::StatementTemplate& out) {
     common::showPrompt(s, common::kStandBy);
     damage.clear();
     if (readPair(s, drive, out, damage)) return true;
-    if (!damage.empty()) common::tellCut(s, damage);
+    if (!damage.empty()) common::tell(s, damage);
     return false;
   };
   const common::DiskRequest own{.disk = common::kBudgetDisk,

@@ -1,6 +1,9 @@
 #include "modules/planner/forecast_flows.h"
 
 #include <cmath>
+#include <optional>
+
+#include "core/text.h"
 
 namespace modules::planner {
 
@@ -20,6 +23,23 @@ AutoFlows automaticFlows(const std::vector<formats::AutoTransaction>& autos, con
       }
       out.flows.push_back({day, a.deposit() ? a.amount : -a.amount, a.description});
     }
+  }
+  return out;
+}
+
+RecordedFlows recordedFlows(const formats::TransactionBook& book, const std::string& id, core::Day today) {
+  RecordedFlows out;
+  const int slot = book.slotOf(id);
+  long long before = slot > 0 ? book.openingBalance(slot) : 0;
+  out.balanceToday = before;
+  for (const formats::RegisterLine& line : book.registerOf(id)) {
+    const formats::TransactionRecord& r = book.records()[std::size_t(line.record)];
+    const std::optional<formats::Day> d = formats::dayOf(r.date(), today.year);
+    if (!d || coreDay(*d) <= today)
+      out.balanceToday = line.balance;
+    else
+      out.later.push_back({coreDay(*d), line.balance - before, core::trimmed(std::string(r.description()))});
+    before = line.balance;
   }
   return out;
 }

@@ -10,6 +10,7 @@
 #include "core/budget_data.h"
 #include "core/cash_forecast.h"
 #include "formats/auto_transactions.h"
+#include "formats/transaction_book.h"
 
 namespace modules::planner {
 
@@ -26,6 +27,16 @@ struct AutoFlows {
 // in, any other takes it out.
 AutoFlows automaticFlows(const std::vector<formats::AutoTransaction>& autos, const std::string& id,
                          core::Day today, core::Day last);
+
+// The account's (or cash's, "  ") balance after its records dated today or
+// before, and its records dated later (a cheque written ahead, automatic
+// transactions posted ahead) as flows on their own days, so that the
+// months ahead count them once and when they fall.
+struct RecordedFlows {
+  long long balanceToday = 0;
+  std::vector<core::Flow> later;
+};
+RecordedFlows recordedFlows(const formats::TransactionBook& book, const std::string& id, core::Day today);
 
 // The categories (1 to 14) some split of the account's automatic
 // transactions names.

@@ -32,7 +32,8 @@ constexpr int kTableRows = 16;
 struct Account {
   std::string id;
   std::string label;
-  long long balance = 0;
+  long long balance = 0;            // today's
+  std::vector<core::Flow> later;    // its records dated after today
 };
 
 std::string dayText(const core::Day& d) {
@@ -77,13 +78,17 @@ bool readTransactionDisk(Session& s, std::vector<Account>& accounts, std::vector
     const platform::DosError ae = formats::readAutoFile(drives, s.state.dataLetter(), file);
     if (ae != platform::kOk && ae != platform::kFileNotFound && !s.trap.check(ae)) return common::Try::Again;
     accounts.clear();
+    const core::Day day = today(s);
+    const auto account = [&](const std::string& id, const std::string& label) {
+      RecordedFlows r = recordedFlows(book, id, day);
+      accounts.push_back({id, label, r.balanceToday, std::move(r.later)});
+    };
     for (int slot = 1; slot <= formats::kAccountSlots; ++slot) {
       const formats::AccountRecord& a = book.account(slot);
       if (a.empty()) continue;
-      accounts.push_back({std::string(a.id()), trimmed(std::string(a.id()) + " " + std::string(a.description())),
-                          book.balance(slot)});
+      account(std::string(a.id()), trimmed(std::string(a.id()) + " " + std::string(a.description())));
     }
-    accounts.push_back({"  ", "CASH", book.cashBalance()});
+    account("  ", "CASH");
     autos.clear();
     damaged = 0;
     for (const formats::AutoSlot& slot : file.slots) {
@@ -276,9 +281,10 @@ void showForecast(Session& s, const std::vector<std::string>& summary, const cor
 
 core::Forecast forecastOf(const std::vector<formats::AutoTransaction>& autos, const std::string& id,
                           long long balance, core::Day today, int months, long long reserve,
-                          const core::BudgetData* budget, int* overdue) {
+                          const core::BudgetData* budget, int* overdue, const std::vector<core::Flow>& recorded) {
   const core::Day last = core::addMonths(today, months);
   AutoFlows a = automaticFlows(autos, id, today, last);
+  a.flows.insert(a.flows.end(), recorded.begin(), recorded.end());
   if (budget) {
     const std::vector<core::Flow> b = budgetFlows(*budget, coveredCategories(autos, id), today, last);
     a.flows.insert(a.flows.end(), b.begin(), b.end());
@@ -301,7 +307,7 @@ void monthsAhead(Session& s) {
     const core::Day day = today(s);
     int overdue = 0;
     const core::Forecast f =
-        forecastOf(autos, a.id, a.balance, day, c.months, c.reserve, c.budget ? &s.state.budget : nullptr, &overdue);
+        forecastOf(autos, a.id, a.balance, day, c.months, c.reserve, c.budget ? &s.state.budget : nullptr, &overdue, a.later);
     showForecast(s, summaryOf(a, c, f, day, overdue, damaged), f, c.reserve);
   }
 }

@@ -18,9 +18,11 @@ namespace modules::planner {
 void monthsAhead(common::Session& s);
 
 // The forecast of account `id` from `balance` today; `budget` adds the
-// budget allowance; `overdue` counts occurrences due by today (left out).
+// budget allowance; `overdue` counts occurrences due by today (left out);
+// `recorded` are the account's records dated after today.
 core::Forecast forecastOf(const std::vector<formats::AutoTransaction>& autos, const std::string& id,
                           long long balance, core::Day today, int months, long long reserve,
-                          const core::BudgetData* budget, int* overdue = nullptr);
+                          const core::BudgetData* budget, int* overdue = nullptr,
+                          const std::vector<core::Flow>& recorded = {});
 
 }  // namespace modules::planner
