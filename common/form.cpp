@@ -65,6 +65,6 @@ void tell(Session& s, std::string_view message) {
   s.screen.clearPromptLine();
 }
 
-void tellCut(Session& s, std::string_view message) { tell(s, message.substr(0, 78)); }
+void tellCut(Session& s, std::string_view message, std::size_t width) { tell(s, message.substr(0, width)); }
 
 }  // namespace common

@@ -48,8 +48,8 @@ void drawFields(Session& s, const std::vector<FormField>& fields);
 
 // A message on the prompt line and "<Enter> CONTINUE" until a key.
 void tell(Session& s, std::string_view message);
-// The same with a long message cut at the end of the prompt line (where
-// tell ends it with "..." at a word).
-void tellCut(Session& s, std::string_view message);
+// The same with a long message cut after `width` characters, at the end of
+// the prompt line by default (where tell ends it with "..." at a word).
+void tellCut(Session& s, std::string_view message, std::size_t width = 78);
 
 }  // namespace common

@@ -128,6 +128,10 @@ TEST(Form, ALongMessageEndsInDotsOrIsCut) {
   StartedMachine cut;
   EXPECT_THROW(common::tellCut(cut.s, message), testing_support::KeysExhausted);
   EXPECT_EQ(cut.text(2, 3, 78), message.substr(0, 78));
+
+  StartedMachine narrower;
+  EXPECT_THROW(common::tellCut(narrower.s, message, 77), testing_support::KeysExhausted);
+  EXPECT_EQ(narrower.text(2, 3, 78), message.substr(0, 77) + " ");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/form.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 
@@ -21,10 +22,7 @@ bool readAssetDisk(common::Session& s, formats::AssetLiabilityDisk& disk) {
     if (!s.trap.check(s.machine.drives().probe(s.state.dataLetter(), "ARECORD.CNT"))) return common::Try::Again;
     const formats::AssetDiskError e = formats::loadAssetLiabilityDisk(s.machine.drives(), s.state.dataLetter(), year, disk);
     if (!e.message.empty()) {
-      common::showKeyLine(s, "<Enter> CONTINUE");
-      common::showPrompt(s, e.message.substr(0, 77));
-      s.keyboard.readKey();
-      s.screen.clearPromptLine();
+      common::tellCut(s, e.message, 77);
       return common::Try::GiveUp;
     }
     return s.trap.check(e.error) ? common::Try::Done : common::Try::Again;

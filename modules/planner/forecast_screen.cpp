@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/box.h"
+#include "common/form.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "core/text.h"
@@ -53,12 +54,8 @@ std::string fit(const std::string& t, std::size_t w) {
 
 using core::trimmed;
 
-void say(Session& s, const std::string& message) {
-  common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message.substr(0, 77));
-  s.keyboard.readKey();
-  s.screen.clearPromptLine();
-}
+// The planner's messages keep clear of the prompt line's last column.
+void say(Session& s, const std::string& message) { common::tellCut(s, message, 77); }
 
 // The transaction disk's accounts and cash, with their balances, and its
 // automatic transactions. False after Esc at the disk prompt or a disk

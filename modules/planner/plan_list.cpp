@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/form.h"
 #include "common/keys.h"
 #include "common/prompts.h"
 #include "modules/planner/plan_print.h"
@@ -28,12 +29,8 @@ std::string listLine(const core::Plan& p) {
   return fit(" " + core::kindName(p.kind), 15) + fit(p.name, 31) + fit(p.answer, 30) + " ";
 }
 
-void say(Session& s, const std::string& message) {
-  common::showKeyLine(s, "<Enter> CONTINUE");
-  common::showPrompt(s, message.substr(0, 77));
-  s.keyboard.readKey();
-  s.screen.clearPromptLine();
-}
+// The planner's messages keep clear of the prompt line's last column.
+void say(Session& s, const std::string& message) { common::tellCut(s, message, 77); }
 
 bool confirm(Session& s, const std::string& question) {
   return common::askYesNo(s, question.substr(0, 77), {common::keyline::kMenu, false}) == common::Answer::Yes;
