@@ -69,7 +69,7 @@ bool decodeLoan(std::string_view r, int todayYear, core::LoanTerms& t) {
 std::string encodeLoan(int number, const core::LoanTerms& t) {
   char head[16];
   std::snprintf(head, sizeof head, "%04d", number);
-  std::string r(kAssetLinkLength, ' ');
+  std::string r(kAssetGeneralLength, ' ');
   setField(r, 1, 4, head);
   setField(r, 5, 5, "L");
   setField(r, 6, 15, rightAligned(t.principal, 10));
@@ -83,7 +83,7 @@ std::string encodeLoan(int number, const core::LoanTerms& t) {
 std::string encodeLink(int number, const AssetItem& item) {
   char head[16];
   std::snprintf(head, sizeof head, "%04d", number);
-  std::string r(kAssetLinkLength, ' ');
+  std::string r(kAssetGeneralLength, ' ');
   setField(r, 1, 4, head);
   setField(r, 5, 5, "K");
   setField(r, 6, 7, item.accountId);
@@ -143,7 +143,7 @@ AssetDiskError decodeAssetLiabilityDisk(const AssetDiskFiles& files, int todayYe
   const int count = readInt16(files.count, 0);
   disk.countSecond = readInt16(files.count, 2);
   disk.countThird = readInt16(files.count, 4);
-  const int records = int(files.items.size() / kAssetItemLength);
+  const int records = int(files.items.size() / kAssetRecordLength);
   if (count < 0 || count > kMaxAssetItems)
     return {platform::kInputPastEnd, std::string(kCountFile) + " COUNTS " + std::to_string(count) + " RECORDS"};
   if (count > records)
@@ -151,7 +151,7 @@ AssetDiskError decodeAssetLiabilityDisk(const AssetDiskFiles& files, int todayYe
                                          std::string(kItemsFile) + " HOLDS " + std::to_string(records)};
   disk.items.reserve(std::size_t(count));
   for (int n = 1; n <= count; ++n) {
-    const std::string_view r = std::string_view(files.items).substr(std::size_t(n - 1) * kAssetItemLength, kAssetItemLength);
+    const std::string_view r = std::string_view(files.items).substr(std::size_t(n - 1) * kAssetRecordLength, kAssetRecordLength);
     AssetItem item;
     item.title = trimmedRight(field(r, 5, 54));
     item.code = std::string(field(r, 69, 72));
@@ -164,10 +164,10 @@ AssetDiskError decodeAssetLiabilityDisk(const AssetDiskFiles& files, int todayYe
     item.earlier = {*earlier, std::string(field(r, 73, 78))};
     disk.items.push_back(std::move(item));
   }
-  const int general = int(files.general.size() / kAssetLinkLength);
+  const int general = int(files.general.size() / kAssetGeneralLength);
   for (int n = 1; n <= general; ++n) {
     const std::string_view r =
-        std::string_view(files.general).substr(std::size_t(n - 1) * kAssetLinkLength, kAssetLinkLength);
+        std::string_view(files.general).substr(std::size_t(n - 1) * kAssetGeneralLength, kAssetGeneralLength);
     if (allBlank(r)) continue;
     auto owner = fieldNumber(field(r, 1, 4));
     const std::string_view kind = field(r, 5, 5);
@@ -217,7 +217,7 @@ AssetDiskError encodeAssetLiabilityDisk(const AssetLiabilityDisk& disk, AssetDis
   appendInt16(f.count, disk.countSecond);
   appendInt16(f.count, disk.countThird);
   std::vector<std::string> general;
-  f.items.reserve(disk.items.size() * kAssetItemLength);
+  f.items.reserve(disk.items.size() * kAssetRecordLength);
   for (std::size_t i = 0; i < disk.items.size(); ++i) {
     const AssetItem& item = disk.items[i];
     const int number = int(i) + 1;
@@ -226,7 +226,7 @@ AssetDiskError encodeAssetLiabilityDisk(const AssetLiabilityDisk& disk, AssetDis
       return {platform::kOk, "A VALUE DOES NOT FIT THE DISK"};
     char head[16];
     std::snprintf(head, sizeof head, "%04d", number);
-    std::string r(kAssetItemLength, ' ');
+    std::string r(kAssetRecordLength, ' ');
     const std::string value = itemValueText(item.value.cents);
     const std::string earlier = itemValueText(item.earlier.cents);
     setField(r, 1, 4, head);
@@ -242,9 +242,9 @@ AssetDiskError encodeAssetLiabilityDisk(const AssetLiabilityDisk& disk, AssetDis
     if (item.loan) general.push_back(encodeLoan(number, *item.loan));
     if (!item.accountId.empty()) general.push_back(encodeLink(number, item));
   }
-  if (int(general.size()) > kAssetLinkRecords)
-    return {platform::kOk, "THE DISK HOLDS AT MOST " + std::to_string(kAssetLinkRecords) + " LOANS AND LINKS"};
-  general.resize(kAssetLinkRecords, std::string(kAssetLinkLength, ' '));
+  if (int(general.size()) > kAssetGeneralRecords)
+    return {platform::kOk, "THE DISK HOLDS AT MOST " + std::to_string(kAssetGeneralRecords) + " LOANS AND LINKS"};
+  general.resize(kAssetGeneralRecords, std::string(kAssetGeneralLength, ' '));
   for (const std::string& r : general) f.general += r;
   const int room = std::max(1, disk.historyRoom);
   const std::size_t first = disk.history.size() > std::size_t(room) ? disk.history.size() - std::size_t(room) : 0;
@@ -282,7 +282,7 @@ AssetDiskError saveAssetLiabilityDisk(const platform::Drives& drives, char drive
   std::string oldCount;
   if (drives.readFile(drive, kCountFile, oldCount) == platform::kOk && oldCount.size() >= 2) {
     const int before = std::clamp<int>(readInt16(oldCount, 0), 0, kMaxAssetItems);
-    if (before > int(disk.items.size())) f.items.resize(std::size_t(before) * kAssetItemLength, ' ');
+    if (before > int(disk.items.size())) f.items.resize(std::size_t(before) * kAssetRecordLength, ' ');
   }
   const std::vector<platform::FileImage> images = {{std::string(kItemsFile), f.items},
                                                    {std::string(kGeneralFile), f.general},

@@ -17,20 +17,17 @@
 #include <vector>
 
 #include "core/loan_schedule.h"
+#include "formats/asset_records.h"
 #include "platform/dos_error.h"
 #include "platform/drives.h"
 
 namespace formats {
 
-constexpr int kAssetItemLength = 90;
-constexpr int kAssetLinkLength = 40;
-constexpr int kAssetLinkRecords = 160;
 constexpr int kHistoryBlock = 36;
 constexpr int kHistoryFileBytes = 6000;
 constexpr int kMaxAssetItems = 999;
 constexpr long kMaxItemValue = 9'999'999'999;  // 99,999,999.99
 constexpr long kMinItemValue = -999'999'999;   // -9,999,999.99: the sign takes a digit
-constexpr int kItemTitleWidth = 50;
 
 struct Valuation {
   long cents = 0;

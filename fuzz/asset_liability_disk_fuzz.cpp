@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (item.value.cents > formats::kMaxItemValue || item.value.cents < formats::kMinItemValue) __builtin_trap();
   formats::AssetDiskFiles written;
   if (formats::encodeAssetLiabilityDisk(disk, written)) return 0;  // more loans and links than the file holds
-  if (written.items.size() != disk.items.size() * formats::kAssetItemLength) __builtin_trap();
+  if (written.items.size() != disk.items.size() * formats::kAssetRecordLength) __builtin_trap();
   formats::AssetLiabilityDisk again;
   if (formats::decodeAssetLiabilityDisk(written, 2026, again)) __builtin_trap();
   if (again.items.size() != disk.items.size() || again.history.size() > std::size_t(again.historyRoom))

@@ -84,7 +84,7 @@ void addItem(common::Session& s) {
   s.screen.printAt(13, kLabel, "AS OF (MMDDYY)");
   std::vector<FormField> fields = {
       {7, kField, 4, "", true, Kind::Digits},
-      {9, kField, formats::kItemTitleWidth, "", false, Kind::Text},
+      {9, kField, formats::kAssetTitleWidth, "", false, Kind::Text},
       {11, kField, 14, "", false, Kind::Amount},
       {13, kField, 6, formats::mmddyy(day), false, Kind::Digits},
   };
@@ -184,7 +184,7 @@ void renameItem(common::Session& s) {
   s.screen.setNormalColors();
   showItemHeading(s, item);
   s.screen.printAt(9, kLabel, "NEW TITLE");
-  std::vector<FormField> fields = {{9, kField, formats::kItemTitleWidth, item.title, false, Kind::Text}};
+  std::vector<FormField> fields = {{9, kField, formats::kAssetTitleWidth, item.title, false, Kind::Text}};
   drawFields(s, fields);
   FormHooks hooks;
   hooks.check = [&](int) -> std::string {

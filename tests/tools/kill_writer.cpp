@@ -188,7 +188,7 @@ int checkAssets(const platform::Drives& drives) {
       if (member != &formats::AssetDiskFiles::items) return bytes == expected;
       return bytes.compare(0, expected.size(), expected) == 0 &&
              bytes.find_first_not_of(' ', expected.size()) == std::string::npos &&
-             bytes.size() % formats::kAssetItemLength == 0;
+             bytes.size() % formats::kAssetRecordLength == 0;
     };
     if (!same(files[0].*member) && !same(files[1].*member)) {
       std::fprintf(stderr, "%s is neither the old nor the new file\n", name);
